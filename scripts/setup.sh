@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Shared by run.sh and test.sh: installs the Debian packages that are missing and builds Ozar.
+# Sourced; expects to be run from the project's top directory.
+
+OZAR_PACKAGES=(
+    build-essential cmake ninja-build ccache pkg-config
+    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev
+    libsqlite3-dev libpq-dev libsodium-dev
+    libgtest-dev libgmock-dev
+    postgresql-15 postgresql-client-15
+    fonts-dejavu-core
+)
+
+ozar_install_packages() {
+    local missing=()
+    local p
+    for p in "${OZAR_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$p")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+ozar_build() {
+    local build_dir=${OZAR_BUILD_DIR:-build}
+    local jobs
+    jobs=$(nproc)
+    if [ ! -f "$build_dir/build.ninja" ]; then
+        cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
+    fi
+    cmake --build "$build_dir" -j "$jobs"
+}

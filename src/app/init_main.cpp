@@ -1,0 +1,73 @@
+// ozar-init: creates an empty register from the built-in schema.
+//   ozar-init --default              the default register, when Ozar.ini names no database yet
+//   ozar-init --sqlite FILE          a new SQLite register in FILE
+//   ozar-init --postgresql CONNINFO  the tables of a register in an existing PostgreSQL database
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "core/resources/Zdroje.h"
+#include "core/services/Sluzby.h"
+#include "platform/db/AppError.h"
+#include "platform/db/Connection.h"
+#include "platform/settings/AppPaths.h"
+
+using platform::db::Connection;
+using platform::db::Provider;
+
+namespace {
+
+int fail(const QString& text) {
+    std::fprintf(stderr, "ozar-init: %s\n", qPrintable(text));
+    return 1;
+}
+
+void createSqlite(const QString& file) {
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile empty(file);
+    if (!empty.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw platform::AppError(1, QStringLiteral("cannot create %1").arg(file));
+    empty.close();
+    auto conn = Connection::open(Provider::SQLite, file);
+    conn->executeScript(SchemaDatabazy(false));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    try {
+        if (args.value(0) == QLatin1String("--default") && args.size() == 1) {
+            const QString ini = SuborINI();
+            if (!CitajINI(QStringLiteral("DATABAZA"), QStringLiteral("PATH"), ini).isEmpty())
+                return 0;
+            const QString file = platform::settings::AppPaths::defaultDatabase();
+            if (!QFileInfo::exists(file)) {
+                createSqlite(file);
+                std::printf("ozar-init: created %s\n", qPrintable(file));
+            }
+            if (!ZapisINI(QStringLiteral("DATABAZA"), QStringLiteral("PROVIDER"),
+                          QStringLiteral("SQLite"), ini) ||
+                !ZapisINI(QStringLiteral("DATABAZA"), QStringLiteral("PATH"), file, ini))
+                return fail(QStringLiteral("cannot write %1").arg(ini));
+            return 0;
+        }
+        if (args.value(0) == QLatin1String("--sqlite") && args.size() == 2) {
+            if (QFileInfo::exists(args[1])) return fail(args[1] + QStringLiteral(" exists"));
+            createSqlite(args[1]);
+            return 0;
+        }
+        if (args.value(0) == QLatin1String("--postgresql") && args.size() == 2) {
+            auto conn = Connection::open(Provider::PostgreSQL, args[1]);
+            conn->executeScript(SchemaDatabazy(true));
+            return 0;
+        }
+    } catch (const platform::AppError& e) {
+        return fail(e.description());
+    }
+    return fail(QStringLiteral(
+        "usage: ozar-init --default | --sqlite FILE | --postgresql CONNINFO"));
+}

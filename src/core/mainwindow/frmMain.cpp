@@ -1,0 +1,235 @@
+#include "core/mainwindow/frmMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QSettings>
+
+#include "core/mainwindow/MenuOkna.h"
+#include "core/mainwindow/frmOPROG.h"
+#include "core/services/Globals.h"
+#include "core/services/Heslo.h"
+#include "core/services/Sluzby.h"
+#include "core/startup/frmLOGIN.h"
+#include "platform/settings/AppPaths.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageService.h"
+
+using namespace platform::ui;
+
+namespace {
+
+frmMain* g_instance = nullptr;
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kMinWidthTwips = 6000;
+constexpr int kMinHeightTwips = 945;
+
+QSettings nastaveniaOkna() {
+    QSettings settings(QStringLiteral("Ozar"), QStringLiteral("Ozar"));
+    settings.beginGroup(QStringLiteral("Settings"));
+    return settings;
+}
+
+int citajTwips(QSettings& settings, const QString& key, int fallback) {
+    bool ok = false;
+    const int value = settings.value(key, QString::number(fallback)).toString().toInt(&ok);
+    return ok ? value : fallback;
+}
+
+}  // namespace
+
+frmMain* frmMain::instance() { return g_instance; }
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+    g_instance = this;
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Ozar"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* plocha = new QWidget(this);
+    plocha->setObjectName(QStringLiteral("plocha"));
+    plocha->setAutoFillBackground(true);
+    plocha->setBackgroundRole(QPalette::Dark);
+    setCentralWidget(plocha);
+
+    sbStatusBar = new PanelStatusBar(2, this);
+    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+    setStatusBar(sbStatusBar);
+
+    buildMenus();
+    setMinimumSize(kMinWidthTwips / kTwipsPerPixel, kMinHeightTwips / kTwipsPerPixel);
+    FormRegistry::add(this);
+    loadGeometry();
+}
+
+frmMain::~frmMain() {
+    FormRegistry::remove(this);
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void frmMain::buildMenus() {
+    auto polozka = [this](QMenu* menu, const char* name, const QString& caption,
+                          auto&& handler) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    auto ponuka = [this](const char* name, const QString& caption) {
+        QMenu* menu = menuBar()->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(name));
+        return menu;
+    };
+
+    mnuProgram = ponuka("mnuProgram", QStringLiteral("Súbor"));
+    mnuTlacZostavy = polozka(mnuProgram, "mnuTlacZostavy", QStringLiteral("Tlačové zostavy"),
+                             [this] { OtvorTlacoveZostavy(this); });
+    mnuTlacZostavy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuProgram->addSeparator();
+    mnuProgramKoniec = polozka(mnuProgram, "mnuProgramKoniec", QStringLiteral("Koniec"),
+                               [] { Application::endProgram(); });
+
+    mnuEvid = ponuka("mnuEvid", QStringLiteral("Podnikateľské subjekty"));
+    mnuEvidPodnTab = polozka(mnuEvid, "mnuEvidPodnTab", QStringLiteral("Evidencia"),
+                             [this] { OtvorEvidenciu(this); });
+    mnuEvid->addSeparator();
+    mnuEvidPrev = polozka(mnuEvid, "mnuEvidPrev", QStringLiteral("Prehľad prevádzok"),
+                          [this] { OtvorPrehladPrevadzok(this); });
+
+    mnuCis = ponuka("mnuCis", QStringLiteral("Číselníky"));
+    mnuCisRozhod = polozka(mnuCis, "mnuCisRozhod", QStringLiteral("Rozhodnutia"),
+                           [this] { OtvorDruhyRozhodnuti(this); });
+
+    mnuServis = ponuka("mnuServis", QStringLiteral("Servis"));
+    mnuServisDB = polozka(mnuServis, "mnuServisDB", QStringLiteral("Zmena používateľa"),
+                          [this] { zmenaPouzivatela(); });
+    mnuServis->addSeparator();
+    mnuZobrazNastavenia = polozka(mnuServis, "mnuZobrazNastavenia",
+                                  QStringLiteral("Nastavenia..."),
+                                  [this] { OtvorNastavenia(this); });
+    mnuServis->addSeparator();
+    mnuServisZmenaHesla = polozka(mnuServis, "mnuServisZmenaHesla", QStringLiteral("Zmena hesla"),
+                                  [this] { OtvorZmenuHesla(this); });
+    mnuServisNastavenie = polozka(mnuServis, "mnuServisNastavenie",
+                                  QStringLiteral("Nastavenie prístupových práv"),
+                                  [this] { OtvorPouzivatelov(this); });
+    mnuServis->addSeparator();
+    mnuImport = polozka(mnuServis, "mnuImport", QStringLiteral("Import údajov zo ŽO OÚ"), [this] {
+        if (!importRefused()) OtvorImportZoZivnostenskehoUradu(this);
+    });
+    mnuServis->addSeparator();
+    mnuImportOrig = polozka(mnuServis, "mnuImportOrig", QStringLiteral("Import pôvodnej databázy"),
+                            [this] {
+                                if (!importRefused()) OtvorImportPovodnejDatabazy(this);
+                            });
+    mnuServis->addSeparator();
+    mnuServisOdomknutie = polozka(mnuServis, "mnuServisOdomknutie",
+                                  QStringLiteral("Uvoľnenie záznamov"),
+                                  [this] { OtvorUvolnenieZaznamov(this); });
+
+    mnuPomoc = ponuka("mnuPomoc", QStringLiteral("Nápoveda"));
+    mnuPomocKontext = polozka(mnuPomoc, "mnuPomocKontext", QStringLiteral("Obsah"), [this] {
+        MessageService::instance().showHelp(this, platform::settings::AppPaths::helpFile());
+    });
+    mnuPomoc->addSeparator();
+    mnuPomocOprog = polozka(mnuPomoc, "mnuPomocOprog", QStringLiteral("O programe"), [this] {
+        auto* okno = new frmOPROG();
+        okno->load();
+        okno->showModal(this);
+    });
+
+    // Before the first login only the user administration is off.
+    mnuServisNastavenie->setEnabled(false);
+}
+
+void frmMain::Inicializacia() {
+    mnuEvid->setEnabled(true);
+    mnuCis->setEnabled(true);
+    mnuServisZmenaHesla->setEnabled(true);
+    mnuTlacZostavy->setEnabled(true);
+
+    if (PouzPrava == QLatin1String("S")) {
+        mnuServisNastavenie->setEnabled(true);
+        mnuImport->setEnabled(true);
+        mnuImportOrig->setEnabled(true);
+        mnuServisOdomknutie->setEnabled(true);
+        if (PouzMeno.compare(MenoSpravcu(), Qt::CaseInsensitive) == 0) {
+            for (QAction* a : {mnuTlacZostavy, mnuServisZmenaHesla, mnuImport, mnuImportOrig,
+                               mnuServisOdomknutie})
+                a->setEnabled(false);
+            mnuEvid->setEnabled(false);
+            mnuCis->setEnabled(false);
+        }
+    }
+    if (PouzPrava == QLatin1String("C") || PouzPrava == QLatin1String("Z")) {
+        for (QAction* a : {mnuImport, mnuImportOrig, mnuServisOdomknutie, mnuServisNastavenie})
+            a->setEnabled(false);
+    }
+}
+
+void frmMain::loadGeometry() {
+    QSettings settings = nastaveniaOkna();
+    const int left = citajTwips(settings, QStringLiteral("MainLeft"), 1000);
+    const int top = citajTwips(settings, QStringLiteral("MainTop"), 1000);
+    const int width = citajTwips(settings, QStringLiteral("MainWidth"), 6500);
+    const int height = citajTwips(settings, QStringLiteral("MainHeight"), 6500);
+    move(left / kTwipsPerPixel, top / kTwipsPerPixel);
+    resize(width / kTwipsPerPixel, height / kTwipsPerPixel);
+}
+
+void frmMain::saveGeometry() {
+    if (isMinimized()) return;
+    QSettings settings = nastaveniaOkna();
+    settings.setValue(QStringLiteral("MainLeft"), QString::number(x() * kTwipsPerPixel));
+    settings.setValue(QStringLiteral("MainTop"), QString::number(y() * kTwipsPerPixel));
+    settings.setValue(QStringLiteral("MainWidth"), QString::number(width() * kTwipsPerPixel));
+    settings.setValue(QStringLiteral("MainHeight"), QString::number(height() * kTwipsPerPixel));
+    settings.sync();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    saveGeometry();
+    event->accept();
+    Application::endProgram();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const QList<QWidget*> others = FormRegistry::loaded();
+    if (isMinimized()) {
+        for (QWidget* w : others) {
+            if (w == this) continue;
+            w->setWindowState(w->windowState() | Qt::WindowMinimized);
+            w->hide();
+        }
+    } else {
+        for (QWidget* w : others) {
+            if (w == this || !(w->windowState() & Qt::WindowMinimized)) continue;
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+            w->show();
+        }
+    }
+}
+
+bool frmMain::importRefused() {
+    for (QWidget* w : FormRegistry::loaded()) {
+        if (w != this && w->isVisible()) {
+            msgBox(QStringLiteral("Zatvorte okrem hlavného všetky okná aplikácie!"),
+                   MsgIcon::Critical);
+            return true;
+        }
+    }
+    return false;
+}
+
+void frmMain::zmenaPouzivatela() {
+    FormRegistry::unloadAllExcept(this);
+    auto* login = new frmLOGIN();
+    login->load();
+    login->showModal(nullptr);
+    Application::yield();
+}

@@ -1,0 +1,45 @@
+#include "core/startup/Start.h"
+
+#include <memory>
+
+#include "core/catalogue/Katalog.h"
+#include "core/resources/Zdroje.h"
+#include "core/services/Globals.h"
+#include "core/services/Sluzby.h"
+#include "core/startup/frmLOGIN.h"
+#include "platform/settings/SingleInstance.h"
+#include "platform/ui/MessageService.h"
+
+using namespace platform::ui;
+
+bool Main() {
+    NazovApl = QStringLiteral("Ozar");
+    MessageService::setCaption(NazovApl);
+    InicializujZdroje();
+
+    static std::unique_ptr<platform::settings::SingleInstance> instance;
+    instance = std::make_unique<platform::settings::SingleInstance>();
+    if (!instance->acquire()) {
+        msgBox(QStringLiteral("Aplikácia je už na tomto počítači spustená!"), MsgIcon::Information);
+        return false;
+    }
+
+    NaplnPolia();
+    PataZostavy = CitajINI(QStringLiteral("PARAMETRE"), QStringLiteral("PATA"), SuborINI());
+
+    auto* login = new frmLOGIN();
+    login->load();
+    login->showModeless(nullptr);
+    return true;
+}
+
+void NacitajNastavenia() {
+    const QString ini = SuborINI();
+    const QString sekcia = QStringLiteral("PARAMETRE");
+    CestaSablony = CitajINI(sekcia, QStringLiteral("SABLONY"), ini);
+    CestaRozhodnutia = CitajINI(sekcia, QStringLiteral("ROZHODNUTIA"), ini);
+    EditorRTF = CitajINI(sekcia, QStringLiteral("EDITOR RTF"), ini);
+    PocetTab = PocetTabZTextu(CitajINI(sekcia, QStringLiteral("POCET TAB"), ini));
+    CelPocet = JePravda(CitajINI(sekcia, QStringLiteral("CEL POCET"), ini));
+    ZobrazCas = JePravda(CitajINI(sekcia, QStringLiteral("CAS"), ini));
+}

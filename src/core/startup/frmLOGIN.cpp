@@ -1,0 +1,243 @@
+#include "core/startup/frmLOGIN.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/catalogue/Katalog.h"
+#include "core/mainwindow/frmMain.h"
+#include "core/services/Globals.h"
+#include "core/services/Heslo.h"
+#include "core/services/Sluzby.h"
+#include "core/startup/Start.h"
+#include "platform/db/AppError.h"
+#include "platform/db/DbErrors.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MessageService.h"
+
+using platform::AppError;
+using platform::db::Connection;
+using platform::db::Provider;
+using namespace platform::ui;
+
+namespace {
+
+const QString kSekciaDb = QStringLiteral("DATABAZA");
+const QString kNeopravneny = QStringLiteral("Neoprávnený prístup do databázy!");
+
+// The banner across the top of the window.
+QPixmap obrazok(int width, int height) {
+    QPixmap pixmap(width, height);
+    QPainter painter(&pixmap);
+    QLinearGradient gradient(0, 0, width, height);
+    gradient.setColorAt(0, QColor(0x1f, 0x4e, 0x79));
+    gradient.setColorAt(1, QColor(0x5b, 0x9b, 0xd5));
+    painter.fillRect(pixmap.rect(), gradient);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPointSize(22);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(pixmap.rect().adjusted(16, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     QStringLiteral("Ozar"));
+    font.setPointSize(9);
+    font.setBold(false);
+    painter.setFont(font);
+    painter.drawText(pixmap.rect().adjusted(0, 0, -12, -8), Qt::AlignBottom | Qt::AlignRight,
+                     QStringLiteral("Evidencia podnikateľských subjektov"));
+    return pixmap;
+}
+
+void koniec() { Application::endProgram(); }
+
+}  // namespace
+
+frmLOGIN::frmLOGIN(QWidget* parent) : Form(QStringLiteral("frmLOGIN"), parent) {
+    setWindowTitle(QStringLiteral("Ozar"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("imgObrazok"));
+    picture->setPixmap(obrazok(360, 80));
+
+    auto* frame = new QGroupBox(this);
+    auto* form = new QFormLayout(frame);
+    txtMeno = new QLineEdit(frame);
+    txtMeno->setObjectName(QStringLiteral("txtMeno"));
+    txtHeslo = new QLineEdit(frame);
+    txtHeslo->setObjectName(QStringLiteral("txtHeslo"));
+    txtHeslo->setEchoMode(QLineEdit::Password);
+    chkVybrat = new QCheckBox(QStringLiteral("Zvoliť databázu"), frame);
+    chkVybrat->setObjectName(QStringLiteral("chkVybrat"));
+    form->addRow(QStringLiteral("Meno:"), txtMeno);
+    form->addRow(QStringLiteral("Heslo:"), txtHeslo);
+    form->addRow(QString(), chkVybrat);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdZrusit = new QPushButton(QStringLiteral("Zrušiť"), this);
+    cmdZrusit->setObjectName(QStringLiteral("cmdZrusit"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdZrusit);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(picture);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmLOGIN::cmdOK_Click);
+    connect(cmdZrusit, &QPushButton::clicked, this, &frmLOGIN::cmdZrusit_Click);
+}
+
+bool frmLOGIN::onLoad() {
+    txtMeno->setText(CitajINI(QStringLiteral("LOGIN"), QStringLiteral("MENO"), SuborINI()));
+    return true;
+}
+
+void frmLOGIN::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    if (!txtMeno->text().isEmpty())
+        txtHeslo->setFocus();
+    else
+        txtMeno->setFocus();
+}
+
+void frmLOGIN::cmdZrusit_Click() { close(); }
+
+void frmLOGIN::onUnload() {
+    // Closing the window before any login ends the program; at a change of user the previous
+    // login stays.
+    if (!prihlasenieOk_ && !frmMain::instance()) koniec();
+}
+
+void frmLOGIN::cmdOK_Click() {
+    try {
+        if (!prihlas()) return;
+    } catch (const AppError& e) {
+        if (e.number() != platform::db::DB_E_NOTABLE)
+            HlasenieChyby(QStringLiteral("STANDARD"), QStringLiteral("10-1"), e.number(),
+                          e.description(), e.source());
+        msgBox(QStringLiteral("Aplikácia bude ukončená!"), MsgIcon::Critical);
+        koniec();
+    }
+}
+
+bool frmLOGIN::prihlas() {
+    const QString ini = SuborINI();
+    const QString meno = txtMeno->text();
+    const QString heslo = txtHeslo->text();
+
+    // Provider and register.
+    DBProvider = CitajINI(kSekciaDb, QStringLiteral("PROVIDER"), ini);
+    if (DBProvider.isEmpty()) {
+        DBProvider = QStringLiteral("SQLite");
+        ZapisINI(kSekciaDb, QStringLiteral("PROVIDER"), DBProvider, ini);
+    }
+    const Provider provider = platform::db::providerFromName(DBProvider);
+    CestaDB = CitajINI(kSekciaDb, QStringLiteral("PATH"), ini);
+
+    // A server connection string names no file to check or choose.
+    if (provider == Provider::SQLite) {
+        bool varovanie = false;
+        if (!CestaDB.isEmpty() && !QFileInfo(CestaDB).isFile() && !chkVybrat->isChecked()) {
+            msgBox(QStringLiteral("Databáza v zvolenom adresári neexistuje!\n"
+                                  "         Zvoľte databázu aplikácie"),
+                   MsgIcon::Exclamation);
+            varovanie = true;
+        }
+        if (varovanie || CestaDB.isEmpty() || chkVybrat->isChecked()) {
+            const QString subor = MessageService::instance().openFile(
+                this, QStringLiteral("Databáza aplikácie"),
+                CestaDB.isEmpty() ? QString() : QFileInfo(CestaDB).absolutePath(),
+                QStringLiteral("Databázy Ozar (*.db);;Všetky typy súborov (*)"));
+            Application::yield();
+            if (subor.isEmpty()) {
+                koniec();
+                return false;
+            }
+            CestaDB = subor;
+            ZapisINI(kSekciaDb, QStringLiteral("PATH"), CestaDB, ini);
+        }
+    }
+
+    // A change of user gives up the previous connection first.
+    if (frmMain::instance()) ConnGlob.reset();
+    ConnGlob = Connection::open(provider, CestaDB);
+
+    if (!KontrolaDatabazy()) {
+        msgBox(QStringLiteral("Zvolená databáza nie je určená pre aplikáciu Ozar!"),
+               MsgIcon::Critical);
+        koniec();
+        return false;
+    }
+
+    PrazdneHesla = ConnGlob->query(QStringLiteral("SELECT 1 FROM HESLA LIMIT 1")).isEmpty();
+
+    if (PrazdneHesla) {
+        // Only the bootstrap administrator, with an empty password.
+        PouzMeno = meno;
+        PouzHeslo = heslo;
+        ZapisINI(QStringLiteral("LOGIN"), QStringLiteral("MENO"), QString(), ini);
+        if (!heslo.isEmpty() || meno.compare(MenoSpravcu(), Qt::CaseInsensitive) != 0) {
+            msgBox(kNeopravneny, MsgIcon::Critical);
+            koniec();
+            return false;
+        }
+        PouzPrava = QStringLiteral("S");
+        PouzCeleMeno = QStringLiteral("Správca");
+    } else {
+        const auto rs = ConnGlob->query(
+            QStringLiteral("SELECT Meno, Heslo, Prava, celemeno FROM HESLA "
+                           "WHERE LOWER(Meno) = LOWER(?)"),
+            {meno});
+        if (rs.isEmpty()) {
+            msgBox(kNeopravneny, MsgIcon::Critical);
+            koniec();
+            return false;
+        }
+        const QString ulozeneMeno = rs.text(0, QStringLiteral("Meno"));
+        const QString ulozeneHeslo = rs.text(0, QStringLiteral("Heslo"));
+        const QString prava = rs.text(0, QStringLiteral("Prava"));
+        const QString celeMeno = rs.text(0, QStringLiteral("celemeno"));
+        if (!OverHeslo(heslo, ulozeneHeslo)) {
+            msgBox(kNeopravneny, MsgIcon::Critical);
+            koniec();
+            return false;
+        }
+        PouzMeno = ulozeneMeno;
+        PouzHeslo = ulozeneHeslo;
+        PouzCeleMeno = celeMeno;
+        ZapisINI(QStringLiteral("LOGIN"), QStringLiteral("MENO"), PouzMeno, ini);
+        PouzPrava = PravoZPrav(PouzMeno, prava);
+        if (PouzPrava.isEmpty()) {
+            msgBox(QStringLiteral("Zmenené prístupové práva!"), MsgIcon::Critical);
+            koniec();
+            return false;
+        }
+    }
+
+    NacitajNastavenia();
+
+    prihlasenieOk_ = true;
+    unload();
+
+    frmMain* hlavne = frmMain::instance();
+    if (!hlavne) {
+        hlavne = new frmMain();
+        hlavne->show();
+    }
+    hlavne->Inicializacia();
+    return true;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+namespace platform::ui {
+
+// Program-wide controls the original took from its runtime.
+class Application {
+public:
+    // Ends the program at once: no window's closing code runs. The caller returns right after.
+    static void endProgram();
+    // Tests install a hook that records the end instead of ending the process.
+    static void setEndHook(std::function<void()> hook);
+    // DoEvents: lets pending events run.
+    static void yield();
+    // The hourglass pointer for the whole application; absolute, not a stack.
+    static void setWaitCursor(bool on);
+    static bool waitCursor();
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QList>
+
+namespace platform::ui {
+
+// Base of every window but the main window: the original's form life cycle.
+//  - load(): builds the window's data (onLoad); false when it failed (the window's ChybaLoad).
+//  - showModeless(owner) / showModal(owner): an owned window stays above its owner.
+//  - unload(): runs the closing code (onUnload) once, removes the window from the registry and
+//    deletes it later. Closing by the title bar runs onQueryUnload first.
+// The closing code never runs from the destructor: ending the program skips it, as it must.
+class Form : public QDialog {
+    Q_OBJECT
+public:
+    // name: the window's name (frmLOGIN, frmSEMAF, ...), also its objectName.
+    explicit Form(const QString& name, QWidget* parent = nullptr);
+    ~Form() override;
+
+    bool load();
+    bool isLoadedOk() const { return loadedOk_; }
+    void showModeless(QWidget* owner);
+    int showModal(QWidget* owner);
+    void unload();
+    bool isUnloaded() const { return unloaded_; }
+
+protected:
+    virtual bool onLoad() { return true; }
+    // Return false to keep the window open when the user closes it from the title bar.
+    virtual bool onQueryUnload() { return true; }
+    virtual void onUnload() {}
+
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;  // Esc and the close box go through unload as well
+
+private:
+    bool loadedOk_ = false;
+    bool unloaded_ = false;
+};
+
+// The original's Forms collection: every loaded window in the order it was loaded.
+class FormRegistry {
+public:
+    static void add(QWidget* window);
+    static void remove(QWidget* window);
+    static QList<QWidget*> loaded();
+    static QWidget* find(const QString& name);  // exact, case-sensitive
+    static bool isLoaded(const QString& name) { return find(name) != nullptr; }
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace platform::ui {
+
+enum class MsgIcon { Critical, Information, Exclamation, Question };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgResult { Ok, Yes, No };
+
+// Every message box, file dialog and help request of the program goes through this one service,
+// so that tests can replace it with a scripted double. Boxes show plain text with the caption
+// set by setCaption (the program's title); leading blanks of a line are kept.
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+
+    virtual MsgResult message(const QString& text, MsgIcon icon,
+                              MsgButtons buttons = MsgButtons::Ok) = 0;
+    // An absolute file name, or "" when cancelled. filter uses Qt's form:
+    // "Description (*.ext);;All (*)".
+    virtual QString openFile(QWidget* parent, const QString& title, const QString& directory,
+                             const QString& filter) = 0;
+    virtual QString saveFile(QWidget* parent, const QString& title, const QString& directory,
+                             const QString& filter) = 0;
+    // Shows the program's help file.
+    virtual void showHelp(QWidget* parent, const QString& helpFile) = 0;
+
+    static MessageService& instance();
+    // Replaces the service (tests); nullptr restores the real one. Does not take ownership.
+    static void setInstance(MessageService* service);
+
+    static const QString& caption();
+    static void setCaption(const QString& caption);
+};
+
+// Shorthands on the current service.
+inline MsgResult msgBox(const QString& text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok) {
+    return MessageService::instance().message(text, icon, buttons);
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QQueue>
+
+#include "MessageService.h"
+
+namespace platform::ui {
+
+// Test double of the message service: records every box and answers from a script, so that no
+// test ever waits on a modal dialog. Unscripted questions are answered No, unscripted file
+// dialogs are cancelled.
+class ScriptedMessageService : public MessageService {
+public:
+    struct Box {
+        QString text;
+        MsgIcon icon;
+        MsgButtons buttons;
+        QString caption;
+    };
+    struct FileDialog {
+        QString title;
+        QString directory;
+        QString filter;
+        bool save;
+    };
+
+    ScriptedMessageService();   // installs itself
+    ~ScriptedMessageService() override;  // restores the real service
+
+    MsgResult message(const QString& text, MsgIcon icon, MsgButtons buttons) override;
+    QString openFile(QWidget* parent, const QString& title, const QString& directory,
+                     const QString& filter) override;
+    QString saveFile(QWidget* parent, const QString& title, const QString& directory,
+                     const QString& filter) override;
+    void showHelp(QWidget* parent, const QString& helpFile) override;
+
+    void answer(MsgResult result) { answers_.enqueue(result); }
+    void answerFile(const QString& fileName) { files_.enqueue(fileName); }
+
+    QList<Box> boxes;
+    QList<FileDialog> fileDialogs;
+    QStringList helpShown;
+
+    QString lastText() const { return boxes.isEmpty() ? QString() : boxes.last().text; }
+    QStringList texts() const;
+    void clear();
+
+private:
+    QQueue<MsgResult> answers_;
+    QQueue<QString> files_;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, then runs every test on SQLite and on a PostgreSQL server
+# that this script starts on 127.0.0.1 in a temporary directory and stops on exit.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+ozar_install_packages
+ozar_build
+build_dir=${OZAR_BUILD_DIR:-build}
+
+source scripts/pg-test-server.sh
+pg_test_server_start
+trap pg_test_server_stop EXIT
+
+export OZAR_TEST_PG="host=127.0.0.1 port=$PG_TEST_PORT user=ozar dbname=ozar"
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" "$@"
