@@ -68,6 +68,6 @@ int main(int argc, char** argv) {
     } catch (const platform::AppError& e) {
         return fail(e.description());
     }
-    return fail(QStringLiteral(
-        "usage: ozar-init --default | --sqlite FILE | --postgresql CONNINFO"));
+    return fail(
+        QStringLiteral("usage: ozar-init --default | --sqlite FILE | --postgresql CONNINFO"));
 }

@@ -1,6 +1,8 @@
 #include <QApplication>
 
+#include "core/services/Globals.h"
 #include "core/startup/Start.h"
+#include "platform/ui/Application.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -9,6 +11,10 @@ int main(int argc, char** argv) {
     // The program ends only by its own rules (closing the main window, "Koniec", a refused
     // login), never because the login window was the last one to close.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The connection closes before Qt's own globals go away, however the program ends.
+    platform::ui::Application::setAtEnd([] { ConnGlob.reset(); });
     if (!Main()) return 0;
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    ConnGlob.reset();
+    return result;
 }

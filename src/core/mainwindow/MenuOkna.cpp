@@ -1,7 +1,11 @@
 #include "core/mainwindow/MenuOkna.h"
 
+#include "core/locks/frmSEMAF.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
+#include "core/settings/frmNASTAVENIA.h"
+#include "core/users/frmMENOaHESLO.h"
+#include "core/users/frmPOUZIVATEL.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageService.h"
 
@@ -35,14 +39,42 @@ void OtvorDruhyRozhodnuti(QWidget*) {
     OznamNedostupne();
 }
 
-void OtvorNastavenia(QWidget*) { OznamNedostupne(); }
+namespace {
 
-void OtvorZmenuHesla(QWidget*) { OznamNedostupne(); }
+// A modal window of the main window; pending events run after it closes.
+template <typename Okno>
+void otvorModalne(QWidget* hlavne) {
+    // A window whose Load failed has reported it and still opens, as the windows' own rules say.
+    auto* okno = new Okno();
+    okno->load();
+    okno->showModal(hlavne);
+    Application::yield();
+}
 
-void OtvorPouzivatelov(QWidget*) { OznamNedostupne(); }
+}  // namespace
 
-void OtvorImportZoZivnostenskehoUradu(QWidget*) { OznamNedostupne(); }
+void OtvorNastavenia(QWidget* hlavne) {
+    otvorModalne<frmNASTAVENIA>(hlavne);
+}
 
-void OtvorImportPovodnejDatabazy(QWidget*) { OznamNedostupne(); }
+void OtvorZmenuHesla(QWidget* hlavne) {
+    otvorModalne<frmMENOaHESLO>(hlavne);
+}
 
-void OtvorUvolnenieZaznamov(QWidget*) { OznamNedostupne(); }
+void OtvorPouzivatelov(QWidget* hlavne) {
+    otvorModalne<frmPOUZIVATEL>(hlavne);
+}
+
+void OtvorImportZoZivnostenskehoUradu(QWidget*) {
+    OznamNedostupne();
+}
+
+void OtvorImportPovodnejDatabazy(QWidget*) {
+    OznamNedostupne();
+}
+
+void OtvorUvolnenieZaznamov(QWidget* hlavne) {
+    auto* okno = new frmSEMAF();
+    okno->load();
+    okno->showModeless(hlavne);
+}

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QSettings>
+#include <memory>
 
 #include "core/mainwindow/MenuOkna.h"
 #include "core/mainwindow/frmOPROG.h"
@@ -26,9 +27,10 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kMinWidthTwips = 6000;
 constexpr int kMinHeightTwips = 945;
 
-QSettings nastaveniaOkna() {
-    QSettings settings(QStringLiteral("Ozar"), QStringLiteral("Ozar"));
-    settings.beginGroup(QStringLiteral("Settings"));
+// The per-user settings of the program, group "Settings".
+std::unique_ptr<QSettings> nastaveniaOkna() {
+    auto settings = std::make_unique<QSettings>(QStringLiteral("Ozar"), QStringLiteral("Ozar"));
+    settings->beginGroup(QStringLiteral("Settings"));
     return settings;
 }
 
@@ -40,7 +42,9 @@ int citajTwips(QSettings& settings, const QString& key, int fallback) {
 
 }  // namespace
 
-frmMain* frmMain::instance() { return g_instance; }
+frmMain* frmMain::instance() {
+    return g_instance;
+}
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     g_instance = this;
@@ -70,8 +74,7 @@ frmMain::~frmMain() {
 }
 
 void frmMain::buildMenus() {
-    auto polozka = [this](QMenu* menu, const char* name, const QString& caption,
-                          auto&& handler) {
+    auto polozka = [this](QMenu* menu, const char* name, const QString& caption, auto&& handler) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
@@ -107,28 +110,27 @@ void frmMain::buildMenus() {
     mnuServisDB = polozka(mnuServis, "mnuServisDB", QStringLiteral("Zmena používateľa"),
                           [this] { zmenaPouzivatela(); });
     mnuServis->addSeparator();
-    mnuZobrazNastavenia = polozka(mnuServis, "mnuZobrazNastavenia",
-                                  QStringLiteral("Nastavenia..."),
+    mnuZobrazNastavenia = polozka(mnuServis, "mnuZobrazNastavenia", QStringLiteral("Nastavenia..."),
                                   [this] { OtvorNastavenia(this); });
     mnuServis->addSeparator();
     mnuServisZmenaHesla = polozka(mnuServis, "mnuServisZmenaHesla", QStringLiteral("Zmena hesla"),
                                   [this] { OtvorZmenuHesla(this); });
-    mnuServisNastavenie = polozka(mnuServis, "mnuServisNastavenie",
-                                  QStringLiteral("Nastavenie prístupových práv"),
-                                  [this] { OtvorPouzivatelov(this); });
+    mnuServisNastavenie =
+        polozka(mnuServis, "mnuServisNastavenie", QStringLiteral("Nastavenie prístupových práv"),
+                [this] { OtvorPouzivatelov(this); });
     mnuServis->addSeparator();
     mnuImport = polozka(mnuServis, "mnuImport", QStringLiteral("Import údajov zo ŽO OÚ"), [this] {
         if (!importRefused()) OtvorImportZoZivnostenskehoUradu(this);
     });
     mnuServis->addSeparator();
-    mnuImportOrig = polozka(mnuServis, "mnuImportOrig", QStringLiteral("Import pôvodnej databázy"),
-                            [this] {
-                                if (!importRefused()) OtvorImportPovodnejDatabazy(this);
-                            });
+    mnuImportOrig =
+        polozka(mnuServis, "mnuImportOrig", QStringLiteral("Import pôvodnej databázy"), [this] {
+            if (!importRefused()) OtvorImportPovodnejDatabazy(this);
+        });
     mnuServis->addSeparator();
-    mnuServisOdomknutie = polozka(mnuServis, "mnuServisOdomknutie",
-                                  QStringLiteral("Uvoľnenie záznamov"),
-                                  [this] { OtvorUvolnenieZaznamov(this); });
+    mnuServisOdomknutie =
+        polozka(mnuServis, "mnuServisOdomknutie", QStringLiteral("Uvoľnenie záznamov"),
+                [this] { OtvorUvolnenieZaznamov(this); });
 
     mnuPomoc = ponuka("mnuPomoc", QStringLiteral("Nápoveda"));
     mnuPomocKontext = polozka(mnuPomoc, "mnuPomocKontext", QStringLiteral("Obsah"), [this] {
@@ -171,23 +173,23 @@ void frmMain::Inicializacia() {
 }
 
 void frmMain::loadGeometry() {
-    QSettings settings = nastaveniaOkna();
-    const int left = citajTwips(settings, QStringLiteral("MainLeft"), 1000);
-    const int top = citajTwips(settings, QStringLiteral("MainTop"), 1000);
-    const int width = citajTwips(settings, QStringLiteral("MainWidth"), 6500);
-    const int height = citajTwips(settings, QStringLiteral("MainHeight"), 6500);
+    const auto settings = nastaveniaOkna();
+    const int left = citajTwips(*settings, QStringLiteral("MainLeft"), 1000);
+    const int top = citajTwips(*settings, QStringLiteral("MainTop"), 1000);
+    const int width = citajTwips(*settings, QStringLiteral("MainWidth"), 6500);
+    const int height = citajTwips(*settings, QStringLiteral("MainHeight"), 6500);
     move(left / kTwipsPerPixel, top / kTwipsPerPixel);
     resize(width / kTwipsPerPixel, height / kTwipsPerPixel);
 }
 
 void frmMain::saveGeometry() {
     if (isMinimized()) return;
-    QSettings settings = nastaveniaOkna();
-    settings.setValue(QStringLiteral("MainLeft"), QString::number(x() * kTwipsPerPixel));
-    settings.setValue(QStringLiteral("MainTop"), QString::number(y() * kTwipsPerPixel));
-    settings.setValue(QStringLiteral("MainWidth"), QString::number(width() * kTwipsPerPixel));
-    settings.setValue(QStringLiteral("MainHeight"), QString::number(height() * kTwipsPerPixel));
-    settings.sync();
+    const auto settings = nastaveniaOkna();
+    settings->setValue(QStringLiteral("MainLeft"), QString::number(x() * kTwipsPerPixel));
+    settings->setValue(QStringLiteral("MainTop"), QString::number(y() * kTwipsPerPixel));
+    settings->setValue(QStringLiteral("MainWidth"), QString::number(width() * kTwipsPerPixel));
+    settings->setValue(QStringLiteral("MainHeight"), QString::number(height() * kTwipsPerPixel));
+    settings->sync();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -201,8 +203,9 @@ void frmMain::changeEvent(QEvent* event) {
     if (event->type() != QEvent::WindowStateChange) return;
     const QList<QWidget*> others = FormRegistry::loaded();
     if (isMinimized()) {
+        // A window that is loaded but hidden stays as it is.
         for (QWidget* w : others) {
-            if (w == this) continue;
+            if (w == this || !w->isVisible()) continue;
             w->setWindowState(w->windowState() | Qt::WindowMinimized);
             w->hide();
         }

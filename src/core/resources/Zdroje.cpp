@@ -2,7 +2,9 @@
 
 #include <QFile>
 
-static void initOzarResources() { Q_INIT_RESOURCE(ozar); }
+static void initOzarResources() {
+    Q_INIT_RESOURCE(ozar);
+}
 
 void InicializujZdroje() {
     static bool done = false;

@@ -6,6 +6,7 @@
 platform::db::Connection& conn() {
     if (!ConnGlob)
         throw platform::AppError(platform::db::DB_E_CANTCONNECT,
-                                 QStringLiteral("Databáza nie je otvorená."), QStringLiteral("Ozar"));
+                                 QStringLiteral("Databáza nie je otvorená."),
+                                 QStringLiteral("Ozar"));
     return *ConnGlob;
 }

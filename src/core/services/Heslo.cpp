@@ -21,7 +21,8 @@ QString scramble(const QString& text, int sign) {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const int position = static_cast<int>((i + 1) % 4);  // 0-based index of key char (i mod 4)+1
+        const int position =
+            static_cast<int>((i + 1) % 4);  // 0-based index of key char (i mod 4)+1
         const int k = cp1250Code(key.at(position));
         const int c = cp1250Code(text.at(i));
         out.append(cp1250Char(((c + sign * k) % 256 + 256) % 256));
@@ -42,8 +43,12 @@ QString MenoSpravcu() {
     return name.isEmpty() ? QStringLiteral("Velko") : name;
 }
 
-QString Zakoduj(const QString& text) { return scramble(text, +1); }
-QString Dekoduj(const QString& text) { return scramble(text, -1); }
+QString Zakoduj(const QString& text) {
+    return scramble(text, +1);
+}
+QString Dekoduj(const QString& text) {
+    return scramble(text, -1);
+}
 
 QString HashHesla(const QString& heslo) {
     if (sodium_init() < 0) return QString();

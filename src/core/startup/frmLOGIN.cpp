@@ -55,7 +55,9 @@ QPixmap obrazok(int width, int height) {
     return pixmap;
 }
 
-void koniec() { Application::endProgram(); }
+void koniec() {
+    Application::endProgram();
+}
 
 }  // namespace
 
@@ -114,7 +116,9 @@ void frmLOGIN::showEvent(QShowEvent* event) {
         txtMeno->setFocus();
 }
 
-void frmLOGIN::cmdZrusit_Click() { close(); }
+void frmLOGIN::cmdZrusit_Click() {
+    close();
+}
 
 void frmLOGIN::onUnload() {
     // Closing the window before any login ends the program; at a change of user the previous
@@ -198,10 +202,10 @@ bool frmLOGIN::prihlas() {
         PouzPrava = QStringLiteral("S");
         PouzCeleMeno = QStringLiteral("Správca");
     } else {
-        const auto rs = ConnGlob->query(
-            QStringLiteral("SELECT Meno, Heslo, Prava, celemeno FROM HESLA "
-                           "WHERE LOWER(Meno) = LOWER(?)"),
-            {meno});
+        const auto rs =
+            ConnGlob->query(QStringLiteral("SELECT Meno, Heslo, Prava, celemeno FROM HESLA "
+                                           "WHERE LOWER(Meno) = LOWER(?)"),
+                            {meno});
         if (rs.isEmpty()) {
             msgBox(kNeopravneny, MsgIcon::Critical);
             koniec();

@@ -11,6 +11,9 @@ public:
     static void endProgram();
     // Tests install a hook that records the end instead of ending the process.
     static void setEndHook(std::function<void()> hook);
+    // Work that must be done however the program ends (closing the database connection);
+    // it is no window's closing code.
+    static void setAtEnd(std::function<void()> work);
     // DoEvents: lets pending events run.
     static void yield();
     // The hourglass pointer for the whole application; absolute, not a stack.

@@ -1,0 +1,73 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform::ui {
+
+namespace {
+
+std::function<void()>& endHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+std::function<void()>& atEnd() {
+    static std::function<void()> work;
+    return work;
+}
+
+// Without a GUI application (logic tests) the pointer state is only remembered.
+bool fallbackWaitCursor = false;
+
+bool haveGui() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+}  // namespace
+
+void Application::endProgram() {
+    if (endHook()) {
+        endHook()();
+        return;
+    }
+    // Ends at once: no window gets a close event, so no closing code runs (locks held by open
+    // windows stay in the database, as they would after a crash).
+    // Static destructors are skipped as well: they would run after Qt's own globals are gone.
+    if (atEnd()) atEnd()();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void Application::setAtEnd(std::function<void()> work) { atEnd() = std::move(work); }
+
+void Application::setEndHook(std::function<void()> hook) {
+    endHook() = std::move(hook);
+}
+
+void Application::yield() {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+void Application::setWaitCursor(bool on) {
+    if (!haveGui()) {
+        fallbackWaitCursor = on;
+        return;
+    }
+    if (on) {
+        if (!waitCursor()) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    } else {
+        // Qt stacks override cursors; the hourglass here is absolute, so pop every level.
+        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+bool Application::waitCursor() {
+    if (!haveGui()) return fallbackWaitCursor;
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+
+#include "core/mainwindow/frmMain.h"
+#include "core/services/Globals.h"
+#include "platform/ui/Form.h"
+#include "support/AppEnv.h"
+
+using platform::ui::FormRegistry;
+using testing_support::AppEnv;
+
+namespace {
+
+// The states of the menu table for one user: S, Z, C or the bootstrap administrator.
+struct Stav {
+    bool tlac, evid, cis, koniec, zmenaPouz, nastavenia, heslo, prava, import, importOrig, odomk;
+};
+
+Stav stav(const frmMain& m) {
+    return {m.mnuTlacZostavy->isEnabled(),
+            m.mnuEvid->isEnabled(),
+            m.mnuCis->isEnabled(),
+            m.mnuProgramKoniec->isEnabled(),
+            m.mnuServisDB->isEnabled(),
+            m.mnuZobrazNastavenia->isEnabled(),
+            m.mnuServisZmenaHesla->isEnabled(),
+            m.mnuServisNastavenie->isEnabled(),
+            m.mnuImport->isEnabled(),
+            m.mnuImportOrig->isEnabled(),
+            m.mnuServisOdomknutie->isEnabled()};
+}
+
+bool operator==(const Stav& a, const Stav& b) {
+    return memcmp(&a, &b, sizeof a) == 0;
+}
+
+void PrintTo(const Stav& s, std::ostream* os) {
+    for (bool b : {s.tlac, s.evid, s.cis, s.koniec, s.zmenaPouz, s.nastavenia, s.heslo, s.prava,
+                   s.import, s.importOrig, s.odomk})
+        *os << (b ? '1' : '0');
+}
+
+const Stav kSpravca{true, true, true, true, true, true, true, true, true, true, true};
+const Stav kZmena{true, true, true, true, true, true, true, false, false, false, false};
+const Stav kCitanie = kZmena;
+const Stav kBoot{false, false, false, true, true, true, false, true, false, false, false};
+
+class MainWindow : public ::testing::Test {
+protected:
+    void TearDown() override { delete frmMain::instance(); }
+    void prihlas(const char* meno, const char* pravo) {
+        PouzMeno = QString::fromUtf8(meno);
+        PouzPrava = QString::fromLatin1(pravo);
+        okno->Inicializacia();
+    }
+    AppEnv env;
+    frmMain* okno = new frmMain();
+};
+
+TEST_F(MainWindow, MenuTableAndStructure) {
+    const QStringList menus{QStringLiteral("Súbor"), QStringLiteral("Podnikateľské subjekty"),
+                            QStringLiteral("Číselníky"), QStringLiteral("Servis"),
+                            QStringLiteral("Nápoveda")};
+    QStringList captions;
+    for (QAction* a : okno->menuBar()->actions()) captions << a->text();
+    EXPECT_EQ(captions, menus);
+
+    QStringList servis;
+    for (QAction* a : okno->mnuServis->actions()) servis << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(servis, (QStringList{"Zmena používateľa", "-", "Nastavenia...", "-", "Zmena hesla",
+                                   "Nastavenie prístupových práv", "-", "Import údajov zo ŽO OÚ",
+                                   "-", "Import pôvodnej databázy", "-", "Uvoľnenie záznamov"}));
+    EXPECT_EQ(okno->mnuTlacZostavy->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_EQ(okno->findChild<QAction*>(QStringLiteral("mnuEvidPrev")), okno->mnuEvidPrev);
+
+    // Before the first login only the user administration is off.
+    EXPECT_FALSE(okno->mnuServisNastavenie->isEnabled());
+    EXPECT_TRUE(okno->mnuImport->isEnabled());
+}
+
+TEST_F(MainWindow, InicializaciaOverAChangeOfUsers) {
+    const struct {
+        const char* meno;
+        const char* pravo;
+        Stav ocakavany;
+    } kroky[] = {
+        {"Ján", "S", kSpravca},   {"VELKO", "S", kBoot},  {"eva", "Z", kZmena},
+        {"peter", "C", kCitanie}, {"velko", "S", kBoot},  {"Ján", "S", kSpravca},
+        {"peter", "C", kCitanie}, {"Ján", "S", kSpravca},
+    };
+    for (const auto& k : kroky) {
+        SCOPED_TRACE(std::string(k.meno) + "/" + k.pravo);
+        prihlas(k.meno, k.pravo);
+        EXPECT_EQ(stav(*okno), k.ocakavany);
+    }
+}
+
+TEST_F(MainWindow, GeometryDefaultsSavedAndRestored) {
+    // First start: 1000, 1000 twips with 6500 x 6500 twips, at 15 twips a pixel.
+    EXPECT_EQ(okno->pos(), QPoint(66, 66));
+    EXPECT_EQ(okno->size(), QSize(433, 433));
+
+    okno->move(200, 100);
+    okno->resize(640, 480);
+    okno->close();
+    EXPECT_EQ(env.ended, 1);
+    {
+        QSettings s(QStringLiteral("Ozar"), QStringLiteral("Ozar"));
+        s.beginGroup(QStringLiteral("Settings"));
+        EXPECT_EQ(s.value(QStringLiteral("MainLeft")).toString(), QStringLiteral("3000"));
+        EXPECT_EQ(s.value(QStringLiteral("MainWidth")).toString(), QStringLiteral("9600"));
+    }
+    delete okno;
+    okno = new frmMain();
+    EXPECT_EQ(okno->pos(), QPoint(200, 100));
+    EXPECT_EQ(okno->size(), QSize(640, 480));
+
+    // Closing while minimised keeps what was stored.
+    okno->resize(500, 300);
+    okno->showMinimized();
+    okno->close();
+    delete okno;
+    okno = new frmMain();
+    EXPECT_EQ(okno->size(), QSize(640, 480));
+}
+
+TEST_F(MainWindow, GeometryNotANumberFallsBackAndMinimumSizeHolds) {
+    delete okno;
+    {
+        QSettings s(QStringLiteral("Ozar"), QStringLiteral("Ozar"));
+        s.beginGroup(QStringLiteral("Settings"));
+        s.setValue(QStringLiteral("MainWidth"), QStringLiteral("široké"));
+        s.setValue(QStringLiteral("MainHeight"), QStringLiteral("10"));
+    }
+    okno = new frmMain();
+    EXPECT_EQ(okno->width(), 433);
+    EXPECT_EQ(okno->height(), 63);  // 945 twips at least
+    okno->resize(10, 10);
+    EXPECT_EQ(okno->size(), QSize(400, 63));
+}
+
+TEST_F(MainWindow, MinimisingHidesTheOtherWindowsAndRestoringShowsThem) {
+    okno->show();
+    auto* zoznam = new platform::ui::Form(QStringLiteral("frmPODN_TAB"));
+    zoznam->showModeless(okno);
+    auto* skryte = new platform::ui::Form(QStringLiteral("frmSKRYTE"));
+    skryte->load();  // loaded, never shown
+    okno->setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(zoznam->isVisible());
+    okno->setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(zoznam->isVisible());
+    EXPECT_FALSE(skryte->isVisible());
+    zoznam->unload();
+    skryte->unload();
+}
+
+TEST_F(MainWindow, ImportsRefusedOnlyWhileAnotherWindowIsVisible) {
+    prihlas("Ján", "S");
+    auto* skryte = new platform::ui::Form(QStringLiteral("frmSKRYTE"));
+    skryte->load();
+    okno->mnuImportOrig->trigger();
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    EXPECT_NE(env.messages.boxes[0].text,
+              QStringLiteral("Zatvorte okrem hlavného všetky okná aplikácie!"));
+
+    env.messages.clear();
+    auto* zoznam = new platform::ui::Form(QStringLiteral("frmPODN_TAB"));
+    zoznam->showModeless(okno);
+    okno->mnuImportOrig->trigger();
+    okno->mnuImport->trigger();
+    EXPECT_EQ(env.messages.texts(),
+              QStringList(2, QStringLiteral("Zatvorte okrem hlavného všetky okná aplikácie!")));
+    zoznam->unload();
+    skryte->unload();
+}
+
+TEST_F(MainWindow, KoniecEndsAtOnceWithoutClosingCode) {
+    struct Detail : platform::ui::Form {
+        using Form::Form;
+        int closed = 0;
+        void onUnload() override { ++closed; }
+    };
+    auto* detail = new Detail(QStringLiteral("frmPODN_DET"));
+    detail->showModeless(okno);
+    okno->mnuProgramKoniec->trigger();
+    EXPECT_EQ(env.ended, 1);
+    EXPECT_EQ(detail->closed, 0);
+    detail->unload();
+}
+
+TEST_F(MainWindow, HelpAndAbout) {
+    okno->mnuPomocKontext->trigger();
+    ASSERT_EQ(env.messages.helpShown.size(), 1);
+    EXPECT_FALSE(env.messages.helpShown[0].isEmpty());
+}
+
+}  // namespace

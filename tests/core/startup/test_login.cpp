@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "core/mainwindow/frmMain.h"
+#include "core/services/Globals.h"
+#include "core/services/Heslo.h"
+#include "core/services/Sluzby.h"
+#include "core/startup/frmLOGIN.h"
+#include "platform/ui/Form.h"
+#include "support/AppEnv.h"
+#include "support/TestDb.h"
+
+using platform::db::Provider;
+using platform::ui::FormRegistry;
+using platform::ui::MsgIcon;
+using testing_support::AppEnv;
+using testing_support::TestDb;
+
+namespace {
+
+const QString kNeopravneny = QStringLiteral("Neoprávnený prístup do databázy!");
+
+void pridajPouzivatela(platform::db::Connection& c, const QString& meno, const QString& heslo,
+                       const QString& prava, const QString& celeMeno) {
+    c.execute(
+        QStringLiteral("INSERT INTO HESLA (Meno, Heslo, Prava, celemeno) VALUES (?, ?, ?, ?)"),
+        {meno, HashHesla(heslo), prava, celeMeno});
+}
+
+void zatvorOkna() {
+    for (QWidget* w : FormRegistry::loaded()) {
+        if (auto* form = qobject_cast<platform::ui::Form*>(w)) form->unload();
+    }
+    delete frmMain::instance();
+    ConnGlob.reset();
+    PouzMeno.clear();
+    PouzPrava.clear();
+    PouzCeleMeno.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class LoginTest : public ::testing::Test {
+protected:
+    virtual Provider provider() const { return Provider::SQLite; }
+
+    void SetUp() override {
+        OZAR_REQUIRE_ENGINE(provider());
+        db = std::make_unique<TestDb>(provider());
+        ini(QStringLiteral("DATABAZA"), QStringLiteral("PROVIDER"),
+            platform::db::providerName(provider()));
+        ini(QStringLiteral("DATABAZA"), QStringLiteral("PATH"), db->path());
+        ini(QStringLiteral("LOGIN"), QStringLiteral("MENO"), QStringLiteral("predtym"));
+    }
+    void TearDown() override { zatvorOkna(); }
+
+    void ini(const QString& section, const QString& key, const QString& value) {
+        ASSERT_TRUE(ZapisINI(section, key, value, SuborINI()));
+    }
+    QString ini(const QString& section, const QString& key) {
+        return CitajINI(section, key, SuborINI());
+    }
+
+    // Types the name and password into a fresh login window and presses OK.
+    frmLOGIN* prihlas(const QString& meno, const QString& heslo, bool vybrat = false) {
+        auto* login = new frmLOGIN();
+        login->load();
+        login->txtMeno->setText(meno);
+        login->txtHeslo->setText(heslo);
+        login->chkVybrat->setChecked(vybrat);
+        login->cmdOK_Click();
+        return login;
+    }
+
+    void naplnHesla() {
+        pridajPouzivatela(db->conn(), QStringLiteral("Ján"), QStringLiteral("tajne"),
+                          Zakoduj(QStringLiteral("JánS")), QStringLiteral("Ján Novák"));
+        pridajPouzivatela(db->conn(), QStringLiteral("eva"), QStringLiteral("eva1"),
+                          Zakoduj(QStringLiteral("evaC")), QStringLiteral("Eva Malá"));
+        pridajPouzivatela(db->conn(), QStringLiteral("Ľubo"), QStringLiteral("x"),
+                          Zakoduj(QStringLiteral("JánZ")), QStringLiteral("Ľubomír"));
+    }
+
+    AppEnv env;
+    std::unique_ptr<TestDb> db;
+};
+
+class Login : public LoginTest, public ::testing::WithParamInterface<Provider> {
+protected:
+    Provider provider() const override { return GetParam(); }
+};
+
+struct Pripad {
+    const char* nazov;
+    bool prazdneHesla;
+    const char* meno;
+    const char* heslo;
+    const char* sprava;  // "" = no message
+    bool koniec;
+    const char* menoVIni;  // LOGIN MENO afterwards
+    const char* pravo;     // PouzPrava after a successful login
+};
+
+const Pripad kPripady[] = {
+    {"InyPadPismen", false, "JÁN", "tajne", "", false, "Ján", "S"},
+    {"MaleZaciatocne", false, "ján", "tajne", "", false, "Ján", "S"},
+    {"Citanie", false, "EVA", "eva1", "", false, "eva", "C"},
+    {"ZleHeslo", false, "Ján", "TAJNE", "Neoprávnený prístup do databázy!", true, "predtym", ""},
+    {"NeznameMeno", false, "nikto", "", "Neoprávnený prístup do databázy!", true, "predtym", ""},
+    {"PravaInehoMena", false, "ľubo", "x", "Zmenené prístupové práva!", true, "Ľubo", ""},
+    {"SpravcaPrazdne", true, "VELKO", "", "", false, "", "S"},
+    {"SpravcaMaleNaPrazdne", true, "velko", "", "", false, "", "S"},
+    {"SpravcaSHeslom", true, "Velko", "x", "Neoprávnený prístup do databázy!", true, "", ""},
+    {"InyNaPrazdne", true, "Ján", "", "Neoprávnený prístup do databázy!", true, "", ""},
+};
+
+TEST_P(Login, FlowsAgainstAFixtureRegister) {
+    for (const Pripad& p : kPripady) {
+        SCOPED_TRACE(p.nazov);
+        if (!p.prazdneHesla)
+            naplnHesla();
+        else
+            db->conn().execute(QStringLiteral("DELETE FROM HESLA"));
+        ini(QStringLiteral("LOGIN"), QStringLiteral("MENO"), QStringLiteral("predtym"));
+        env.messages.clear();
+        env.ended = 0;
+
+        prihlas(QString::fromUtf8(p.meno), QString::fromUtf8(p.heslo));
+
+        const QString sprava = QString::fromUtf8(p.sprava);
+        if (sprava.isEmpty()) {
+            EXPECT_TRUE(env.messages.boxes.isEmpty()) << env.messages.lastText().toStdString();
+        } else {
+            ASSERT_EQ(env.messages.boxes.size(), 1);
+            EXPECT_EQ(env.messages.boxes[0].text, sprava);
+            EXPECT_EQ(env.messages.boxes[0].icon, MsgIcon::Critical);
+            EXPECT_EQ(env.messages.boxes[0].caption, QStringLiteral("Ozar"));
+        }
+        EXPECT_EQ(env.ended, p.koniec ? 1 : 0);
+        EXPECT_EQ(ini(QStringLiteral("LOGIN"), QStringLiteral("MENO")),
+                  QString::fromUtf8(p.menoVIni));
+        if (!p.koniec) {
+            ASSERT_NE(frmMain::instance(), nullptr);
+            EXPECT_EQ(PouzPrava, QString::fromUtf8(p.pravo));
+            EXPECT_FALSE(FormularNacitany(QStringLiteral("frmLOGIN")));
+        }
+        if (p.prazdneHesla && !p.koniec) EXPECT_EQ(PouzCeleMeno, QStringLiteral("Správca"));
+        zatvorOkna();
+        db->conn().execute(QStringLiteral("DELETE FROM HESLA"));
+    }
+}
+
+TEST_P(Login, MissingTableEndsTheProgram) {
+    db->conn().execute(QStringLiteral("DROP TABLE SEMAFT"));
+    prihlas(QStringLiteral("Velko"), QString());
+    ASSERT_EQ(env.messages.texts(),
+              QStringList{QStringLiteral("Zvolená databáza nie je určená pre aplikáciu Ozar!")});
+    EXPECT_EQ(env.ended, 1);
+    EXPECT_EQ(frmMain::instance(), nullptr);
+}
+
+TEST_P(Login, ConnectionThatFailsIsReportedAndEnds) {
+    ini(QStringLiteral("DATABAZA"), QStringLiteral("PATH"),
+        provider() == Provider::PostgreSQL
+            ? QStringLiteral("host=127.0.0.1 port=1 dbname=nikde user=nikto connect_timeout=2")
+            : env.path() + QStringLiteral("/nie-je-databaza.db"));
+    if (provider() == Provider::SQLite) {
+        // A file that is not a database.
+        QFile subor(env.path() + QStringLiteral("/nie-je-databaza.db"));
+        ASSERT_TRUE(subor.open(QIODevice::WriteOnly));
+        subor.write(QByteArray(4096, 'x'));
+    }
+    prihlas(QStringLiteral("Velko"), QString());
+    ASSERT_EQ(env.messages.boxes.size(), 2) << env.messages.texts().join('|').toStdString();
+    EXPECT_TRUE(env.messages.boxes[0].text.startsWith(QStringLiteral("Chyba č.:")));
+    EXPECT_EQ(env.messages.boxes[1].text, QStringLiteral("Aplikácia bude ukončená!"));
+    EXPECT_EQ(env.ended, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, Login, ::testing::Values(Provider::SQLite, Provider::PostgreSQL),
+                         [](const auto& info) {
+                             return testing_support::providerTestName(info.param);
+                         });
+
+// The file dialog belongs to the embedded register only.
+class LoginFile : public LoginTest {};
+
+TEST_F(LoginFile, NoIniOffersTheDialogWithoutWarningAndSavesTheChoice) {
+    QFile::remove(SuborINI());
+    env.messages.answerFile(db->path());
+    prihlas(QStringLiteral("Velko"), QString());
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
+    ASSERT_EQ(env.messages.fileDialogs.size(), 1);
+    EXPECT_EQ(env.messages.fileDialogs[0].title, QStringLiteral("Databáza aplikácie"));
+    EXPECT_TRUE(env.messages.fileDialogs[0].filter.contains(QStringLiteral("*.db")));
+    EXPECT_EQ(ini(QStringLiteral("DATABAZA"), QStringLiteral("PROVIDER")),
+              QStringLiteral("SQLite"));
+    EXPECT_EQ(ini(QStringLiteral("DATABAZA"), QStringLiteral("PATH")), db->path());
+    EXPECT_EQ(env.ended, 0);
+    EXPECT_NE(frmMain::instance(), nullptr);
+}
+
+TEST_F(LoginFile, DeletedFileWarnsThenCancelledDialogEndsSilently) {
+    ini(QStringLiteral("DATABAZA"), QStringLiteral("PATH"),
+        env.path() + QStringLiteral("/zmazana.db"));
+    prihlas(QStringLiteral("Velko"), QString());
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    EXPECT_EQ(env.messages.boxes[0].text,
+              QStringLiteral(
+                  "Databáza v zvolenom adresári neexistuje!\n         Zvoľte databázu aplikácie"));
+    EXPECT_EQ(env.messages.boxes[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(env.messages.fileDialogs.size(), 1);
+    EXPECT_EQ(env.ended, 1);
+    EXPECT_EQ(frmMain::instance(), nullptr);
+}
+
+TEST_F(LoginFile, TickedChoiceOpensTheDialogAndKeepsThePathEvenWhenTheLoginFails) {
+    TestDb iny(Provider::SQLite);
+    env.messages.answerFile(iny.path());
+    prihlas(QStringLiteral("nikto"), QStringLiteral("x"), /*vybrat=*/true);
+    EXPECT_EQ(env.messages.fileDialogs.size(), 1);
+    EXPECT_EQ(env.messages.texts(), QStringList{kNeopravneny});
+    EXPECT_EQ(ini(QStringLiteral("DATABAZA"), QStringLiteral("PATH")), iny.path());
+}
+
+TEST_F(LoginFile, OldJetProviderCountsAsTheEmbeddedRegister) {
+    ini(QStringLiteral("DATABAZA"), QStringLiteral("PROVIDER"),
+        QStringLiteral("Microsoft.Jet.OLEDB.4.0"));
+    prihlas(QStringLiteral("Velko"), QString());
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
+    EXPECT_NE(frmMain::instance(), nullptr);
+}
+
+TEST_F(LoginFile, CancelAtChangeOfUserKeepsThePreviousLogin) {
+    naplnHesla();
+    prihlas(QStringLiteral("Ján"), QStringLiteral("tajne"));
+    ASSERT_NE(frmMain::instance(), nullptr);
+    platform::db::Connection* predtym = ConnGlob.get();
+
+    // Another window is open; the change of user closes it before the modal login.
+    auto* ine = new platform::ui::Form(QStringLiteral("frmINE"));
+    ine->load();
+    ine->showModeless(frmMain::instance());
+
+    QTimer::singleShot(0, [] {
+        auto* login = qobject_cast<frmLOGIN*>(FormRegistry::find(QStringLiteral("frmLOGIN")));
+        ASSERT_NE(login, nullptr);
+        EXPECT_TRUE(login->isModal());
+        login->cmdZrusit->click();
+    });
+    frmMain::instance()->mnuServisDB->trigger();
+
+    EXPECT_EQ(env.ended, 0);
+    EXPECT_EQ(ConnGlob.get(), predtym);
+    EXPECT_EQ(PouzMeno, QStringLiteral("Ján"));
+    EXPECT_EQ(PouzPrava, QStringLiteral("S"));
+    EXPECT_FALSE(FormularNacitany(QStringLiteral("frmINE")));
+    EXPECT_FALSE(FormularNacitany(QStringLiteral("frmLOGIN")));
+    EXPECT_TRUE(frmMain::instance()->mnuServisOdomknutie->isEnabled());
+}
+
+TEST_F(LoginFile, ChangeOfUserLogsInAnotherUserWithHisMenus) {
+    naplnHesla();
+    prihlas(QStringLiteral("Ján"), QStringLiteral("tajne"));
+    ASSERT_NE(frmMain::instance(), nullptr);
+    QTimer::singleShot(0, [] {
+        auto* login = qobject_cast<frmLOGIN*>(FormRegistry::find(QStringLiteral("frmLOGIN")));
+        ASSERT_NE(login, nullptr);
+        login->txtMeno->setText(QStringLiteral("eva"));
+        login->txtHeslo->setText(QStringLiteral("eva1"));
+        login->cmdOK->click();
+    });
+    frmMain::instance()->mnuServisDB->trigger();
+    EXPECT_EQ(env.ended, 0);
+    EXPECT_EQ(PouzMeno, QStringLiteral("eva"));
+    EXPECT_EQ(PouzPrava, QStringLiteral("C"));
+    EXPECT_FALSE(frmMain::instance()->mnuServisOdomknutie->isEnabled());
+    EXPECT_FALSE(frmMain::instance()->mnuServisNastavenie->isEnabled());
+}
+
+}  // namespace
