@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
 #include <QList>
+#include <QPointer>
 
 namespace platform::ui {
 
@@ -10,7 +10,8 @@ namespace platform::ui {
 //  - load(): builds the window's data (onLoad); false when it failed (the window's ChybaLoad).
 //  - showModeless(owner) / showModal(owner): an owned window stays above its owner.
 //  - unload(): runs the closing code (onUnload) once, removes the window from the registry and
-//    deletes it later. Closing by the title bar runs onQueryUnload first.
+//    deletes it later; windows it owns stay open and pass to its own owner. Closing by the title
+//    bar or Esc runs onQueryUnload first; accept()/done() unload without asking.
 // The closing code never runs from the destructor: ending the program skips it, as it must.
 class Form : public QDialog {
     Q_OBJECT
@@ -33,9 +34,11 @@ protected:
     virtual void onUnload() {}
 
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;  // Esc and the close box go through unload as well
+    void reject() override;          // Esc and the close box go through unload as well
+    void done(int result) override;  // accept()/done() unload the window too
 
 private:
+    bool loadCalled_ = false;
     bool loadedOk_ = false;
     bool unloaded_ = false;
 };
@@ -48,6 +51,9 @@ public:
     static QList<QWidget*> loaded();
     static QWidget* find(const QString& name);  // exact, case-sensitive
     static bool isLoaded(const QString& name) { return find(name) != nullptr; }
+    // Closes every loaded window but keep, one at a time, reading the list afresh after each
+    // close; each Form's closing code runs (Form::unload), other widgets get close().
+    static void unloadAllExcept(QWidget* keep);
 };
 
 }  // namespace platform::ui

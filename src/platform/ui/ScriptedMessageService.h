@@ -25,8 +25,8 @@ public:
         bool save;
     };
 
-    ScriptedMessageService();   // installs itself
-    ~ScriptedMessageService() override;  // restores the real service
+    ScriptedMessageService();            // installs itself
+    ~ScriptedMessageService() override;  // restores the service it replaced
 
     MsgResult message(const QString& text, MsgIcon icon, MsgButtons buttons) override;
     QString openFile(QWidget* parent, const QString& title, const QString& directory,
@@ -44,9 +44,13 @@ public:
 
     QString lastText() const { return boxes.isEmpty() ? QString() : boxes.last().text; }
     QStringList texts() const;
+    // Forgets what was recorded; answers still queued stay queued.
     void clear();
+    // Answers scripted but never asked for (a test can check that its script was used up).
+    int pendingAnswers() const { return static_cast<int>(answers_.size() + files_.size()); }
 
 private:
+    MessageService* previous_ = nullptr;
     QQueue<MsgResult> answers_;
     QQueue<QString> files_;
 };

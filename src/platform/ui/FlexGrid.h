@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QStringList>
+#include <QTableView>
+#include <QVariant>
+#include <vector>
+
+namespace platform::ui {
+
+class FlexGridModel;
+
+// Pictures of the record lists' marker columns.
+enum class RowMarker { None, Pencil, Envelope, Cross };
+// Picture of a header cell: the sort direction of the sorted column.
+enum class SortArrow { None, Up, Down };
+
+// The list grid of the program: rows and columns counted as the original's flex grid counts
+// them. Row 0 is the fixed header row (shown in the view's header); data rows are 1..rows()-1.
+// Columns 0..fixedCols()-1 are fixed marker columns (grey, never highlighted). The cells live in
+// plain vectors, so that lists of many thousand rows fill and sort fast.
+//
+// Rows and columns out of range throw platform::AppError 381 (the original's "Subscript out of
+// range"); handlers report it like any other run-time error.
+class FlexGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit FlexGrid(QWidget* parent = nullptr);
+    ~FlexGrid() override;
+
+    static constexpr int kTwipsPerPixel = 15;
+
+    int rows() const;
+    void setRows(int rows);  // never fewer than the fixed rows
+    int cols() const;
+    void setCols(int cols);
+    int fixedCols() const { return fixedCols_; }
+    void setFixedCols(int cols);
+    // 1: row 0 is the header (the default); 0: no header row, row 0 is a data row.
+    int fixedRows() const { return fixedRows_; }
+    void setFixedRows(int rows);
+
+    QString textMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+
+    // Twips at 15 per pixel; 0 hides the column.
+    int colWidthTwips(int col) const;
+    void setColWidthTwips(int col, int twips);
+
+    // Empties every cell, the header row included, with its pictures, colours and row data.
+    // The numbers of rows and columns and the column widths stay.
+    void clear();
+    // Off: the grid is not repainted until it is switched on again.
+    void setRedraw(bool on) { setUpdatesEnabled(on); }
+    bool redraw() const { return updatesEnabled(); }
+
+    // The current data row (0 when none) and column. setRow selects the whole row; a row
+    // that is not a data row clears the selection.
+    int row() const;
+    void setRow(int row);
+    int col() const { return col_; }
+    void setCol(int col);
+    // The first visible data row; setTopRow scrolls so that the row stands at the top.
+    int topRow() const;
+    void setTopRow(int row);
+
+    SortArrow headerPicture(int col) const;
+    void setHeaderPicture(int col, SortArrow arrow);
+    RowMarker cellPicture(int row, int col) const;
+    void setCellPicture(int row, int col, RowMarker picture);
+
+    // Text colours (grey for transferred and cancelled rows) and cell back colours.
+    // An invalid QColor means the grid's default.
+    QColor cellForeColor(int row, int col) const;
+    void setCellForeColor(int row, int col, const QColor& color);
+    QColor cellBackColor(int row, int col) const;
+    void setCellBackColor(int row, int col, const QColor& color);
+    // Grey text in columns fromCol..toCol (toCol -1: the last column) of a data row.
+    void setRowGrey(int row, bool grey, int fromCol = 0, int toCol = -1);
+    bool isCellGrey(int row, int col) const;
+    static QColor greyText() { return QColor(0x80, 0x80, 0x80); }
+
+    // A value kept with each data row (an id), moved with the row by sorting.
+    QVariant rowData(int row) const;
+    void setRowData(int row, const QVariant& data);
+
+    // Replaces the whole contents: headers become row 0 (without a header row they only fix
+    // the number of columns), each list one data row (missing cells are empty). Pictures, colours
+    // and row data are reset; column widths stay.
+    void setData(const QStringList& headers, std::vector<QStringList> rows);
+
+    // Sorts the data rows by one column, stably: numeric compares the texts as numbers (empty
+    // and non-numeric texts first), otherwise in Slovak order without regard to case. Pictures,
+    // colours, row data and the selection move with their rows; the header is left alone.
+    void sortByColumn(int col, bool ascending, bool numeric);
+
+    static QPixmap markerPixmap(RowMarker marker);
+    static QPixmap sortArrowPixmap(SortArrow arrow);
+
+signals:
+    // A mouse button went down on a data row (any button; the row is selected first).
+    void rowClicked(int row, Qt::MouseButton button);
+    // A double click anywhere on the grid, the header included: row is the current data row.
+    void rowDoubleClicked(int row);
+    // The current row changed, by the mouse or the keyboard.
+    void currentRowChanged(int row);
+    // A mouse button went down on a header cell.
+    void headerClicked(int col, Qt::MouseButton button);
+    // Enter or Return pressed in the grid.
+    void enterPressed(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void checkRow(int row) const;
+    void checkCol(int col) const;
+    void checkDataRow(int row) const;
+    void applyWidths();
+
+    FlexGridModel* model_ = nullptr;
+    std::vector<int> widthTwips_;  // -1: default width
+    int fixedCols_ = 0;
+    int fixedRows_ = 1;
+    int col_ = 0;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,141 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+
+namespace platform::ui {
+
+namespace {
+
+QList<QPointer<QWidget>>& registry() {
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+void purge() {
+    registry().removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
+}
+
+}  // namespace
+
+Form::Form(const QString& name, QWidget* parent) : QDialog(parent) {
+    setObjectName(name);
+    // Closing a window never ends the program; only the main window and "Koniec" do.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    FormRegistry::add(this);
+}
+
+Form::~Form() {
+    FormRegistry::remove(this);
+}
+
+bool Form::load() {
+    if (!loadCalled_) {
+        loadCalled_ = true;
+        loadedOk_ = onLoad();
+    }
+    return loadedOk_;
+}
+
+void Form::showModeless(QWidget* owner) {
+    // A top-level window with a parent stays above it (the original's owner).
+    if (owner && owner != parentWidget()) setParent(owner, windowFlags());
+    show();
+    raise();
+    activateWindow();
+}
+
+int Form::showModal(QWidget* owner) {
+    if (owner && owner != parentWidget()) setParent(owner, windowFlags());
+    return exec();
+}
+
+void Form::unload() {
+    if (unloaded_) return;
+    unloaded_ = true;  // before the closing code, so that it cannot run twice
+    onUnload();
+
+    // Windows this one owns outlive it (a detail window may stay open after its opener closed):
+    // hand them to this window's own owner before this one is deleted with its children.
+    QWidget* newOwner = parentWidget();
+    const QList<QWidget*> children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        auto* owned = qobject_cast<Form*>(child);
+        if (!owned || !owned->isWindow() || owned->isUnloaded()) continue;
+        const bool wasVisible = owned->isVisible();
+        owned->setParent(newOwner, owned->windowFlags());
+        if (wasVisible) owned->show();
+    }
+
+    FormRegistry::remove(this);
+    hide();  // also ends exec() of a modal window
+    deleteLater();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (unloaded_) {
+        event->accept();
+        return;
+    }
+    if (!onQueryUnload()) {
+        event->ignore();
+        return;
+    }
+    unload();
+    event->accept();
+}
+
+void Form::reject() {
+    close();
+}
+
+void Form::done(int result) {
+    setResult(result);
+    unload();
+}
+
+void FormRegistry::add(QWidget* window) {
+    if (!window) return;
+    purge();
+    if (!registry().contains(window)) registry().append(window);
+}
+
+void FormRegistry::remove(QWidget* window) {
+    registry().removeIf([window](const QPointer<QWidget>& w) { return w.isNull() || w == window; });
+}
+
+QList<QWidget*> FormRegistry::loaded() {
+    purge();
+    QList<QWidget*> result;
+    result.reserve(registry().size());
+    for (const QPointer<QWidget>& w : registry()) result.append(w.data());
+    return result;
+}
+
+QWidget* FormRegistry::find(const QString& name) {
+    for (QWidget* w : loaded())
+        if (w->objectName() == name) return w;
+    return nullptr;
+}
+
+void FormRegistry::unloadAllExcept(QWidget* keep) {
+    // A window that refuses to close (or a widget that does not leave the registry) is tried
+    // once only, so that the loop always ends.
+    QList<QPointer<QWidget>> tried;
+    for (;;) {
+        QWidget* next = nullptr;
+        for (QWidget* w : loaded()) {
+            if (w != keep && !tried.contains(w)) {
+                next = w;
+                break;
+            }
+        }
+        if (!next) return;
+        tried.append(next);
+        if (auto* form = qobject_cast<Form*>(next))
+            form->unload();
+        else
+            next->close();
+    }
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,149 @@
+#include "MessageService.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <cstdio>
+
+namespace platform::ui {
+
+namespace {
+
+QString& captionText() {
+    static QString caption = QStringLiteral("Ozar");
+    return caption;
+}
+
+MessageService* installed = nullptr;
+
+bool haveWidgets() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+QMessageBox::Icon toQtIcon(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The help file shown in a window of its own; one instance, reused while it lives.
+class HelpWindow : public QDialog {
+public:
+    HelpWindow() {
+        setObjectName(QStringLiteral("HelpWindow"));
+        setWindowFlags(Qt::Window);
+        setAttribute(Qt::WA_DeleteOnClose);
+        setAttribute(Qt::WA_QuitOnClose, false);
+        browser_ = new QTextBrowser(this);
+        browser_->setOpenExternalLinks(true);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(browser_);
+        resize(700, 550);
+    }
+    void open(const QString& file) {
+        browser_->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+        setWindowTitle(browser_->documentTitle().isEmpty()
+                           ? MessageService::caption()
+                           : MessageService::caption() + QStringLiteral(" - ") +
+                                 browser_->documentTitle());
+    }
+
+private:
+    QTextBrowser* browser_ = nullptr;
+};
+
+class QtMessageService : public MessageService {
+public:
+    MsgResult message(const QString& text, MsgIcon icon, MsgButtons buttons) override {
+        if (!haveWidgets()) {
+            // No window system: never block, say what would have been shown.
+            std::fprintf(stderr, "%s: %s\n", qPrintable(caption()), qPrintable(text));
+            return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
+        }
+        QString shown = text;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QMessageBox box(toQtIcon(icon), caption(), shown, QMessageBox::NoButton,
+                        QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        if (buttons == MsgButtons::YesNo) {
+            QPushButton* yes = box.addButton(QStringLiteral("Áno"), QMessageBox::YesRole);
+            QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
+            box.setDefaultButton(yes);
+            box.setEscapeButton(no);
+            box.exec();
+            return box.clickedButton() == yes ? MsgResult::Yes : MsgResult::No;
+        }
+        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+        box.exec();
+        return MsgResult::Ok;
+    }
+
+    QString openFile(QWidget* parent, const QString& title, const QString& directory,
+                     const QString& filter) override {
+        if (!haveWidgets()) return QString();
+        const QString file = QFileDialog::getOpenFileName(parent, title, directory, filter);
+        return file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+    }
+
+    QString saveFile(QWidget* parent, const QString& title, const QString& directory,
+                     const QString& filter) override {
+        if (!haveWidgets()) return QString();
+        const QString file = QFileDialog::getSaveFileName(parent, title, directory, filter);
+        return file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+    }
+
+    void showHelp(QWidget*, const QString& helpFile) override {
+        if (!haveWidgets()) return;
+        if (!QFileInfo(helpFile).isFile()) {
+            message(QStringLiteral("Súbor nápovedy sa nenašiel:\n") + helpFile, MsgIcon::Critical,
+                    MsgButtons::Ok);
+            return;
+        }
+        // Modeless and without an owner, so closing any window of the program leaves it open.
+        static QPointer<HelpWindow> window;
+        if (!window) window = new HelpWindow;
+        window->open(helpFile);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+};
+
+}  // namespace
+
+MessageService& MessageService::instance() {
+    static QtMessageService real;
+    return installed ? *installed : real;
+}
+
+void MessageService::setInstance(MessageService* service) {
+    installed = service;
+}
+
+const QString& MessageService::caption() {
+    return captionText();
+}
+
+void MessageService::setCaption(const QString& caption) {
+    captionText() = caption;
+}
+
+}  // namespace platform::ui

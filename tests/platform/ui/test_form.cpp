@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+
+using namespace platform::ui;
+
+namespace {
+
+void runDeferredDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class TestForm : public Form {
+public:
+    TestForm(const QString& name, QStringList* log = nullptr, bool loadOk = true)
+        : Form(name), log_(log), loadOk_(loadOk) {}
+
+    int loads = 0;
+    int queries = 0;
+    int unloads = 0;
+    bool allowClose = true;
+    std::function<void()> closingCode;
+
+protected:
+    bool onLoad() override {
+        ++loads;
+        return loadOk_;
+    }
+    bool onQueryUnload() override {
+        ++queries;
+        return allowClose;
+    }
+    void onUnload() override {
+        ++unloads;
+        if (log_) *log_ << objectName();
+        if (closingCode) closingCode();
+    }
+
+private:
+    QStringList* log_;
+    bool loadOk_;
+};
+
+QStringList loadedNames() {
+    QStringList names;
+    for (QWidget* w : FormRegistry::loaded()) names << w->objectName();
+    return names;
+}
+
+class FormTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        FormRegistry::unloadAllExcept(nullptr);
+        runDeferredDeletes();
+        ASSERT_TRUE(FormRegistry::loaded().isEmpty());
+    }
+};
+
+}  // namespace
+
+TEST_F(FormTest, FailedLoadIsReportedOnceAndTheWindowStillUnloads) {
+    QPointer<TestForm> form = new TestForm("frmPODN_DET", nullptr, false);
+    EXPECT_FALSE(form->load());
+    EXPECT_FALSE(form->load());
+    EXPECT_EQ(form->loads, 1);
+    EXPECT_FALSE(form->isLoadedOk());
+    EXPECT_TRUE(FormRegistry::isLoaded("frmPODN_DET"));
+
+    form->unload();
+    EXPECT_EQ(form->unloads, 1);
+    EXPECT_FALSE(FormRegistry::isLoaded("frmPODN_DET"));
+    runDeferredDeletes();
+    EXPECT_TRUE(form.isNull());
+}
+
+TEST_F(FormTest, ClosingCodeRunsOnceWhicheverWayTheWindowCloses) {
+    QPointer<TestForm> form = new TestForm("frmSEMAF");
+    form->load();
+    form->showModeless(nullptr);
+    form->unload();
+    form->unload();
+    form->close();
+    EXPECT_EQ(form->unloads, 1);
+    EXPECT_EQ(form->queries, 0) << "unload itself asks nothing";
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(FormTest, CloseBoxAndEscapeAskFirst) {
+    auto* form = new TestForm("frmCIS_ROZ");
+    form->showModeless(nullptr);
+
+    form->allowClose = false;
+    EXPECT_FALSE(form->close());
+    QTest::keyClick(form, Qt::Key_Escape);
+    EXPECT_EQ(form->queries, 2);
+    EXPECT_EQ(form->unloads, 0);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(FormRegistry::isLoaded("frmCIS_ROZ"));
+
+    form->allowClose = true;
+    QTest::keyClick(form, Qt::Key_Escape);
+    EXPECT_EQ(form->unloads, 1);
+    EXPECT_FALSE(FormRegistry::isLoaded("frmCIS_ROZ"));
+}
+
+TEST_F(FormTest, AcceptUnloadsTooAndADestructorRunsNoClosingCode) {
+    QStringList log;
+    auto* accepted = new TestForm("frmOK", &log);
+    accepted->accept();
+    EXPECT_EQ(log, QStringList{"frmOK"});
+    EXPECT_FALSE(FormRegistry::isLoaded("frmOK"));
+
+    auto* destroyed = new TestForm("frmGone", &log);
+    delete destroyed;
+    EXPECT_EQ(log, QStringList{"frmOK"});
+    EXPECT_FALSE(FormRegistry::isLoaded("frmGone"));
+}
+
+TEST_F(FormTest, RegistryKeepsLoadOrderAndFindsNamesExactly) {
+    auto* mainWindow = new QWidget;
+    mainWindow->setObjectName("frmMain");
+    FormRegistry::add(mainWindow);
+    FormRegistry::add(mainWindow);  // twice is once
+    auto* a = new TestForm("frmPODN_TAB");
+    new TestForm("frmPODN_DET");
+    EXPECT_EQ(loadedNames(), (QStringList{"frmMain", "frmPODN_TAB", "frmPODN_DET"}));
+
+    EXPECT_EQ(FormRegistry::find("frmPODN_TAB"), a);
+    EXPECT_FALSE(FormRegistry::isLoaded("frmmain"));
+    EXPECT_FALSE(FormRegistry::isLoaded("FRMPODN_TAB"));
+    EXPECT_TRUE(FormRegistry::isLoaded("frmMain"));
+
+    a->unload();
+    EXPECT_EQ(loadedNames(), (QStringList{"frmMain", "frmPODN_DET"}));
+    delete mainWindow;  // a widget that is gone is no longer loaded
+    EXPECT_EQ(loadedNames(), QStringList{"frmPODN_DET"});
+}
+
+TEST_F(FormTest, UnloadAllExceptClosesOneAtATimeAndRereadsTheList) {
+    QWidget mainWindow;
+    mainWindow.setObjectName("frmMain");
+    FormRegistry::add(&mainWindow);
+
+    QStringList log;
+    QList<int> stillLoaded;  // how many windows each closing code sees
+    auto* list = new TestForm("frmPODN_TAB", &log);
+    auto* detail = new TestForm("frmPODN_DET", &log);
+    auto* report = new TestForm("frmTLAC", &log);
+    for (TestForm* f : {list, detail, report})
+        f->closingCode = [&stillLoaded] {
+            stillLoaded << static_cast<int>(FormRegistry::loaded().size());
+        };
+    // Closing code that opens another window: that one is closed as well.
+    detail->closingCode = [&] {
+        stillLoaded << static_cast<int>(FormRegistry::loaded().size());
+        new TestForm("frmOpenedLate", &log);
+    };
+    // A window that refuses the close box is still closed: its query is not asked.
+    report->allowClose = false;
+    // A plain widget in the registry gets close().
+    auto* other = new QWidget;
+    other->setObjectName("other");
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    FormRegistry::add(other);
+    QPointer<QWidget> otherAlive = other;
+
+    FormRegistry::unloadAllExcept(&mainWindow);
+    runDeferredDeletes();
+
+    EXPECT_EQ(log, (QStringList{"frmPODN_TAB", "frmPODN_DET", "frmTLAC", "frmOpenedLate"}));
+    EXPECT_EQ(stillLoaded, (QList<int>{5, 4, 4}));
+    EXPECT_TRUE(otherAlive.isNull());
+    EXPECT_EQ(loadedNames(), QStringList{"frmMain"});
+    FormRegistry::remove(&mainWindow);
+}
+
+TEST_F(FormTest, UnloadAllExceptEndsWhenAWidgetStaysLoaded) {
+    QWidget stubborn;  // never leaves the registry on close
+    stubborn.setObjectName("stubborn");
+    FormRegistry::add(&stubborn);
+    auto* form = new TestForm("frmX");
+    FormRegistry::unloadAllExcept(nullptr);
+    EXPECT_EQ(form->unloads, 1);
+    EXPECT_EQ(loadedNames(), QStringList{"stubborn"});
+    FormRegistry::remove(&stubborn);
+}
+
+TEST_F(FormTest, ModalWindowReturnsWhenItUnloads) {
+    QPointer<TestForm> form = new TestForm("frmNASTAVENIA");
+    QTimer::singleShot(0, form, [form] { form->unload(); });
+    form->showModal(nullptr);
+    ASSERT_FALSE(form.isNull()) << "the caller may still read the window after exec()";
+    EXPECT_EQ(form->unloads, 1);
+    runDeferredDeletes();
+    EXPECT_TRUE(form.isNull());
+
+    QPointer<TestForm> closed = new TestForm("frmLOGIN");
+    QTimer::singleShot(0, closed, [closed] { closed->close(); });
+    closed->showModal(nullptr);
+    EXPECT_EQ(closed->queries, 1);
+    EXPECT_EQ(closed->unloads, 1);
+}
+
+TEST_F(FormTest, OwnedWindowStaysAboveItsOwnerAndOutlivesIt) {
+    QWidget mainWindow;
+    mainWindow.show();
+    auto* list = new TestForm("frmPODN_TAB");
+    list->showModeless(&mainWindow);
+    QPointer<TestForm> detail = new TestForm("frmPODN_DET");
+    detail->showModeless(list);
+    EXPECT_EQ(detail->parentWidget(), list);
+    EXPECT_TRUE(detail->isWindow());
+    EXPECT_TRUE(detail->isVisible());
+
+    list->unload();
+    runDeferredDeletes();
+    ASSERT_FALSE(detail.isNull());
+    EXPECT_EQ(detail->unloads, 0);
+    EXPECT_EQ(detail->parentWidget(), &mainWindow);
+    EXPECT_TRUE(detail->isVisible());
+    EXPECT_TRUE(FormRegistry::isLoaded("frmPODN_DET"));
+}
+
+TEST(ApplicationTest, WaitCursorIsAbsolute) {
+    Application::setWaitCursor(true);
+    Application::setWaitCursor(true);
+    EXPECT_TRUE(Application::waitCursor());
+    Application::setWaitCursor(false);
+    EXPECT_FALSE(Application::waitCursor());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Off also clears override cursors pushed by anything else.
+    QApplication::setOverrideCursor(Qt::IBeamCursor);
+    Application::setWaitCursor(true);
+    EXPECT_TRUE(Application::waitCursor());
+    Application::setWaitCursor(false);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    Application::setWaitCursor(false);
+    EXPECT_FALSE(Application::waitCursor());
+}
+
+TEST(ApplicationTest, EndHookAndYield) {
+    int ended = 0;
+    Application::setEndHook([&ended] { ++ended; });
+    Application::endProgram();
+    Application::setEndHook(nullptr);
+    EXPECT_EQ(ended, 1);
+
+    bool ran = false;
+    QMetaObject::invokeMethod(
+        qApp, [&ran] { ran = true; }, Qt::QueuedConnection);
+    Application::yield();
+    EXPECT_TRUE(ran);
+}

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/ui/MessageService.h"
+#include "platform/ui/ScriptedMessageService.h"
+
+using namespace platform::ui;
+
+TEST(ScriptedMessages, RecordsEveryBoxAndAnswersFromItsScript) {
+    ScriptedMessageService messages;
+    ASSERT_EQ(&MessageService::instance(), &messages);
+
+    messages.answer(MsgResult::Yes);
+    // An OK box takes no scripted answer, so the Yes is left for the question.
+    EXPECT_EQ(msgBox("Chyba č.:91 Object variable not set", MsgIcon::Critical), MsgResult::Ok);
+    EXPECT_EQ(msgBox("Naozaj?", MsgIcon::Question, MsgButtons::YesNo), MsgResult::Yes);
+    // Unscripted questions are answered No: a test never goes on by accident.
+    EXPECT_EQ(msgBox("Ešte raz?", MsgIcon::Question, MsgButtons::YesNo), MsgResult::No);
+
+    ASSERT_EQ(messages.boxes.size(), 3);
+    EXPECT_EQ(messages.boxes[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(messages.boxes[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(messages.boxes[1].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(messages.boxes[2].caption, QStringLiteral("Ozar"));
+    EXPECT_EQ(messages.texts(),
+              (QStringList{"Chyba č.:91 Object variable not set", "Naozaj?", "Ešte raz?"}));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Ešte raz?"));
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+
+    messages.answer(MsgResult::Yes);
+    messages.clear();
+    EXPECT_TRUE(messages.boxes.isEmpty());
+    EXPECT_EQ(msgBox("?", MsgIcon::Question, MsgButtons::YesNo), MsgResult::Yes);
+}
+
+TEST(ScriptedMessages, BoxesCarryTheCaptionOfTheirTime) {
+    ScriptedMessageService messages;
+    MessageService::setCaption(QStringLiteral("Register"));
+    msgBox("a", MsgIcon::Information);
+    MessageService::setCaption(QStringLiteral("Ozar"));
+    msgBox("b", MsgIcon::Exclamation);
+    EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("Register"));
+    EXPECT_EQ(messages.boxes[1].caption, QStringLiteral("Ozar"));
+}
+
+TEST(ScriptedMessages, FileDialogsAndHelp) {
+    ScriptedMessageService messages;
+    messages.answerFile(QStringLiteral("/data/ozar.db"));
+    auto& service = MessageService::instance();
+    EXPECT_EQ(service.openFile(nullptr, "Otvoriť", "/data", "Databáza (*.db);;Všetky (*)"),
+              QStringLiteral("/data/ozar.db"));
+    EXPECT_EQ(service.saveFile(nullptr, "Uložiť", "/tmp", "Access (*.mdb)"), QString())
+        << "an unscripted dialog is cancelled";
+    ASSERT_EQ(messages.fileDialogs.size(), 2);
+    EXPECT_FALSE(messages.fileDialogs[0].save);
+    EXPECT_EQ(messages.fileDialogs[0].filter, QStringLiteral("Databáza (*.db);;Všetky (*)"));
+    EXPECT_TRUE(messages.fileDialogs[1].save);
+    EXPECT_EQ(messages.fileDialogs[1].directory, QStringLiteral("/tmp"));
+
+    service.showHelp(nullptr, QStringLiteral("help/ozar.html"));
+    EXPECT_EQ(messages.helpShown, QStringList{QStringLiteral("help/ozar.html")});
+}
+
+TEST(ScriptedMessages, DestructorRestoresTheServiceItReplaced) {
+    MessageService* real = &MessageService::instance();
+    {
+        ScriptedMessageService outer;
+        {
+            ScriptedMessageService inner;
+            EXPECT_EQ(&MessageService::instance(), &inner);
+        }
+        EXPECT_EQ(&MessageService::instance(), &outer);
+    }
+    EXPECT_EQ(&MessageService::instance(), real);
+}
+
+namespace {
+
+// Answers the real box once it is up, by pressing the button with the given text.
+struct BoxSeen {
+    QString title, text, buttons, defaultButton;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+void pressWhenShown(const QString& buttonText, BoxSeen* seen) {
+    QTimer::singleShot(0, [buttonText, seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            pressWhenShown(buttonText, seen);
+            return;
+        }
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->format = box->textFormat();
+        seen->icon = box->icon();
+        QStringList texts;
+        for (QAbstractButton* b : box->buttons()) texts << b->text();
+        texts.sort();
+        seen->buttons = texts.join('|');
+        if (box->defaultButton()) seen->defaultButton = box->defaultButton()->text();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == buttonText) b->click();
+    });
+}
+
+}  // namespace
+
+TEST(RealMessages, SlovakButtonsPlainTextAndTheCaption) {
+    MessageService& real = MessageService::instance();
+    ASSERT_EQ(dynamic_cast<ScriptedMessageService*>(&real), nullptr);
+
+    BoxSeen seen;
+    pressWhenShown(QStringLiteral("Nie"), &seen);
+    EXPECT_EQ(real.message("Zmazať?\r\n   <b>IČO</b>", MsgIcon::Question, MsgButtons::YesNo),
+              MsgResult::No);
+    EXPECT_EQ(seen.title, QStringLiteral("Ozar"));
+    EXPECT_EQ(seen.text, QStringLiteral("Zmazať?\n   <b>IČO</b>"));
+    EXPECT_EQ(seen.format, Qt::PlainText);
+    EXPECT_EQ(seen.icon, QMessageBox::Question);
+    EXPECT_EQ(seen.buttons, QStringLiteral("Nie|Áno"));
+    EXPECT_EQ(seen.defaultButton, QStringLiteral("Áno"));
+
+    pressWhenShown(QStringLiteral("Áno"), &seen);
+    EXPECT_EQ(real.message("Pokračovať?", MsgIcon::Question, MsgButtons::YesNo), MsgResult::Yes);
+
+    pressWhenShown(QStringLiteral("OK"), &seen);
+    EXPECT_EQ(real.message("Hotovo", MsgIcon::Exclamation), MsgResult::Ok);
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_EQ(seen.buttons, QStringLiteral("OK"));
+}
