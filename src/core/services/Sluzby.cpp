@@ -29,8 +29,8 @@ void HlasenieChyby(const QString& mode, const QString& location, qint32 number,
         text = QStringLiteral("Chyba pri odomknutí záznamu!") + QLatin1Char('\n') +
                QStringLiteral("Kontaktujte správcu aplikácie");
     else
-        text = QStringLiteral("Chyba č.:") + QString::number(number) + QLatin1Char(' ') +
-               description;
+        text =
+            QStringLiteral("Chyba č.:") + QString::number(number) + QLatin1Char(' ') + description;
     platform::ui::msgBox(text, platform::ui::MsgIcon::Critical);
     ZapisChybu(location, QString::number(number), description, source);
 }
@@ -50,14 +50,13 @@ void ZapisChybu(const QString& location, const QString& number, const QString& d
     const QString record = QString(62, QLatin1Char('-')) + eol +
                            locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
                            locale.toString(now.time(), QLocale::LongFormat) + eol +
-                           oneLine(location) + eol + oneLine(number) + eol +
-                           oneLine(description) + eol + oneLine(source) + eol;
+                           oneLine(location) + eol + oneLine(number) + eol + oneLine(description) +
+                           eol + oneLine(source) + eol;
 
     const QString path = AppPaths::errorLog();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile log(path);
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) return;
     // One write, so that records of two processes appending at once do not interleave.
     log.write(record.toUtf8());
     log.close();
@@ -85,11 +84,9 @@ bool FormularNacitany(const QString& name) {
 }
 
 bool KontrolaUvodzoviek(const QLineEdit* box) {
-    if (!box)
-        return false;
+    if (!box) return false;
     const QString text = box->text();
-    if (text.isEmpty())
-        return false;
+    if (text.isEmpty()) return false;
     return text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\''));
 }
 
@@ -100,11 +97,9 @@ namespace {
 std::optional<int> celaCast(const QString& value) {
     bool ok = false;
     const double d = QLocale::system().toDouble(value.trimmed(), &ok);
-    if (!ok || !std::isfinite(d))
-        return std::nullopt;
+    if (!ok || !std::isfinite(d)) return std::nullopt;
     const double whole = std::trunc(d);
-    if (whole < -2147483648.0 || whole > 2147483647.0)
-        return std::nullopt;
+    if (whole < -2147483648.0 || whole > 2147483647.0) return std::nullopt;
     return static_cast<int>(whole);
 }
 
@@ -112,8 +107,7 @@ std::optional<int> celaCast(const QString& value) {
 
 qint16 PocetTabZTextu(const QString& value) {
     const auto n = celaCast(value);
-    if (!n || *n < 100 || *n > 9999)
-        return 100;
+    if (!n || *n < 100 || *n > 9999) return 100;
     return static_cast<qint16>(*n);
 }
 
@@ -123,8 +117,7 @@ bool JePravda(const QString& value) {
 
 int ZalozkaZTextu(const QString& value) {
     const auto n = celaCast(value);
-    if (!n || *n < 1 || *n > 6)
-        return 1;
+    if (!n || *n < 1 || *n > 6) return 1;
     return *n;
 }
 

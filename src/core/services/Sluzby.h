@@ -32,7 +32,7 @@ bool FormularNacitany(const QString& name);
 bool KontrolaUvodzoviek(const QLineEdit* box);
 
 // The INI readers' default rules.
-qint16 PocetTabZTextu(const QString& value);   // "POCET TAB": whole part 100..9999, else 100
+qint16 PocetTabZTextu(const QString& value);  // "POCET TAB": whole part 100..9999, else 100
 bool JePravda(const QString& value);          // "CEL POCET", "CAS", "NP": "TRUE" in any case
 int ZalozkaZTextu(const QString& value);      // "TB": 1..6, else 1
 QString ZalozkaDoTextu(int zalozka);          // "TB" as written: the number after one blank

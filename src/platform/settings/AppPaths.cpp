@@ -10,8 +10,7 @@ namespace {
 // invalid and ignored), else the fallback under the home directory.
 QString xdgDir(const char* variable, const QString& homeFallback) {
     const QString value = qEnvironmentVariable(variable);
-    if (!value.isEmpty() && QDir::isAbsolutePath(value))
-        return QDir::cleanPath(value);
+    if (!value.isEmpty() && QDir::isAbsolutePath(value)) return QDir::cleanPath(value);
     return QDir::cleanPath(QDir::homePath() + QLatin1Char('/') + homeFallback);
 }
 

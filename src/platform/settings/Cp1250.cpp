@@ -31,8 +31,7 @@ constexpr std::array<char16_t, 128> kHigh = {
 const std::unordered_map<char16_t, unsigned char>& reverseTable() {
     static const std::unordered_map<char16_t, unsigned char> table = [] {
         std::unordered_map<char16_t, unsigned char> t;
-        for (int i = 0; i < 128; ++i)
-            t.emplace(kHigh[i], static_cast<unsigned char>(0x80 + i));
+        for (int i = 0; i < 128; ++i) t.emplace(kHigh[i], static_cast<unsigned char>(0x80 + i));
         return t;
     }();
     return table;
@@ -42,18 +41,15 @@ const std::unordered_map<char16_t, unsigned char>& reverseTable() {
 
 int cp1250Code(QChar c) {
     const char16_t u = c.unicode();
-    if (u < 0x80)
-        return u;
+    if (u < 0x80) return u;
     const auto& table = reverseTable();
     const auto it = table.find(u);
     return it == table.end() ? '?' : it->second;
 }
 
 QChar cp1250Char(int code) {
-    if (code < 0 || code > 0xFF)
-        return QChar(u'?');
-    if (code < 0x80)
-        return QChar(static_cast<char16_t>(code));
+    if (code < 0 || code > 0xFF) return QChar(u'?');
+    if (code < 0x80) return QChar(static_cast<char16_t>(code));
     return QChar(kHigh[code - 0x80]);
 }
 
@@ -63,8 +59,7 @@ QByteArray toCp1250(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         // A character outside the BMP is one '?', not two.
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ++i;
         out.append(static_cast<char>(cp1250Code(c)));
     }
     return out;
@@ -73,8 +68,7 @@ QByteArray toCp1250(const QString& text) {
 QString fromCp1250(const QByteArray& bytes) {
     QString out;
     out.reserve(bytes.size());
-    for (const char b : bytes)
-        out.append(cp1250Char(static_cast<unsigned char>(b)));
+    for (const char b : bytes) out.append(cp1250Char(static_cast<unsigned char>(b)));
     return out;
 }
 

@@ -29,12 +29,10 @@ struct Document {
 
 QString decode(QByteArray bytes, bool* bom) {
     *bom = bytes.startsWith(kBom);
-    if (*bom)
-        bytes.remove(0, kBom.size());
+    if (*bom) bytes.remove(0, kBom.size());
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return fromCp1250(bytes);
+    if (utf8.hasError()) return fromCp1250(bytes);
     return text;
 }
 
@@ -65,8 +63,7 @@ Document parse(const QByteArray& bytes) {
 // The section name when the line is a section header.
 std::optional<QString> sectionOf(const QString& line) {
     const QString t = line.trimmed();
-    if (!t.startsWith(QLatin1Char('[')))
-        return std::nullopt;
+    if (!t.startsWith(QLatin1Char('['))) return std::nullopt;
     const qsizetype close = t.indexOf(QLatin1Char(']'));
     return (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
 }
@@ -82,8 +79,7 @@ std::optional<Entry> entryOf(const QString& line) {
     if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('[')))
         return std::nullopt;
     const qsizetype eq = t.indexOf(QLatin1Char('='));
-    if (eq < 0)
-        return std::nullopt;
+    if (eq < 0) return std::nullopt;
     return Entry{t.left(eq).trimmed(), t.mid(eq + 1).trimmed()};
 }
 
@@ -95,8 +91,7 @@ bool sameName(const QString& a, const QString& b) {
 qsizetype findSection(const Document& doc, const QString& section) {
     for (qsizetype i = 0; i < qsizetype(doc.lines.size()); ++i) {
         const auto name = sectionOf(doc.lines[i].text);
-        if (name && sameName(*name, section))
-            return i;
+        if (name && sameName(*name, section)) return i;
     }
     return -1;
 }
@@ -104,8 +99,7 @@ qsizetype findSection(const Document& doc, const QString& section) {
 // One past the last line of the section whose header is at index header.
 qsizetype sectionEnd(const Document& doc, qsizetype header) {
     qsizetype i = header + 1;
-    while (i < qsizetype(doc.lines.size()) && !sectionOf(doc.lines[i].text))
-        ++i;
+    while (i < qsizetype(doc.lines.size()) && !sectionOf(doc.lines[i].text)) ++i;
     return i;
 }
 
@@ -121,20 +115,21 @@ QString unquote(const QString& value) {
 }  // namespace
 
 QString readIni(const QString& section, const QString& key, const QString& file) {
-    if (section.trimmed().isEmpty() || key.trimmed().isEmpty())
-        return QString();
+    if (section.trimmed().isEmpty() || key.trimmed().isEmpty()) return QString();
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
+    if (!f.open(QIODevice::ReadOnly)) return QString();
     const Document doc = parse(f.readAll());
     const qsizetype header = findSection(doc, section.trimmed());
-    if (header < 0)
-        return QString();
+    if (header < 0) return QString();
     const qsizetype end = sectionEnd(doc, header);
     for (qsizetype i = header + 1; i < end; ++i) {
         const auto entry = entryOf(doc.lines[i].text);
-        if (entry && sameName(entry->key, key.trimmed()))
-            return unquote(entry->value).left(kMaxValue);
+        if (entry && sameName(entry->key, key.trimmed())) {
+            QString value = unquote(entry->value).left(kMaxValue);
+            if (!value.isEmpty() && value.back().isHighSurrogate())
+                value.chop(1);  // never half a character
+            return value;
+        }
     }
     return QString();
 }
@@ -160,8 +155,7 @@ bool writeIni(const QString& section, const QString& key, const QString& value,
     QByteArray original;
     QFile in(file);
     if (in.exists()) {
-        if (!in.open(QIODevice::ReadOnly))
-            return false;  // never replace a file we could not read
+        if (!in.open(QIODevice::ReadOnly)) return false;  // never replace a file we could not read
         original = in.readAll();
         in.close();
     }
@@ -196,27 +190,21 @@ bool writeIni(const QString& section, const QString& key, const QString& value,
         }
         if (!replaced) {
             qsizetype at = end;
-            while (at > header + 1 && doc.lines[at - 1].text.trimmed().isEmpty())
-                --at;
+            while (at > header + 1 && doc.lines[at - 1].text.trimmed().isEmpty()) --at;
             terminateLast(at - 1);
             doc.lines.insert(doc.lines.begin() + at, Line{k + QLatin1Char('=') + v, eol});
         }
     }
 
     QByteArray out;
-    if (doc.bom)
-        out += kBom;
-    for (const Line& line : doc.lines)
-        out += (line.text + line.eol).toUtf8();
-    if (out == original && in.exists())
-        return true;
+    if (doc.bom) out += kBom;
+    for (const Line& line : doc.lines) out += (line.text + line.eol).toUtf8();
+    if (out == original && in.exists()) return true;
 
     const QString dir = QFileInfo(file).absolutePath();
-    if (!QDir().mkpath(dir))
-        return false;
+    if (!QDir().mkpath(dir)) return false;
     QSaveFile save(file);
-    if (!save.open(QIODevice::WriteOnly))
-        return false;
+    if (!save.open(QIODevice::WriteOnly)) return false;
     if (save.write(out) != out.size()) {
         save.cancelWriting();
         return false;

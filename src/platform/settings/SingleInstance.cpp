@@ -1,13 +1,14 @@
 #include "SingleInstance.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
 
 #include "AppPaths.h"
 
@@ -32,8 +33,7 @@ QString lockDirectory() {
     if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir())
         return runtime;
     const QString data = AppPaths::dataDir();
-    if (QDir().mkpath(data))
-        return data;
+    if (QDir().mkpath(data)) return data;
     return privateTmpDir();
 }
 
@@ -41,18 +41,15 @@ QString lockDirectory() {
 
 SingleInstance::SingleInstance(const QString& lockName) {
     const QString dir = lockDirectory();
-    if (!dir.isEmpty())
-        path_ = dir + QLatin1Char('/') + lockName + QStringLiteral(".lock");
+    if (!dir.isEmpty()) path_ = dir + QLatin1Char('/') + lockName + QStringLiteral(".lock");
 }
 
 SingleInstance::~SingleInstance() {
-    if (fd_ >= 0)
-        ::close(fd_);
+    if (fd_ >= 0) ::close(fd_);
 }
 
 bool SingleInstance::acquire() {
-    if (fd_ >= 0)
-        return true;
+    if (fd_ >= 0) return true;
     if (path_.isEmpty()) {
         // Nowhere to keep a lock: the check cannot be made, and it must not keep the user out.
         qWarning("ozar: no directory for the single-instance lock");
@@ -72,8 +69,7 @@ bool SingleInstance::acquire() {
     if (rc != 0) {
         const bool held = errno == EWOULDBLOCK;
         ::close(fd);
-        if (held)
-            return false;
+        if (held) return false;
         qWarning("ozar: cannot lock %s", qPrintable(path_));
         return true;
     }
