@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 
 #include "core/mainwindow/frmMain.h"
 #include "core/services/Globals.h"
@@ -196,6 +200,27 @@ TEST_F(MainWindow, HelpAndAbout) {
     okno->mnuPomocKontext->trigger();
     ASSERT_EQ(env.messages.helpShown.size(), 1);
     EXPECT_FALSE(env.messages.helpShown[0].isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindow, AboutBoxIsModalAndClosesWithItsButton) {
+    QString verzia;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* about = FormRegistry::find(QStringLiteral("frmOPROG"));
+        ASSERT_NE(about, nullptr);
+        modal = about->isModal();
+        verzia = about->findChild<QLabel*>(QStringLiteral("lblVerzia"))->text();
+        about->findChild<QPushButton*>(QStringLiteral("cmdZrusit"))->click();
+    });
+    okno->mnuPomocOprog->trigger();
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(verzia, QStringLiteral("Verzia: 1.71"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(FormRegistry::isLoaded(QStringLiteral("frmOPROG")));
 }
 
 }  // namespace
