@@ -10,7 +10,9 @@ namespace platform {
 class AppError : public std::exception {
 public:
     AppError(qint32 number, QString description, QString source = QString())
-        : number_(number), description_(std::move(description)), source_(std::move(source)),
+        : number_(number),
+          description_(std::move(description)),
+          source_(std::move(source)),
           what_(description_.toUtf8()) {}
 
     qint32 number() const { return number_; }

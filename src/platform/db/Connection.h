@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
@@ -21,6 +22,12 @@ QString providerName(Provider provider);
 //
 // On both engines the connection offers ORDER BY ... COLLATE SK (Slovak order),
 // JETLIKE(value, pattern) and Unicode-aware UPPER/LOWER.
+//
+// Parameters: a null QVariant is Null; any QString, even a null one, is text (an empty box
+// writes ""); bind dates, times and Yes/No as QDate, QTime and bool (SQLite refuses a date
+// or time column value that is not a valid 'yyyy-MM-dd' / 'HH:mm:ss'). Results: Null is an
+// invalid QVariant; DATE, TIME and BOOLEAN columns read back as QDate, QTime and bool
+// (on SQLite only for plain columns: an expression such as MAX(DAT_ZMENY) stays text).
 class Connection {
 public:
     // path: the database file for SQLite, a libpq connection string for PostgreSQL.
@@ -57,11 +64,14 @@ public:
 private:
     Connection(Provider provider, QString path, QString name);
     QSqlDatabase db() const;
+    // PostgreSQL: the name of the table with this oid (cached), "" for none.
+    QString postgresTableName(unsigned oid) const;
 
     Provider provider_;
     QString path_;
     QString name_;
     bool inTransaction_ = false;
+    mutable QHash<unsigned, QString> pgTableNames_;
 };
 
 // Rolls back unless committed.

@@ -1,0 +1,139 @@
+-- Ozar register on SQLite.
+--
+-- Apply through Ozar's database layer (ozar-init, or Connection::executeScript): the
+-- case-blind index on user names uses the connection's Unicode LOWER, which SQLite's own
+-- ASCII-only lower() does not equal.
+--
+-- AUTOINCREMENT keeps ids from ever being reused, also after the last row is deleted.
+-- Every text column refuses a value longer than its width instead of keeping it; dates are
+-- ISO text 'yyyy-MM-dd', times 'HH:mm:ss', Yes/No 0 or 1 (the declared types DATE, TIME and
+-- BOOLEAN tell the layer how to read them back).
+
+CREATE TABLE PODN (
+    IDPODN     INTEGER PRIMARY KEY AUTOINCREMENT,
+    ICO        TEXT CHECK (length(ICO) <= 8),
+    FIRMA      TEXT CHECK (length(FIRMA) <= 144),
+    FOBEC      TEXT CHECK (length(FOBEC) <= 30),
+    FULICA     TEXT CHECK (length(FULICA) <= 25),
+    PSC        TEXT CHECK (length(PSC) <= 5),
+    TELEFON    TEXT CHECK (length(TELEFON) <= 45),
+    TITUL      TEXT CHECK (length(TITUL) <= 10),
+    MENO       TEXT CHECK (length(MENO) <= 36),
+    PRIEZ      TEXT CHECK (length(PRIEZ) <= 36),
+    OBEC       TEXT CHECK (length(OBEC) <= 30),
+    ULICA      TEXT CHECK (length(ULICA) <= 25),
+    POZN       TEXT CHECK (length(POZN) <= 255),
+    VLASTNY    BOOLEAN DEFAULT 0 CHECK (VLASTNY IN (0, 1)),
+    STAV       TEXT CHECK (length(STAV) <= 1)
+);
+
+CREATE TABLE PREV (
+    IDPREV     INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDPODN     INTEGER CHECK (typeof(IDPODN) IN ('integer', 'null')),
+    KOD_PREV   TEXT CHECK (length(KOD_PREV) <= 7),
+    OBEC       TEXT CHECK (length(OBEC) <= 30),
+    ULICA      TEXT CHECK (length(ULICA) <= 25),
+    PSC        TEXT CHECK (length(PSC) <= 5),
+    NAZOV      TEXT CHECK (length(NAZOV) <= 50),
+    LIST_VLAST TEXT CHECK (length(LIST_VLAST) <= 40),
+    ZL         TEXT CHECK (length(ZL) <= 40),
+    KL         TEXT CHECK (length(KL) <= 40),
+    ZDR_UST    TEXT CHECK (length(ZDR_UST) <= 40),
+    MF         TEXT CHECK (length(MF) <= 40),
+    PREDMET    TEXT,
+    OD1        TIME CHECK (time(OD1) IS OD1),
+    DO1        TIME CHECK (time(DO1) IS DO1),
+    OD2        TIME CHECK (time(OD2) IS OD2),
+    DO2        TIME CHECK (time(DO2) IS DO2),
+    OD3        TIME CHECK (time(OD3) IS OD3),
+    DO3        TIME CHECK (time(DO3) IS DO3),
+    OD4        TIME CHECK (time(OD4) IS OD4),
+    DO4        TIME CHECK (time(DO4) IS DO4),
+    OD5        TIME CHECK (time(OD5) IS OD5),
+    DO5        TIME CHECK (time(DO5) IS DO5),
+    OD6        TIME CHECK (time(OD6) IS OD6),
+    DO6        TIME CHECK (time(DO6) IS DO6),
+    OD7        TIME CHECK (time(OD7) IS OD7),
+    DO7        TIME CHECK (time(DO7) IS DO7),
+    POZNCAS    TEXT CHECK (length(POZNCAS) <= 100),
+    TELEFON    TEXT CHECK (length(TELEFON) <= 45),
+    POZNAMKA   TEXT CHECK (length(POZNAMKA) <= 255),
+    VLASTNIK   TEXT CHECK (length(VLASTNIK) <= 85),
+    VLOBEC     TEXT CHECK (length(VLOBEC) <= 30),
+    VLULICA    TEXT CHECK (length(VLULICA) <= 25),
+    VLPSC      TEXT CHECK (length(VLPSC) <= 5),
+    VLASTNY    BOOLEAN DEFAULT 0 CHECK (VLASTNY IN (0, 1)),
+    STAV       TEXT CHECK (length(STAV) <= 1),
+    OPERATOR   TEXT CHECK (length(OPERATOR) <= 30),
+    DAT_ZMENY  DATE CHECK (date(DAT_ZMENY) IS DAT_ZMENY)
+);
+
+CREATE TABLE ROZH (
+    IDROZH     INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDPREV     INTEGER CHECK (typeof(IDPREV) IN ('integer', 'null')),
+    DRUH_ROZH  TEXT CHECK (length(DRUH_ROZH) <= 2),
+    REG_CISLO  TEXT CHECK (length(REG_CISLO) <= 10),
+    REG_ROK    TEXT CHECK (length(REG_ROK) <= 4),
+    DAT_ZIAD   DATE CHECK (date(DAT_ZIAD) IS DAT_ZIAD),
+    DAT_ROZH   DATE CHECK (date(DAT_ROZH) IS DAT_ROZH),
+    DAT_PLATN  DATE CHECK (date(DAT_PLATN) IS DAT_PLATN),
+    PRERUSENIE TEXT CHECK (length(PRERUSENIE) <= 255),
+    OPERATOR   TEXT CHECK (length(OPERATOR) <= 30),
+    DAT_ZMENY  DATE CHECK (date(DAT_ZMENY) IS DAT_ZMENY),
+    POPLSPR    REAL CHECK (typeof(POPLSPR) IN ('real', 'integer', 'null')),
+    POPLMST    REAL CHECK (typeof(POPLMST) IN ('real', 'integer', 'null')),
+    DAT_ZAPSPR DATE CHECK (date(DAT_ZAPSPR) IS DAT_ZAPSPR),
+    DAT_ZAPMST DATE CHECK (date(DAT_ZAPMST) IS DAT_ZAPMST),
+    DOVOD      TEXT
+);
+
+CREATE TABLE CISELNIK (
+    KOD        TEXT CHECK (length(KOD) <= 2),
+    TEXT       TEXT CHECK (length(TEXT) <= 40),
+    SABLONA    TEXT CHECK (length(SABLONA) <= 255)
+);
+
+-- Heslo holds a password hash string, Prava the scrambled right (name of 15 + 1 letter).
+CREATE TABLE HESLA (
+    Meno       TEXT CHECK (length(Meno) <= 15),
+    Heslo      TEXT CHECK (length(Heslo) <= 128),
+    Prava      TEXT CHECK (length(Prava) <= 16),
+    celemeno   TEXT CHECK (length(celemeno) <= 30)
+);
+
+CREATE TABLE SEMAFR (
+    XTAB       TEXT CHECK (length(XTAB) <= 10),
+    XID        INTEGER CHECK (typeof(XID) IN ('integer', 'null'))
+);
+
+CREATE TABLE SEMAFT (
+    XTAB       TEXT CHECK (length(XTAB) <= 10),
+    XLOCK      BOOLEAN DEFAULT 0 CHECK (XLOCK IN (0, 1))
+);
+
+CREATE TABLE TLAC (
+    IDTZ          INTEGER PRIMARY KEY AUTOINCREMENT,
+    Nazov         TEXT CHECK (length(Nazov) <= 255),
+    Popis         TEXT CHECK (length(Popis) <= 255),
+    Zahlavie      TEXT CHECK (length(Zahlavie) <= 255),
+    PodZahlavie   TEXT CHECK (length(PodZahlavie) <= 255),
+    Zaklad        TEXT,
+    Tabulka       TEXT,
+    Kriterium     TEXT,
+    Triedenie     TEXT,
+    Rozmiestnenie TEXT,
+    Parametre     TEXT CHECK (length(Parametre) <= 255),
+    Uprava        BOOLEAN DEFAULT 0 CHECK (Uprava IN (0, 1))
+);
+
+-- Atomic lock takes and name checks rely on these: a second equal row is refused.
+CREATE UNIQUE INDEX SEMAFR_XTAB_XID ON SEMAFR (XTAB, XID);
+CREATE UNIQUE INDEX SEMAFT_XTAB ON SEMAFT (XTAB);
+CREATE UNIQUE INDEX CISELNIK_KOD ON CISELNIK (KOD);
+CREATE UNIQUE INDEX HESLA_MENO ON HESLA (LOWER(Meno));
+
+CREATE INDEX PREV_IDPODN ON PREV (IDPODN);
+CREATE INDEX PREV_KOD_PREV ON PREV (KOD_PREV);
+CREATE INDEX ROZH_IDPREV ON ROZH (IDPREV);
+CREATE INDEX ROZH_DRUH_ROZH ON ROZH (DRUH_ROZH);
+CREATE INDEX PODN_ICO ON PODN (ICO);

@@ -1,0 +1,593 @@
+#include "Connection.h"
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
+#include <QVarLengthArray>
+#include <atomic>
+
+#include "AppError.h"
+#include "DbErrors.h"
+#include "SqliteExtensions.h"
+
+namespace platform::db {
+
+namespace {
+
+const QString kSource = QStringLiteral("Ozar.Database");
+
+AppError dbError(qint32 number, const QString& description) {
+    return AppError(number, description, kSource);
+}
+
+// ---- error mapping ---------------------------------------------------------------------
+
+qint32 sqliteErrorNumber(int code, const QString& message) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return DB_E_BUSY;
+        case SQLITE_CONSTRAINT:
+            if (message.contains(QLatin1String("CHECK constraint failed"), Qt::CaseInsensitive))
+                return message.contains(QLatin1String("length("), Qt::CaseInsensitive)
+                           ? DB_E_DATAOVERFLOW
+                           : DB_E_CANTCONVERTVALUE;
+            return DB_E_INTEGRITYVIOLATION;
+        case SQLITE_MISMATCH:
+            return DB_E_CANTCONVERTVALUE;
+        case SQLITE_TOOBIG:
+            return DB_E_DATAOVERFLOW;
+        case SQLITE_CANTOPEN:
+        case SQLITE_NOTADB:
+            return DB_E_CANTCONNECT;
+        default:
+            break;
+    }
+    if (message.contains(QLatin1String("no such table"), Qt::CaseInsensitive)) return DB_E_NOTABLE;
+    if (message.contains(QLatin1String(kBadPatternMarker), Qt::CaseInsensitive))
+        return DB_E_BADPATTERN;
+    return DB_E_ERRORSINCOMMAND;
+}
+
+qint32 postgresErrorNumber(const QString& state, const QString& message) {
+    if (state == QLatin1String("42P01")) return DB_E_NOTABLE;
+    if (state.startsWith(QLatin1String("23"))) return DB_E_INTEGRITYVIOLATION;
+    if (state == QLatin1String("22001") || state == QLatin1String("22003"))
+        return DB_E_DATAOVERFLOW;
+    if (state == QLatin1String("2201B")) return DB_E_BADPATTERN;
+    if (state.startsWith(QLatin1String("22"))) return DB_E_CANTCONVERTVALUE;
+    if (state == QLatin1String("55P03") || state == QLatin1String("40P01") ||
+        state == QLatin1String("40001") || state == QLatin1String("57014"))
+        return DB_E_BUSY;
+    if (state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("28")) ||
+        state.startsWith(QLatin1String("3D")) || state.startsWith(QLatin1String("57P")))
+        return DB_E_CANTCONNECT;
+    if (message.contains(QLatin1String(kBadPatternMarker), Qt::CaseInsensitive))
+        return DB_E_BADPATTERN;
+    return DB_E_ERRORSINCOMMAND;
+}
+
+// libpq's text is "ERROR:  <message>\nLINE 1: ...\n(SQLSTATE)"; the first line is the message.
+QString postgresMessage(const QString& text) {
+    QString line = text.section(QLatin1Char('\n'), 0, 0).trimmed();
+    for (const auto prefix : {QLatin1String("ERROR:"), QLatin1String("FATAL:")}) {
+        if (line.startsWith(prefix)) {
+            line = line.mid(prefix.size()).trimmed();
+            break;
+        }
+    }
+    return line;
+}
+
+AppError fromSqlError(Provider provider, const QSqlError& error) {
+    const QString native = error.nativeErrorCode();
+    if (provider == Provider::SQLite) {
+        QString text = error.databaseText().trimmed();
+        if (text.isEmpty()) text = error.text();
+        bool ok = false;
+        const int code = native.toInt(&ok);
+        return dbError(sqliteErrorNumber(ok ? code : SQLITE_ERROR, text), text);
+    }
+    QString text = postgresMessage(error.databaseText());
+    if (text.isEmpty()) text = error.text();
+    return dbError(postgresErrorNumber(native, text), text);
+}
+
+// ---- values ----------------------------------------------------------------------------
+
+enum class ColumnKind : unsigned char { Plain, Date, Time, Bool };
+
+// One conversion for every value that goes to the database. A QString is always text (an
+// empty box writes "", never Null); only a null QVariant is Null.
+QVariant toDatabase(const QVariant& value, Provider provider) {
+    if (!value.isValid() || value.isNull()) return QVariant();
+    switch (value.typeId()) {
+        case QMetaType::QString: {
+            const QString* s = static_cast<const QString*>(value.constData());
+            return s->isNull() ? QVariant(QStringLiteral("")) : value;
+        }
+        case QMetaType::QDate: {
+            const QDate d = value.toDate();
+            if (!d.isValid()) return QVariant();
+            return provider == Provider::SQLite ? QVariant(d.toString(Qt::ISODate)) : value;
+        }
+        case QMetaType::QTime: {
+            const QTime t = value.toTime();
+            if (!t.isValid()) return QVariant();
+            return provider == Provider::SQLite ? QVariant(t.toString(QStringLiteral("HH:mm:ss")))
+                                                : value;
+        }
+        case QMetaType::QDateTime: {
+            const QDateTime dt = value.toDateTime();
+            if (!dt.isValid()) return QVariant();
+            return provider == Provider::SQLite
+                       ? QVariant(dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                       : value;
+        }
+        case QMetaType::Bool:
+            return provider == Provider::SQLite ? QVariant(value.toBool() ? 1 : 0) : value;
+        default:
+            return value;
+    }
+}
+
+ColumnKind kindOfDeclaredType(const char* declared) {
+    if (!declared) return ColumnKind::Plain;
+    if (sqlite3_stricmp(declared, "DATE") == 0) return ColumnKind::Date;
+    if (sqlite3_stricmp(declared, "TIME") == 0) return ColumnKind::Time;
+    if (sqlite3_stricmp(declared, "BOOLEAN") == 0 || sqlite3_stricmp(declared, "BOOL") == 0)
+        return ColumnKind::Bool;
+    return ColumnKind::Plain;
+}
+
+// SQLite keeps dates and times as ISO text and Yes/No as 0/1; the declared type of the
+// result column tells which to turn back into QDate / QTime / bool.
+QVariant fromSqlite(QVariant value, ColumnKind kind) {
+    if (value.isNull()) return QVariant();
+    switch (kind) {
+        case ColumnKind::Plain:
+            return value;
+        case ColumnKind::Date: {
+            const QDate d = QDate::fromString(value.toString().left(10), Qt::ISODate);
+            return d.isValid() ? QVariant(d) : value;
+        }
+        case ColumnKind::Time: {
+            const QTime t = QTime::fromString(value.toString(), Qt::ISODate);
+            return t.isValid() ? QVariant(t) : value;
+        }
+        case ColumnKind::Bool:
+            if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int)
+                return QVariant(value.toLongLong() != 0);
+            return QVariant(value.toBool());
+    }
+    return value;
+}
+
+// The register's tables and columns as the application spells them. PostgreSQL folds the
+// unquoted names to lower case; results are shown with these spellings.
+struct TableColumns {
+    const char* table;
+    std::initializer_list<const char*> columns;
+};
+
+const TableColumns kRegisterColumns[] = {
+    {"PODN",
+     {"IDPODN", "ICO", "FIRMA", "FOBEC", "FULICA", "PSC", "TELEFON", "TITUL", "MENO", "PRIEZ",
+      "OBEC", "ULICA", "POZN", "VLASTNY", "STAV"}},
+    {"PREV",
+     {"IDPREV",  "IDPODN", "KOD_PREV", "OBEC",    "ULICA",    "PSC",      "NAZOV",    "LIST_VLAST",
+      "ZL",      "KL",     "ZDR_UST",  "MF",      "PREDMET",  "OD1",      "DO1",      "OD2",
+      "DO2",     "OD3",    "DO3",      "OD4",     "DO4",      "OD5",      "DO5",      "OD6",
+      "DO6",     "OD7",    "DO7",      "POZNCAS", "TELEFON",  "POZNAMKA", "VLASTNIK", "VLOBEC",
+      "VLULICA", "VLPSC",  "VLASTNY",  "STAV",    "OPERATOR", "DAT_ZMENY"}},
+    {"ROZH",
+     {"IDROZH", "IDPREV", "DRUH_ROZH", "REG_CISLO", "REG_ROK", "DAT_ZIAD", "DAT_ROZH", "DAT_PLATN",
+      "PRERUSENIE", "OPERATOR", "DAT_ZMENY", "POPLSPR", "POPLMST", "DAT_ZAPSPR", "DAT_ZAPMST",
+      "DOVOD"}},
+    {"CISELNIK", {"KOD", "TEXT", "SABLONA"}},
+    {"HESLA", {"Meno", "Heslo", "Prava", "celemeno"}},
+    {"SEMAFR", {"XTAB", "XID"}},
+    {"SEMAFT", {"XTAB", "XLOCK"}},
+    {"TLAC",
+     {"IDTZ", "Nazov", "Popis", "Zahlavie", "PodZahlavie", "Zaklad", "Tabulka", "Kriterium",
+      "Triedenie", "Rozmiestnenie", "Parametre", "Uprava"}},
+};
+
+struct ColumnSpellings {
+    QHash<QString, QString> byTableAndColumn;  // "hesla.meno" -> "Meno"
+    QHash<QString, QString> byColumn;          // "meno" -> "MENO" (upper-case tables win)
+};
+
+const ColumnSpellings& columnSpellings() {
+    static const ColumnSpellings spellings = [] {
+        ColumnSpellings s;
+        for (const TableColumns& t : kRegisterColumns) {
+            const QString table = QString::fromLatin1(t.table).toLower();
+            for (const char* column : t.columns) {
+                const QString name = QString::fromLatin1(column);
+                const QString key = name.toLower();
+                s.byTableAndColumn.insert(table + QLatin1Char('.') + key, name);
+                auto it = s.byColumn.find(key);
+                if (it == s.byColumn.end())
+                    s.byColumn.insert(key, name);
+                else if (name == name.toUpper())
+                    *it = name;
+            }
+        }
+        return s;
+    }();
+    return spellings;
+}
+
+// table: the lower-case name of the column's source table, or empty when unknown.
+QString registerSpelling(const QString& table, const QString& column) {
+    if (column != column.toLower()) return column;  // quoted alias: kept as written
+    const ColumnSpellings& s = columnSpellings();
+    if (!table.isEmpty()) {
+        const auto it = s.byTableAndColumn.constFind(table + QLatin1Char('.') + column);
+        if (it != s.byTableAndColumn.constEnd()) return *it;
+    }
+    const auto it = s.byColumn.constFind(column);
+    return it != s.byColumn.constEnd() ? *it : column;
+}
+
+const char* const kRegisterTables[] = {"PODN",  "PREV",   "ROZH",   "CISELNIK",
+                                       "HESLA", "SEMAFR", "SEMAFT", "TLAC"};
+
+// ---- native handles --------------------------------------------------------------------
+
+// Qt names the pointer types after the C structs ("pg_conn*" for PGconn*).
+template <typename T>
+T* nativeHandle(const QVariant& handle, const char* typeName, const char* altName = nullptr) {
+    if (!handle.isValid()) return nullptr;
+    const char* name = handle.typeName();
+    if (qstrcmp(name, typeName) != 0 && (!altName || qstrcmp(name, altName) != 0)) return nullptr;
+    return *static_cast<T* const*>(handle.constData());
+}
+
+sqlite3* sqliteHandle(const QSqlDatabase& db) {
+    return db.driver() ? nativeHandle<sqlite3>(db.driver()->handle(), "sqlite3*") : nullptr;
+}
+
+PGconn* postgresHandle(const QSqlDatabase& db) {
+    return db.driver() ? nativeHandle<PGconn>(db.driver()->handle(), "PGconn*", "pg_conn*")
+                       : nullptr;
+}
+
+// ---- running statements ----------------------------------------------------------------
+
+QSqlQuery run(const QSqlDatabase& db, Provider provider, const QString& sql,
+              const QVariantList& params) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (provider == Provider::PostgreSQL) q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (params.isEmpty()) {
+        if (!q.exec(sql)) throw fromSqlError(provider, q.lastError());
+        return q;
+    }
+    if (!q.prepare(sql)) throw fromSqlError(provider, q.lastError());
+    for (const QVariant& value : params) q.addBindValue(toDatabase(value, provider));
+    if (!q.exec()) throw fromSqlError(provider, q.lastError());
+    return q;
+}
+
+struct RawResult {
+    bool select = false;
+    QStringList names;
+    QList<unsigned> sourceTables;  // PostgreSQL: the table oid of each column, 0 if none
+    std::vector<QVariantList> rows;
+};
+
+RawResult readAll(QSqlQuery& q, Provider provider) {
+    RawResult result;
+    if (!q.isSelect()) return result;
+    result.select = true;
+    const QSqlRecord record = q.record();
+    const int columns = record.count();
+    result.names.reserve(columns);
+    for (int i = 0; i < columns; ++i) result.names.append(record.fieldName(i));
+
+    QVarLengthArray<ColumnKind, 64> kinds(columns);
+    bool anyConversion = false;
+    if (provider == Provider::SQLite) {
+        auto* stmt = nativeHandle<sqlite3_stmt>(q.result()->handle(), "sqlite3_stmt*");
+        for (int i = 0; i < columns; ++i) {
+            kinds[i] =
+                stmt ? kindOfDeclaredType(sqlite3_column_decltype(stmt, i)) : ColumnKind::Plain;
+            anyConversion = anyConversion || kinds[i] != ColumnKind::Plain;
+        }
+    } else {
+        const PGresult* pg =
+            nativeHandle<PGresult>(q.result()->handle(), "PGresult*", "pg_result*");
+        for (int i = 0; i < columns; ++i) result.sourceTables.append(pg ? PQftable(pg, i) : 0);
+    }
+
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i) {
+            QVariant v = q.value(i);
+            if (anyConversion)
+                row.append(fromSqlite(std::move(v), kinds[i]));
+            else
+                row.append(v.isNull() ? QVariant() : std::move(v));
+        }
+        result.rows.push_back(std::move(row));
+    }
+    // A failure while stepping (a bad JETLIKE pattern on row 5, a lock) ends next() early.
+    if (q.lastError().isValid()) throw fromSqlError(provider, q.lastError());
+    return result;
+}
+
+std::atomic<int> connectionCounter{0};
+
+}  // namespace
+
+// ---- Connection ------------------------------------------------------------------------
+
+Provider providerFromName(const QString& name) {
+    return name.trimmed().compare(QLatin1String("PostgreSQL"), Qt::CaseInsensitive) == 0
+               ? Provider::PostgreSQL
+               : Provider::SQLite;
+}
+
+QString providerName(Provider provider) {
+    return provider == Provider::PostgreSQL ? QStringLiteral("PostgreSQL")
+                                            : QStringLiteral("SQLite");
+}
+
+Connection::Connection(Provider provider, QString path, QString name)
+    : provider_(provider), path_(std::move(path)), name_(std::move(name)) {}
+
+Connection::~Connection() {
+    close();
+}
+
+std::unique_ptr<Connection> Connection::open(Provider provider, const QString& path) {
+    if (provider == Provider::SQLite) {
+        // Never let SQLite create a new empty register where the user named a missing one.
+        const QFileInfo file(path);
+        if (path.isEmpty() || !file.exists() || !file.isFile())
+            throw dbError(DB_E_CANTCONNECT,
+                          QStringLiteral("The database file %1 does not exist.").arg(path));
+    }
+
+    const QString name =
+        QStringLiteral("ozar_db_%1").arg(connectionCounter.fetch_add(1, std::memory_order_relaxed));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            provider == Provider::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"),
+            name);
+        if (provider == Provider::SQLite) {
+            db.setDatabaseName(path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        } else {
+            // The whole libpq connection string goes through as options; no password here.
+            // Without a timeout an unreachable server would hold the login for minutes.
+            QString options = path;
+            if (!options.contains(QLatin1String("connect_timeout")))
+                options += QStringLiteral(" connect_timeout=15");
+            db.setConnectOptions(options);
+        }
+        if (!db.isValid() || !db.open()) {
+            const QSqlError error = db.lastError();
+            QString text = provider == Provider::PostgreSQL ? postgresMessage(error.databaseText())
+                                                            : error.databaseText().trimmed();
+            if (text.isEmpty()) text = error.text();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw dbError(DB_E_CANTCONNECT, text);
+        }
+    }
+
+    std::unique_ptr<Connection> connection(new Connection(provider, path, name));
+    try {
+        if (provider == Provider::SQLite) {
+            sqlite3* handle = sqliteHandle(connection->db());
+            QString error;
+            if (!handle) throw dbError(DB_E_CANTCONNECT, QStringLiteral("No SQLite handle."));
+            if (!registerSqliteExtensions(handle, &error)) throw dbError(DB_E_CANTCONNECT, error);
+            // WAL: readers never wait for the writer; the busy timeout makes a second writer
+            // wait instead of failing.
+            connection->query(QStringLiteral("PRAGMA journal_mode=WAL"));
+            connection->execute(QStringLiteral("PRAGMA busy_timeout=10000"));
+            connection->execute(QStringLiteral("PRAGMA foreign_keys=OFF"));
+        } else {
+            connection->execute(QStringLiteral("SET client_encoding TO 'UTF8'"));
+            connection->execute(QStringLiteral("SET client_min_messages TO warning"));
+        }
+    } catch (const AppError& e) {
+        // Whatever fails here (not a database file, no rights) means it cannot be opened.
+        throw dbError(DB_E_CANTCONNECT, e.description());
+    }
+    return connection;
+}
+
+QSqlDatabase Connection::db() const {
+    if (name_.isEmpty())
+        throw dbError(DB_E_OBJECTCLOSED,
+                      QStringLiteral("Operation is not allowed when the object is closed."));
+    return QSqlDatabase::database(name_, false);
+}
+
+Rowset Connection::query(const QString& sql, const QVariantList& params) const {
+    RawResult raw;
+    {
+        QSqlQuery q = run(db(), provider_, sql, params);
+        raw = readAll(q, provider_);
+    }
+    if (!raw.select) return Rowset(QStringList(), {});
+    if (provider_ == Provider::PostgreSQL) {
+        for (qsizetype i = 0; i < raw.names.size(); ++i)
+            raw.names[i] =
+                registerSpelling(postgresTableName(raw.sourceTables.value(i)), raw.names[i]);
+    }
+    return Rowset(std::move(raw.names), std::move(raw.rows));
+}
+
+QString Connection::postgresTableName(unsigned oid) const {
+    if (oid == 0) return QString();
+    const auto it = pgTableNames_.constFind(oid);
+    if (it != pgTableNames_.constEnd()) return *it;
+    // Looked up once per table and connection; read directly so that it maps no names itself.
+    QSqlQuery q = run(db(), provider_,
+                      QStringLiteral("SELECT relname FROM pg_catalog.pg_class WHERE oid = ?"),
+                      {QVariant(static_cast<qlonglong>(oid))});
+    const RawResult raw = readAll(q, provider_);
+    const QString name = raw.rows.empty() ? QString() : raw.rows.front().value(0).toString();
+    pgTableNames_.insert(oid, name);
+    return name;
+}
+
+int Connection::execute(const QString& sql, const QVariantList& params) {
+    QSqlQuery q = run(db(), provider_, sql, params);
+    return q.numRowsAffected();
+}
+
+qint64 Connection::insert(const QString& sql, const QVariantList& params, const QString& idColumn) {
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identifier.match(idColumn).hasMatch())
+        throw dbError(DB_E_ERRORSINCOMMAND,
+                      QStringLiteral("Invalid key column name: %1").arg(idColumn));
+    const QString noRow = QStringLiteral("The insert added no row.");
+    if (provider_ == Provider::SQLite) {
+        QSqlQuery q = run(db(), provider_, sql, params);
+        if (q.numRowsAffected() < 1) throw dbError(DB_E_ERRORSINCOMMAND, noRow);
+        // The rowid of this connection's own last insert: another process's rows never show.
+        return static_cast<qint64>(sqlite3_last_insert_rowid(sqliteHandle(db())));
+    }
+    QString statement = sql.trimmed();
+    while (statement.endsWith(QLatin1Char(';'))) statement.chop(1);
+    statement += QStringLiteral(" RETURNING ") + idColumn;
+    QSqlQuery q = run(db(), provider_, statement, params);
+    if (!q.next()) {
+        if (q.lastError().isValid()) throw fromSqlError(provider_, q.lastError());
+        throw dbError(DB_E_ERRORSINCOMMAND, noRow);
+    }
+    const qint64 id = q.value(0).toLongLong();
+    while (q.next()) {
+    }
+    return id;
+}
+
+void Connection::begin() {
+    if (inTransaction_)
+        throw dbError(DB_E_ERRORSINCOMMAND, QStringLiteral("A transaction is already open."));
+    // IMMEDIATE takes the write lock now, waiting on the busy timeout, instead of failing
+    // at the first write when another process got there in between.
+    execute(provider_ == Provider::SQLite ? QStringLiteral("BEGIN IMMEDIATE")
+                                          : QStringLiteral("BEGIN"));
+    inTransaction_ = true;
+}
+
+void Connection::commit() {
+    if (!inTransaction_)
+        throw dbError(DB_E_ERRORSINCOMMAND, QStringLiteral("No transaction is open."));
+    try {
+        execute(QStringLiteral("COMMIT"));
+    } catch (const AppError&) {
+        // A failed COMMIT ends the transaction on PostgreSQL; SQLite may keep it open.
+        inTransaction_ = provider_ == Provider::SQLite && sqliteHandle(db()) &&
+                         sqlite3_get_autocommit(sqliteHandle(db())) == 0;
+        throw;
+    }
+    inTransaction_ = false;
+}
+
+void Connection::rollback() {
+    if (!inTransaction_) return;
+    inTransaction_ = false;
+    // SQLite may already have rolled back by itself after an error.
+    if (provider_ == Provider::SQLite) {
+        sqlite3* handle = sqliteHandle(db());
+        if (handle && sqlite3_get_autocommit(handle) != 0) return;
+    }
+    execute(QStringLiteral("ROLLBACK"));
+}
+
+QStringList Connection::tables() const {
+    QStringList names;
+    if (provider_ == Provider::SQLite) {
+        const Rowset rs =
+            query(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
+                                 "AND substr(name, 1, 7) <> 'sqlite_' ORDER BY name"));
+        for (const QVariantList& row : rs.rows()) names.append(row.value(0).toString());
+        return names;
+    }
+    // Only what the search path shows: other schemas on the server are other registers.
+    const Rowset rs =
+        query(QStringLiteral("SELECT c.relname FROM pg_catalog.pg_class c "
+                             "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                             "WHERE c.relkind IN ('r', 'p', 'v', 'm', 'f') "
+                             "AND n.nspname = ANY (current_schemas(false)) ORDER BY c.relname"));
+    for (const QVariantList& row : rs.rows()) {
+        QString name = row.value(0).toString();
+        // Only names created unquoted (folded to lower case) are the register's tables.
+        for (const char* table : kRegisterTables) {
+            if (name == QString::fromLatin1(table).toLower()) {
+                name = QString::fromLatin1(table);
+                break;
+            }
+        }
+        names.append(name);
+    }
+    return names;
+}
+
+void Connection::executeScript(const QString& script) {
+    const QSqlDatabase database = db();
+    const QByteArray utf8 = script.toUtf8();
+    if (provider_ == Provider::SQLite) {
+        sqlite3* handle = sqliteHandle(database);
+        if (!handle) throw dbError(DB_E_CANTCONNECT, QStringLiteral("No SQLite handle."));
+        char* message = nullptr;
+        const int rc = sqlite3_exec(handle, utf8.constData(), nullptr, nullptr, &message);
+        if (rc != SQLITE_OK) {
+            const QString text =
+                message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errmsg(handle));
+            sqlite3_free(message);
+            throw dbError(sqliteErrorNumber(sqlite3_extended_errcode(handle), text), text);
+        }
+        return;
+    }
+    PGconn* handle = postgresHandle(database);
+    if (!handle) throw dbError(DB_E_CANTCONNECT, QStringLiteral("No PostgreSQL handle."));
+    PGresult* result = PQexec(handle, utf8.constData());
+    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY) {
+        PQclear(result);
+        return;
+    }
+    const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const QString text = QString::fromUtf8(primary ? primary : PQerrorMessage(handle)).trimmed();
+    const QString sqlState = QString::fromLatin1(state ? state : "");
+    PQclear(result);
+    throw dbError(postgresErrorNumber(sqlState, text), text);
+}
+
+void Connection::close() {
+    if (name_.isEmpty()) return;
+    {
+        QSqlDatabase database = QSqlDatabase::database(name_, false);
+        if (database.isOpen()) database.close();
+    }
+    QSqlDatabase::removeDatabase(name_);
+    name_.clear();
+    inTransaction_ = false;
+    pgTableNames_.clear();
+}
+
+bool Connection::isOpen() const {
+    return !name_.isEmpty() && QSqlDatabase::database(name_, false).isOpen();
+}
+
+}  // namespace platform::db

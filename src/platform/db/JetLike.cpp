@@ -1,0 +1,201 @@
+#include "JetLike.h"
+
+#include <QChar>
+#include <QCollator>
+#include <QLocale>
+#include <QVarLengthArray>
+
+#include "AppError.h"
+#include "DbErrors.h"
+#include "JetPattern.h"
+
+namespace platform::db {
+
+namespace {
+
+using CodePoints = QVarLengthArray<char32_t, 128>;
+
+void decode(QStringView text, CodePoints& out) {
+    out.clear();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = text[i].unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < n &&
+            QChar::isLowSurrogate(text[i + 1].unicode())) {
+            out.append(QChar::surrogateToUcs4(u, text[i + 1].unicode()));
+            ++i;
+        } else {
+            out.append(u);
+        }
+    }
+}
+
+inline char32_t fold(char32_t c) {
+    return QChar::toCaseFolded(c);
+}
+
+inline bool inRange(char32_t c, char32_t lo, char32_t hi) {
+    return c >= lo && c <= hi;
+}
+
+QString badPattern(QStringView pattern) {
+    return QStringLiteral("invalid JETLIKE pattern: %1").arg(pattern);
+}
+
+}  // namespace
+
+std::optional<JetPattern> JetPattern::compile(QStringView pattern, QString* error) {
+    CodePoints p;
+    decode(pattern, p);
+    const qsizetype n = p.size();
+    JetPattern result;
+    result.tokens_.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const char32_t c = p[i];
+        if (c == U'%') {
+            // Runs of "%" are one "%": keeps matching linear.
+            if (result.tokens_.empty() || result.tokens_.back().kind != Kind::Any)
+                result.tokens_.push_back({Kind::Any, 0, -1});
+        } else if (c == U'_') {
+            result.tokens_.push_back({Kind::One, 0, -1});
+        } else if (c == U'[') {
+            qsizetype k = i + 1;
+            bool negated = false;
+            // "[!]" is the character "!", "[!x]" any character but x.
+            if (k + 1 < n && p[k] == U'!' && p[k + 1] != U']') {
+                negated = true;
+                ++k;
+            }
+            qsizetype close = k;
+            while (close < n && p[close] != U']') ++close;
+            if (close >= n) {
+                if (error) *error = badPattern(pattern);
+                return std::nullopt;
+            }
+            if (close > k) {
+                CharClass cls;
+                cls.negated = negated;
+                for (qsizetype m = k; m < close;) {
+                    if (m + 2 < close && p[m + 1] == U'-') {
+                        if (p[m] > p[m + 2]) {
+                            if (error) *error = badPattern(pattern);
+                            return std::nullopt;
+                        }
+                        cls.ranges.push_back({p[m], p[m + 2]});
+                        m += 3;
+                    } else {
+                        cls.singles.push_back(fold(p[m]));
+                        ++m;
+                    }
+                }
+                result.classes_.push_back(std::move(cls));
+                result.tokens_.push_back(
+                    {Kind::Class, 0, static_cast<int>(result.classes_.size() - 1)});
+            }
+            // "[]" stands for the empty string: nothing to match.
+            i = close;
+        } else {
+            result.tokens_.push_back({Kind::Char, fold(c), -1});
+        }
+    }
+    return result;
+}
+
+bool JetPattern::classMatches(const CharClass& cls, char32_t c) const {
+    const char32_t folded = fold(c);
+    bool found = false;
+    for (const char32_t s : cls.singles) {
+        if (s == folded) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        const char32_t lower = QChar::toLower(c);
+        const char32_t upper = QChar::toUpper(c);
+        for (const Range& r : cls.ranges) {
+            if (inRange(c, r.lo, r.hi) || inRange(folded, r.lo, r.hi) ||
+                inRange(lower, r.lo, r.hi) || inRange(upper, r.lo, r.hi)) {
+                found = true;
+                break;
+            }
+        }
+    }
+    return found != cls.negated;
+}
+
+bool JetPattern::tokenMatches(const Token& token, char32_t c) const {
+    switch (token.kind) {
+        case Kind::One:
+            return true;
+        case Kind::Char:
+            return token.ch == fold(c);
+        case Kind::Class:
+            return classMatches(classes_[token.classIndex], c);
+        case Kind::Any:
+            break;
+    }
+    return false;
+}
+
+bool JetPattern::matches(QStringView text) const {
+    CodePoints v;
+    decode(text, v);
+    const qsizetype n = v.size();
+    const qsizetype m = static_cast<qsizetype>(tokens_.size());
+    qsizetype vi = 0, pi = 0;
+    qsizetype starP = -1, starV = 0;
+    while (vi < n) {
+        if (pi < m && tokens_[pi].kind == Kind::Any) {
+            starP = pi++;
+            starV = vi;
+        } else if (pi < m && tokenMatches(tokens_[pi], v[vi])) {
+            ++pi;
+            ++vi;
+        } else if (starP >= 0) {
+            // Let the last "%" swallow one more character and try again from there.
+            pi = starP + 1;
+            vi = ++starV;
+        } else {
+            return false;
+        }
+    }
+    while (pi < m && tokens_[pi].kind == Kind::Any) ++pi;
+    return pi == m;
+}
+
+bool jetLike(const QString& value, const QString& pattern) {
+    QString error;
+    const auto compiled = JetPattern::compile(pattern, &error);
+    if (!compiled) throw AppError(DB_E_BADPATTERN, error, QStringLiteral("Ozar.Database"));
+    return compiled->matches(value);
+}
+
+bool isValidJetPattern(const QString& pattern) {
+    return JetPattern::compile(pattern).has_value();
+}
+
+namespace {
+
+QCollator& slovakCollator() {
+    // QCollator is not safe to share between threads; each thread gets its own.
+    thread_local QCollator collator = [] {
+        QCollator c{QLocale(QLocale::Slovak, QLocale::Slovakia)};
+        c.setCaseSensitivity(Qt::CaseSensitive);
+        c.setNumericMode(false);
+        return c;
+    }();
+    return collator;
+}
+
+}  // namespace
+
+int compareSlovakView(QStringView a, QStringView b) {
+    return slovakCollator().compare(a, b);
+}
+
+int compareSlovak(const QString& a, const QString& b) {
+    return compareSlovakView(a, b);
+}
+
+}  // namespace platform::db

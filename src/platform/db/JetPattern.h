@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <vector>
+
+namespace platform::db {
+
+// A LIKE pattern of the original's dialect compiled once, matched many times (the SQLite
+// JETLIKE function keeps one per statement). Matching is O(value * pattern): a "%" only
+// remembers the last place to resume from, so no pattern backtracks exponentially.
+class JetPattern {
+public:
+    // Empty optional and *error set when the pattern is malformed (unclosed "[", a range
+    // whose ends are reversed).
+    static std::optional<JetPattern> compile(QStringView pattern, QString* error = nullptr);
+
+    bool matches(QStringView value) const;
+
+private:
+    enum class Kind : unsigned char { Any, One, Char, Class };
+    struct Token {
+        Kind kind;
+        char32_t ch;     // Char: the folded character
+        int classIndex;  // Class: index into classes_
+    };
+    struct Range {
+        char32_t lo;
+        char32_t hi;
+    };
+    struct CharClass {
+        bool negated = false;
+        std::vector<char32_t> singles;  // folded
+        std::vector<Range> ranges;      // as written; a character matches in any of its cases
+    };
+
+    bool classMatches(const CharClass& cls, char32_t c) const;
+    bool tokenMatches(const Token& token, char32_t c) const;
+
+    std::vector<Token> tokens_;
+    std::vector<CharClass> classes_;
+};
+
+// compareSlovak without copying the texts (the SQLite collation hands out raw UTF-16).
+int compareSlovakView(QStringView a, QStringView b);
+
+}  // namespace platform::db

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/db/AppError.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbErrors.h"
+#include "support/TestDb.h"
+
+namespace dbtest {
+
+using platform::AppError;
+using platform::db::Connection;
+using platform::db::Provider;
+using testing_support::TestDb;
+
+// The error number a call raises, 0 when it raises none.
+template <typename F>
+qint32 errorOf(F&& call) {
+    try {
+        call();
+    } catch (const AppError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+// A fresh register per test, on each engine in turn.
+class DbTest : public ::testing::TestWithParam<Provider> {
+protected:
+    void SetUp() override {
+        OZAR_REQUIRE_ENGINE(GetParam());
+        db_ = std::make_unique<TestDb>(GetParam());
+    }
+    Connection& conn() { return db_->conn(); }
+    Provider provider() const { return GetParam(); }
+
+    std::unique_ptr<TestDb> db_;
+};
+
+inline std::string engineName(const ::testing::TestParamInfo<Provider>& info) {
+    return testing_support::providerTestName(info.param);
+}
+
+}  // namespace dbtest
+
+#define OZAR_DB_ENGINES(suite)                                                                 \
+    INSTANTIATE_TEST_SUITE_P(                                                                  \
+        Engines, suite,                                                                        \
+        ::testing::Values(platform::db::Provider::SQLite, platform::db::Provider::PostgreSQL), \
+        dbtest::engineName)

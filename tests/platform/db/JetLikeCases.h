@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+
+namespace dbtest {
+
+struct JetLikeCase {
+    const char16_t* value;
+    const char16_t* pattern;
+    bool matches;
+};
+
+// Checked against the C++ matcher and against JETLIKE in SQL on each engine, so the three
+// agree.
+inline const JetLikeCase kJetLikeCases[] = {
+    // Letters match in either case, accented ones too; accents themselves count.
+    {u"ŠAĽA", u"[sš][aáä][lľĺ][aáä]", true},
+    {u"šaľa", u"ŠAĽA", true},
+    {u"Šaľa", u"ša%", true},
+    {u"Saľa", u"ša%", false},
+    {u"ŽILINA", u"žil%", true},
+    {u"Ľubica", u"ľ_bica", true},
+    {u"Chata", u"ch%", true},
+    // _ and %
+    {u"abc", u"a_c", true},
+    {u"ac", u"a_c", false},
+    {u"abbc", u"a_c", false},
+    {u"", u"%", true},
+    {u"", u"_", false},
+    {u"", u"", true},
+    {u"a", u"", false},
+    {u"Bratislava", u"%SLAV%", true},
+    {u"Bratislava", u"%slav", false},
+    {u"abcabc", u"%b%b%", true},
+    {u"aaa", u"%a%a%a%a%", false},
+    {u"a\nb", u"a_b", true},
+    {u"a\nb", u"a%", true},
+    {u"a\U0001F600b", u"a_b", true},
+    // Classes, negated classes, ranges
+    {u"b", u"[a-c]", true},
+    {u"B", u"[a-c]", true},
+    {u"b", u"[A-C]", true},
+    {u"d", u"[a-c]", false},
+    {u"č", u"[a-d]", false},
+    {u"1234", u"[0-9][0-9]%", true},
+    {u"x", u"[!abc]", true},
+    {u"A", u"[!abc]", false},
+    {u"á", u"[!abc]", true},
+    {u"!", u"[!]", true},
+    {u"-", u"[a-]", true},
+    {u"b", u"[a-]", false},
+    {u"ab", u"a[]b", true},
+    {u"[x", u"[[]x", true},
+    // Wildcards in brackets and every other character are literal.
+    {u"50%", u"50[%]", true},
+    {u"50x", u"50[%]", false},
+    {u"a_b", u"a[_]b", true},
+    {u"axb", u"a[_]b", false},
+    {u"a.c", u"a.c", true},
+    {u"abc", u"a.c", false},
+    {u"a+b", u"a+b", true},
+    {u"aab", u"a+b", false},
+    {u"(x)", u"(x)", true},
+    {u"a\\b", u"a\\b", true},
+    {u"^a$", u"^a$", true},
+    {u"a{2}", u"a{2}", true},
+    {u"aa", u"a{2}", false},
+    {u"a|b", u"a|b", true},
+    {u"a", u"a|b", false},
+    {u"a]b", u"a]b", true},
+    {u"a b", u"a b", true},
+    {u"x*", u"x*", true},
+    {u"xx", u"x*", false},
+};
+
+// Each of these is refused: an unclosed "[" or a reversed range.
+inline const char16_t* const kBadJetPatterns[] = {u"[abc", u"abc[", u"[!", u"%[a-", u"[z-a]"};
+
+}  // namespace dbtest

@@ -1,0 +1,358 @@
+// The connection on both engines: values, results, errors, transactions and the functions
+// the register's SQL relies on (JETLIKE, COLLATE SK, UPPER / LOWER).
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTime>
+
+#include "DbTestCommon.h"
+#include "JetLikeCases.h"
+#include "platform/db/JetLike.h"
+
+namespace dbtest {
+namespace {
+
+using namespace platform::db;
+
+class ConnectionTest : public DbTest {
+protected:
+    qint64 addEntity(const QString& firma) {
+        return conn().insert(QStringLiteral("INSERT INTO PODN (FIRMA) VALUES (?)"), {firma},
+                             QStringLiteral("IDPODN"));
+    }
+    QStringList firms(const QString& sql, const QVariantList& params = {}) {
+        QStringList result;
+        const Rowset rs = conn().query(sql, params);
+        for (int i = 0; i < rs.recordCount(); ++i) result << rs.text(i, QStringLiteral("FIRMA"));
+        return result;
+    }
+};
+
+TEST_P(ConnectionTest, DatesTimesYesNoAndNullComeBackAsTheyWent) {
+    const qint64 rozh = conn().insert(
+        QStringLiteral("INSERT INTO ROZH (DAT_ZIAD, DAT_ROZH, POPLSPR, POPLMST, REG_CISLO, "
+                       "PRERUSENIE, DOVOD) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {QDate(2003, 5, 13), QVariant(), 1234.5, QVariant(), QStringLiteral(""), QString(),
+         QVariant()},
+        QStringLiteral("IDROZH"));
+    auto rs = conn().query(QStringLiteral("SELECT * FROM ROZH WHERE IDROZH = ?"), {rozh});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.value(0, QStringLiteral("DAT_ZIAD")), QVariant(QDate(2003, 5, 13)));
+    EXPECT_EQ(rs.value(0, QStringLiteral("DAT_ZIAD")).typeId(), QMetaType::QDate);
+    EXPECT_FALSE(rs.value(0, QStringLiteral("DAT_ROZH")).isValid());
+    EXPECT_DOUBLE_EQ(rs.value(0, QStringLiteral("POPLSPR")).toDouble(), 1234.5);
+    EXPECT_TRUE(rs.isNull(0, QStringLiteral("POPLMST")));
+    // An empty text is "", a null QString too (an empty box writes ""); only Null is Null.
+    EXPECT_FALSE(rs.isNull(0, QStringLiteral("REG_CISLO")));
+    EXPECT_FALSE(rs.isNull(0, QStringLiteral("PRERUSENIE")));
+    EXPECT_EQ(rs.text(0, QStringLiteral("PRERUSENIE")), QString());
+    EXPECT_TRUE(rs.isNull(0, QStringLiteral("DOVOD")));
+
+    const qint64 prev =
+        conn().insert(QStringLiteral("INSERT INTO PREV (OD1, DO1, OD2, VLASTNY, DAT_ZMENY) "
+                                     "VALUES (?, ?, ?, ?, ?)"),
+                      {QTime(8, 30), QTime(23, 59, 59), QVariant(), true, QDate(1999, 12, 31)},
+                      QStringLiteral("IDPREV"));
+    rs = conn().query(QStringLiteral("SELECT OD1, DO1, OD2, VLASTNY, DAT_ZMENY FROM PREV "
+                                     "WHERE IDPREV = ?"),
+                      {prev});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.value(0, QStringLiteral("OD1")), QVariant(QTime(8, 30)));
+    EXPECT_EQ(rs.value(0, QStringLiteral("OD1")).typeId(), QMetaType::QTime);
+    EXPECT_EQ(rs.value(0, QStringLiteral("DO1")), QVariant(QTime(23, 59, 59)));
+    EXPECT_TRUE(rs.isNull(0, QStringLiteral("OD2")));
+    EXPECT_EQ(rs.value(0, QStringLiteral("VLASTNY")), QVariant(true));
+    EXPECT_EQ(rs.value(0, QStringLiteral("DAT_ZMENY")), QVariant(QDate(1999, 12, 31)));
+
+    // Dates compare as dates in SQL on both engines.
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT IDROZH FROM ROZH WHERE DAT_ZIAD >= ? AND "
+                                        "DAT_ZIAD < ?"),
+                         {QDate(2003, 5, 1), QDate(2003, 6, 1)})
+                  .recordCount(),
+              1);
+}
+
+TEST_P(ConnectionTest, ValuesThatAreNoDateOrTimeAreRefused) {
+    for (const char* sql :
+         {"INSERT INTO PREV (OD1) VALUES (?)", "INSERT INTO ROZH (DAT_ZIAD) VALUES (?)"}) {
+        EXPECT_EQ(
+            errorOf([&] { conn().execute(QString::fromLatin1(sql), {QStringLiteral("25:99 x")}); }),
+            DB_E_CANTCONVERTVALUE)
+            << sql;
+    }
+    EXPECT_EQ(conn().query(QStringLiteral("SELECT * FROM PREV")).recordCount(), 0);
+}
+
+TEST_P(ConnectionTest, ParametersAreValuesNeverSql) {
+    const QString tricky = QStringLiteral("O'Brien\"; DROP TABLE PODN; -- ?");
+    const qint64 id = addEntity(tricky);
+    EXPECT_EQ(firms(QStringLiteral("SELECT FIRMA FROM PODN WHERE IDPODN = ?"), {id}),
+              QStringList{tricky});
+    EXPECT_EQ(firms(QStringLiteral("SELECT FIRMA FROM PODN WHERE FIRMA = ?"), {tricky}).size(), 1);
+}
+
+TEST_P(ConnectionTest, ResultKnowsItsCountAndFindsFieldsWithoutRegardToCase) {
+    EXPECT_FALSE(Rowset().isOpen());
+    for (const char* f : {"Alfa", "Beta", "Gama"}) addEntity(QString::fromLatin1(f));
+    Rowset rs =
+        conn().query(QStringLiteral("SELECT IDPODN, firma AS Nazov_Firmy, FIRMA FROM PODN "
+                                    "ORDER BY IDPODN"));
+    EXPECT_TRUE(rs.isOpen());
+    EXPECT_EQ(rs.recordCount(), 3);
+    EXPECT_EQ(rs.fieldIndex(QStringLiteral("nazov_firmy")), 1);
+    EXPECT_EQ(rs.fieldIndex(QStringLiteral("Firma")), 2);
+    EXPECT_EQ(rs.fieldIndex(QStringLiteral("nic")), -1);
+    EXPECT_EQ(rs.text(2, QStringLiteral("firma")), QStringLiteral("Gama"));
+    EXPECT_EQ(errorOf([&] { rs.value(0, QStringLiteral("nic")); }), DB_E_ITEMNOTFOUND);
+    EXPECT_EQ(errorOf([&] { rs.value(3, 0); }), DB_E_NOCURRENTRECORD);
+    rs.close();
+    EXPECT_FALSE(rs.isOpen());
+    EXPECT_EQ(rs.recordCount(), 0);
+
+    const Rowset none = conn().query(QStringLiteral("SELECT * FROM PODN WHERE 1 = 0"));
+    EXPECT_TRUE(none.isOpen());
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_EQ(none.fieldCount(), 15);
+}
+
+TEST_P(ConnectionTest, ExecuteCountsTheRowsItChanged) {
+    for (const char* f : {"a", "b", "c"}) addEntity(QString::fromLatin1(f));
+    EXPECT_EQ(conn().execute(QStringLiteral("UPDATE PODN SET STAV = ? WHERE FIRMA <> ?"),
+                             {QStringLiteral("3"), QStringLiteral("a")}),
+              2);
+    EXPECT_EQ(
+        conn().execute(QStringLiteral("DELETE FROM PODN WHERE FIRMA = ?"), {QStringLiteral("x")}),
+        0);
+}
+
+TEST_P(ConnectionTest, InsertReturnsTheNewRowsOwnId) {
+    const qint64 a = addEntity(QStringLiteral("prvý"));
+    const qint64 b = addEntity(QStringLiteral("druhý"));
+    EXPECT_NE(a, b);
+    EXPECT_EQ(firms(QStringLiteral("SELECT FIRMA FROM PODN WHERE IDPODN = ?"), {b}),
+              QStringList{QStringLiteral("druhý")});
+    // An insert that adds nothing has no id to give.
+    EXPECT_EQ(errorOf([&] {
+                  conn().insert(QStringLiteral("INSERT INTO PODN (FIRMA) SELECT FIRMA FROM PODN "
+                                               "WHERE 1 = 0"),
+                                {}, QStringLiteral("IDPODN"));
+              }),
+              DB_E_ERRORSINCOMMAND);
+}
+
+TEST_P(ConnectionTest, DriverErrorsBecomeNumberedErrors) {
+    struct Case {
+        const char* sql;
+        qint32 number;
+    };
+    for (const Case& c : {Case{"SELECT * FROM NEEXISTUJE", DB_E_NOTABLE},
+                          Case{"DELETE FROM NEEXISTUJE", DB_E_NOTABLE},
+                          Case{"SELEC * FROM PODN", DB_E_ERRORSINCOMMAND},
+                          Case{"SELECT NEEXISTUJE FROM PODN", DB_E_ERRORSINCOMMAND}}) {
+        try {
+            conn().query(QString::fromLatin1(c.sql));
+            ADD_FAILURE() << "no error for " << c.sql;
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.number(), c.number) << c.sql;
+            EXPECT_FALSE(e.description().isEmpty());
+            EXPECT_FALSE(e.source().isEmpty());
+        }
+    }
+    // The same mapping for a parameterised statement.
+    EXPECT_EQ(
+        errorOf([&] { conn().query(QStringLiteral("SELECT * FROM NEEXISTUJE WHERE X = ?"), {1}); }),
+        DB_E_NOTABLE);
+}
+
+TEST_P(ConnectionTest, TablesListsTablesAndViewsInTheirStoredSpelling) {
+    conn().execute(QStringLiteral("CREATE VIEW ZOZNAM AS SELECT FIRMA FROM PODN"));
+    // A table whose name differs only in case is not the register's table.
+    conn().execute(QStringLiteral("DROP TABLE TLAC"));
+    conn().execute(QStringLiteral("CREATE TABLE \"Tlac\" (x integer)"));
+    const QStringList tables = conn().tables();
+    for (const char* t : {"PODN", "PREV", "ROZH", "CISELNIK", "HESLA", "SEMAFR", "SEMAFT"})
+        EXPECT_TRUE(tables.contains(QString::fromLatin1(t))) << t;
+    EXPECT_TRUE(tables.contains(QStringLiteral("ZOZNAM"), Qt::CaseInsensitive));
+    EXPECT_TRUE(tables.contains(QStringLiteral("Tlac")));
+    EXPECT_FALSE(tables.contains(QStringLiteral("TLAC")));
+}
+
+TEST_P(ConnectionTest, TransactionsCommitOrLeaveNothingBehind) {
+    conn().begin();
+    EXPECT_TRUE(conn().inTransaction());
+    EXPECT_EQ(errorOf([&] { conn().begin(); }), DB_E_ERRORSINCOMMAND);
+    addEntity(QStringLiteral("zrušený"));
+    conn().rollback();
+    EXPECT_FALSE(conn().inTransaction());
+
+    conn().begin();
+    addEntity(QStringLiteral("uložený"));
+    conn().commit();
+
+    try {
+        Transaction t(conn());
+        addEntity(QStringLiteral("nedokončený"));
+        conn().execute(QStringLiteral("INSERT INTO NEEXISTUJE VALUES (1)"));
+        t.commit();
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.number(), DB_E_NOTABLE);
+    }
+    EXPECT_FALSE(conn().inTransaction());
+    EXPECT_EQ(firms(QStringLiteral("SELECT FIRMA FROM PODN")), QStringList{"uložený"});
+    // Another connection sees only what was committed.
+    EXPECT_EQ(db_->connect()->query(QStringLiteral("SELECT * FROM PODN")).recordCount(), 1);
+}
+
+TEST_P(ConnectionTest, ScriptRunsEveryStatementAndReportsItsError) {
+    conn().executeScript(
+        QStringLiteral("INSERT INTO CISELNIK (KOD, TEXT) VALUES ('A1', 'Povolenie');\n"
+                       "INSERT INTO CISELNIK (KOD, TEXT) VALUES ('Z1', 'Zrušenie');\n"));
+    EXPECT_EQ(conn().query(QStringLiteral("SELECT * FROM CISELNIK")).recordCount(), 2);
+    EXPECT_EQ(errorOf([&] {
+                  conn().executeScript(QStringLiteral("DELETE FROM CISELNIK; DELETE FROM NIC;"));
+              }),
+              DB_E_NOTABLE);
+}
+
+TEST_P(ConnectionTest, JetLikeInSqlAgreesWithTheCases) {
+    for (const auto& c : kJetLikeCases) {
+        const QString value = QString::fromUtf16(c.value);
+        const QString pattern = QString::fromUtf16(c.pattern);
+        const Rowset rs = conn().query(QStringLiteral("SELECT JETLIKE(?, ?)"), {value, pattern});
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(rs.value(0, 0).toBool(), c.matches)
+            << qPrintable(value) << " LIKE " << qPrintable(pattern);
+    }
+    const Rowset nulls =
+        conn().query(QStringLiteral("SELECT JETLIKE(NULL, 'a'), JETLIKE('a', ?)"), {QVariant()});
+    EXPECT_TRUE(nulls.value(0, 0).isNull());
+    EXPECT_TRUE(nulls.value(0, 1).isNull());
+}
+
+TEST_P(ConnectionTest, JetLikeFiltersRowsAndRefusesABadPattern) {
+    for (const char* f : {"Šaľa s.r.o.", "SALA a.s.", "Sálová", "Bratislava", ""})
+        addEntity(QString::fromUtf8(f));
+    addEntity(QString());
+    conn().execute(QStringLiteral("INSERT INTO PODN (FIRMA) VALUES (NULL)"));
+    EXPECT_EQ(firms(QStringLiteral("SELECT FIRMA FROM PODN WHERE JETLIKE(FIRMA, ?) "
+                                   "ORDER BY IDPODN"),
+                    {QStringLiteral("[sš][aá]%")}),
+              (QStringList{QStringLiteral("Šaľa s.r.o."), QStringLiteral("SALA a.s."),
+                           QStringLiteral("Sálová")}));
+    EXPECT_EQ(firms(QStringLiteral("SELECT FIRMA FROM PODN WHERE JETLIKE(FIRMA, 'ŠAĽA%')")),
+              QStringList{QStringLiteral("Šaľa s.r.o.")});
+    for (const char16_t* p : kBadJetPatterns) {
+        const QString pattern = QString::fromUtf16(p);
+        EXPECT_EQ(errorOf([&] {
+                      conn().query(QStringLiteral("SELECT FIRMA FROM PODN WHERE JETLIKE(FIRMA, ?)"),
+                                   {pattern});
+                  }),
+                  DB_E_BADPATTERN)
+            << qPrintable(pattern);
+    }
+    EXPECT_EQ(errorOf([&] { conn().query(QStringLiteral("SELECT JETLIKE('a', '[a')")); }),
+              DB_E_BADPATTERN);
+}
+
+TEST_P(ConnectionTest, JetLikeMatchesNumbersAndDatesByTheirText) {
+    conn().execute(
+        QStringLiteral("INSERT INTO ROZH (IDPREV, DAT_ROZH, DRUH_ROZH) VALUES (?, ?, ?)"),
+        {125, QDate(2003, 5, 13), QStringLiteral("A1")});
+    conn().execute(
+        QStringLiteral("INSERT INTO ROZH (IDPREV, DAT_ROZH, DRUH_ROZH) VALUES (?, ?, ?)"),
+        {7, QDate(2004, 1, 2), QStringLiteral("B2")});
+    const auto matching = [&](const char* column, const char* pattern) {
+        QStringList kinds;
+        const Rowset rs = conn().query(
+            QStringLiteral("SELECT DRUH_ROZH FROM ROZH WHERE JETLIKE(%1, ?) ORDER BY IDROZH")
+                .arg(QString::fromLatin1(column)),
+            {QString::fromLatin1(pattern)});
+        for (int i = 0; i < rs.recordCount(); ++i) kinds << rs.text(i, QStringLiteral("DRUH_ROZH"));
+        return kinds;
+    };
+    EXPECT_EQ(matching("IDPREV", "1%"), QStringList{"A1"});
+    EXPECT_EQ(matching("IDPREV", "[0-9]"), QStringList{"B2"});
+    EXPECT_EQ(matching("DAT_ROZH", "2003-05-%"), QStringList{"A1"});
+    EXPECT_EQ(matching("DRUH_ROZH", "[ab]_"), (QStringList{"A1", "B2"}));
+}
+
+TEST_P(ConnectionTest, CollateSkSortsInSlovakOrder) {
+    const QStringList expected = {"Ábel", "Adam", "cesta", "Čaj",  "Hrad", "Chata",
+                                  "Iglu", "Sova", "Šaty",  "Zima", "Žaba"};
+    for (const char* f :
+         {"Žaba", "Chata", "Iglu", "Šaty", "cesta", "Adam", "Hrad", "Zima", "Čaj", "Sova", "Ábel"})
+        addEntity(QString::fromUtf8(f));
+    EXPECT_EQ(firms(QStringLiteral("SELECT FIRMA FROM PODN ORDER BY FIRMA COLLATE SK")), expected);
+    EXPECT_EQ(firms(QStringLiteral("SELECT PODN.FIRMA FROM PODN ORDER BY PODN.FIRMA COLLATE SK "
+                                   "DESC LIMIT 2")),
+              (QStringList{"Žaba", "Zima"}));
+}
+
+TEST_P(ConnectionTest, UpperAndLowerKnowAccentedLetters) {
+    const Rowset rs = conn().query(QStringLiteral("SELECT LOWER(?), UPPER(?), LOWER(NULL)"),
+                                   {QStringLiteral("JÁN ŠAĽA Ô"), QStringLiteral("ján šaľa ô")});
+    EXPECT_EQ(rs.value(0, 0).toString(), QStringLiteral("ján šaľa ô"));
+    EXPECT_EQ(rs.value(0, 1).toString(), QStringLiteral("JÁN ŠAĽA Ô"));
+    EXPECT_TRUE(rs.value(0, 2).isNull());
+    conn().execute(QStringLiteral("INSERT INTO HESLA (Meno, celemeno) VALUES (?, ?)"),
+                   {QStringLiteral("Ján"), QStringLiteral("Ján Novák")});
+    const Rowset user =
+        conn().query(QStringLiteral("SELECT * FROM HESLA WHERE LOWER(Meno) = LOWER(?)"),
+                     {QStringLiteral("JÁN")});
+    ASSERT_EQ(user.recordCount(), 1);
+    EXPECT_EQ(user.text(0, QStringLiteral("celemeno")), QStringLiteral("Ján Novák"));
+}
+
+TEST_P(ConnectionTest, ClosedConnectionRefusesWork) {
+    auto other = db_->connect();
+    EXPECT_TRUE(other->isOpen());
+    other->close();
+    EXPECT_FALSE(other->isOpen());
+    EXPECT_EQ(errorOf([&] { other->query(QStringLiteral("SELECT * FROM PODN")); }),
+              DB_E_OBJECTCLOSED);
+}
+
+OZAR_DB_ENGINES(ConnectionTest);
+
+// ---- opening ---------------------------------------------------------------------------
+
+TEST(ConnectionOpen, MissingSqliteFileIsRefusedAndNotCreated) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chyba.db"));
+    EXPECT_EQ(errorOf([&] { Connection::open(Provider::SQLite, path); }), DB_E_CANTCONNECT);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(errorOf([&] { Connection::open(Provider::SQLite, dir.path()); }), DB_E_CANTCONNECT);
+}
+
+TEST(ConnectionOpen, FileThatIsNoDatabaseIsRefused) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("text.db"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    EXPECT_EQ(errorOf([&] { Connection::open(Provider::SQLite, path); }), DB_E_CANTCONNECT);
+}
+
+TEST(ConnectionOpen, UnreachablePostgresServerIsRefused) {
+    try {
+        Connection::open(Provider::PostgreSQL,
+                         QStringLiteral("host=127.0.0.1 port=1 dbname=ozar connect_timeout=5"));
+        ADD_FAILURE() << "opened";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.number(), DB_E_CANTCONNECT);
+        EXPECT_FALSE(e.description().isEmpty());
+    }
+}
+
+TEST(ConnectionOpen, ProviderNames) {
+    EXPECT_EQ(providerFromName(QStringLiteral("postgresql")), Provider::PostgreSQL);
+    EXPECT_EQ(providerFromName(QStringLiteral("SQLite")), Provider::SQLite);
+    EXPECT_EQ(providerFromName(QStringLiteral("Microsoft.Jet.OLEDB.4.0")), Provider::SQLite);
+    EXPECT_EQ(providerName(Provider::PostgreSQL), QStringLiteral("PostgreSQL"));
+}
+
+}  // namespace
+}  // namespace dbtest
