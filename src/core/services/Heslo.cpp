@@ -70,7 +70,7 @@ bool OverHeslo(const QString& heslo, const QString& hash) {
 }
 
 QString PravoZPrav(const QString& meno, const QString& prava) {
-    for (const QString letter : {QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("Z")})
+    for (const QString& letter : {QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("Z")})
         if (prava == Zakoduj(meno + letter)) return letter;
     return QString();
 }

@@ -1,0 +1,151 @@
+#include "core/lists/Zoznamy.h"
+
+#include <QElapsedTimer>
+#include <QLocale>
+
+#include "core/mainwindow/frmMain.h"
+#include "core/services/Globals.h"
+#include "core/services/Sluzby.h"
+
+namespace zoznamy {
+namespace {
+
+const QString kDistinctRow = QStringLiteral("DISTINCTROW");
+
+// Splits a leading DISTINCTROW off the query text. Only the upper-case word at the start of the
+// text (after blanks) counts; the rest keeps the blank that followed the word.
+bool OddelDistinct(const QString& dotaz, QString& zvysok) {
+    int i = 0;
+    while (i < dotaz.size() && dotaz[i].isSpace()) ++i;
+    if (QStringView(dotaz).mid(i).startsWith(kDistinctRow)) {
+        const int koniec = i + kDistinctRow.size();
+        if (koniec == dotaz.size() || dotaz[koniec].isSpace()) {
+            zvysok = dotaz.mid(koniec);
+            return true;
+        }
+    }
+    zvysok = dotaz;
+    return false;
+}
+
+QString Zaciatok(const QString& dotaz, QString& zvysok) {
+    return OddelDistinct(dotaz, zvysok) ? QStringLiteral("SELECT DISTINCT")
+                                        : QStringLiteral("SELECT ");
+}
+
+bool JeSlovo(const QString& text, int pozicia, QLatin1StringView slovo) {
+    if (pozicia + slovo.size() > text.size()) return false;
+    if (QStringView(text).mid(pozicia, slovo.size()).compare(slovo, Qt::CaseInsensitive) != 0)
+        return false;
+    const auto hranica = [&](int i) {
+        return i < 0 || i >= text.size() || !(text[i].isLetterOrNumber() || text[i] == u'_');
+    };
+    return hranica(pozicia - 1) && hranica(pozicia + static_cast<int>(slovo.size()));
+}
+
+// Position of the last ORDER BY outside parentheses and quotes, -1 when there is none or when
+// a parameter marker follows it (dropping it would shift the parameters).
+int PoziciaZoradenia(const QString& text) {
+    int hlbka = 0;
+    int posledne = -1;
+    bool markerPotom = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\'' || c == u'"') {
+            const int koniec = text.indexOf(c, i + 1);
+            if (koniec < 0) return -1;
+            i = koniec;  // a doubled quote inside is just two strings in a row
+            continue;
+        }
+        if (c == u'(') {
+            ++hlbka;
+        } else if (c == u')') {
+            --hlbka;
+        } else if (c == u'?') {
+            markerPotom = true;
+        } else if (hlbka == 0 && JeSlovo(text, i, QLatin1StringView("ORDER"))) {
+            int j = i + 5;
+            while (j < text.size() && text[j].isSpace()) ++j;
+            if (j > i + 5 && JeSlovo(text, j, QLatin1StringView("BY"))) {
+                posledne = i;
+                markerPotom = false;
+            }
+        }
+    }
+    return markerPotom ? -1 : posledne;
+}
+
+}  // namespace
+
+QString DotazSLimitom(const QString& dotaz, int limit) {
+    QString zvysok;
+    const QString zaciatok = Zaciatok(dotaz, zvysok);
+    return zaciatok + zvysok + QStringLiteral(" LIMIT ") + QString::number(limit);
+}
+
+QString DotazPocet(const QString& dotaz) {
+    QString zvysok;
+    const QString zaciatok = Zaciatok(dotaz, zvysok);
+    const int zoradenie = PoziciaZoradenia(zvysok);
+    if (zoradenie >= 0) zvysok.truncate(zoradenie);
+    return QStringLiteral("SELECT COUNT(*) FROM (") + zaciatok + zvysok + QStringLiteral(") q");
+}
+
+QString TextCasu(double sekundy) {
+    return QLocale::system().toString(sekundy, 'f', 2) + QStringLiteral(" s");
+}
+
+}  // namespace zoznamy
+
+void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
+             platform::ui::PanelStatusBar* stavovyRiadok, platform::db::Rowset& rs,
+             QWidget* /*okno*/) {
+    using platform::db::Rowset;
+    const auto panel = [&](int cislo, const QString& text) {
+        if (stavovyRiadok) stavovyRiadok->setPanelText(cislo, text);
+    };
+
+    KurzorCakaj(true);
+    QElapsedTimer cas;  // monotonic: a query across midnight must not show a negative time
+    cas.start();
+    panel(2, QString());
+    panel(1, QString());
+    rs.close();
+
+    const int limit = PocetTab;
+    const QString pocetText = QStringLiteral("Počet záznamov: ");
+    const QString zobrazeneText =
+        QStringLiteral("Počet zobrazených záznamov: ") + QString::number(limit);
+
+    const bool ok = sChybou(QString(), [&] {
+        platform::db::Connection& spojenie = conn();
+        if (CelPocet) {
+            const Rowset pocet = spojenie.query(zoznamy::DotazPocet(dotaz), hodnoty);
+            const qint64 n = pocet.value(0, 0).toLongLong();
+            rs = spojenie.query(zoznamy::DotazSLimitom(dotaz, limit), hodnoty);
+            panel(2, pocetText + QString::number(n));
+            if (n > limit) panel(1, zobrazeneText);
+        } else {
+            // One row beyond the limit tells whether the list was cut, without counting it.
+            Rowset riadky = spojenie.query(zoznamy::DotazSLimitom(dotaz, limit + 1), hodnoty);
+            if (riadky.recordCount() > limit) {
+                std::vector<QVariantList> prve(riadky.rows().begin(),
+                                               riadky.rows().begin() + limit);
+                rs = Rowset(riadky.fieldNames(), std::move(prve));
+                panel(2, pocetText + QStringLiteral("?"));
+                panel(1, zobrazeneText);
+            } else {
+                panel(2, pocetText + QString::number(riadky.recordCount()));
+                rs = std::move(riadky);
+            }
+        }
+    });
+
+    if (!ok) {
+        rs.close();
+    } else if (ZobrazCas) {
+        if (frmMain* hlavne = frmMain::instance(); hlavne && hlavne->sbStatusBar)
+            hlavne->sbStatusBar->setPanelText(1, zoznamy::TextCasu(cas.nsecsElapsed() / 1e9));
+    }
+    KurzorCakaj(false);
+}

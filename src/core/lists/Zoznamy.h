@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+#include "platform/db/Rowset.h"
+#include "platform/ui/PanelStatusBar.h"
+
+class QWidget;
+
+// Opens a list on ConnGlob with the row limit PocetTab.
+//  dotaz:   the query without the word SELECT: select list, FROM and any WHERE / ORDER BY; it may
+//           begin with " DISTINCTROW " (upper case) for a list without repeated rows.
+//  hodnoty: the values of the query's `?` markers, in order; bound to every statement run here.
+// Writes the record counts into panels 2 and 1 of stavovyRiadok and, when ZobrazCas is on, the
+// query time into panel 1 of the main window's status bar. Errors are reported here; the rowset
+// is then left closed, which the callers read as an empty list. okno is not used.
+void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
+             platform::ui::PanelStatusBar* stavovyRiadok, platform::db::Rowset& rs, QWidget* okno);
+
+namespace zoznamy {
+
+// The statements OtvorRS runs, exposed for tests.
+// The list with at most `limit` rows.
+QString DotazSLimitom(const QString& dotaz, int limit);
+// The number of rows of the whole list; a final ORDER BY is left out, it only costs time.
+QString DotazPocet(const QString& dotaz);
+// The query time as the status bar shows it: seconds with two decimals and " s".
+QString TextCasu(double sekundy);
+
+}  // namespace zoznamy

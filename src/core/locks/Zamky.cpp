@@ -1,0 +1,75 @@
+#include "core/locks/Zamky.h"
+
+#include "core/services/Globals.h"
+#include "platform/db/AppError.h"
+#include "platform/db/DbErrors.h"
+
+namespace {
+
+using platform::AppError;
+using platform::db::Connection;
+
+// Runs a statement that may be refused by a unique index. Inside an open transaction it runs
+// under a savepoint: on PostgreSQL a refused statement would otherwise abort the transaction.
+// Returns false when the unique index refused it; other failures are raised.
+bool VlozAkNieJe(Connection& spojenie, const QString& sql, const QVariantList& hodnoty) {
+    const bool savepoint = spojenie.inTransaction();
+    if (savepoint) spojenie.execute(QStringLiteral("SAVEPOINT ozar_zamok"));
+    try {
+        spojenie.execute(sql, hodnoty);
+    } catch (const AppError& e) {
+        if (savepoint) spojenie.execute(QStringLiteral("ROLLBACK TO SAVEPOINT ozar_zamok"));
+        if (e.number() == platform::db::DB_E_INTEGRITYVIOLATION) {
+            if (savepoint) spojenie.execute(QStringLiteral("RELEASE SAVEPOINT ozar_zamok"));
+            return false;
+        }
+        throw;
+    }
+    if (savepoint) spojenie.execute(QStringLiteral("RELEASE SAVEPOINT ozar_zamok"));
+    return true;
+}
+
+const QString kVlozZaznam = QStringLiteral("INSERT INTO SEMAFR (XTAB, XID) VALUES (?, ?)");
+const QString kVlozTabulku = QStringLiteral("INSERT INTO SEMAFT (XTAB, XLOCK) VALUES (?, ?)");
+const QString kZamkniTabulku = QStringLiteral(
+    "UPDATE SEMAFT SET XLOCK = TRUE WHERE XTAB = ? AND (XLOCK = FALSE OR XLOCK IS NULL)");
+const QString kOdomkniTabulku = QStringLiteral("UPDATE SEMAFT SET XLOCK = FALSE WHERE XTAB = ?");
+
+}  // namespace
+
+bool ZamkniZaznam(const QString& nazov, qint32 id, bool zamknut) {
+    if (zamknut) {
+        // The unique index on (XTAB, XID) makes test and insert one step: of two workstations
+        // inserting the same pair, the second is refused.
+        return VlozAkNieJe(conn(), kVlozZaznam, {nazov, id});
+    }
+    try {
+        conn().execute(QStringLiteral("DELETE FROM SEMAFR WHERE XTAB = ? AND XID = ?"),
+                       {nazov, id});
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool ZamkniTabulku(const QString& nazov, bool zamknut) {
+    if (zamknut) {
+        Connection& spojenie = conn();
+        // A conditional update whose row count decides; when no row was free, an insert that
+        // the unique index on XTAB refuses when the row exists (held, or just created by
+        // another workstation).
+        if (spojenie.execute(kZamkniTabulku, {nazov}) > 0) return true;
+        return VlozAkNieJe(spojenie, kVlozTabulku, {nazov, true});
+    }
+    try {
+        Connection& spojenie = conn();
+        if (spojenie.execute(kOdomkniTabulku, {nazov}) > 0) return true;
+        // No row yet: create it unlocked; when another workstation created it meanwhile, clear
+        // the flag of that row.
+        if (!VlozAkNieJe(spojenie, kVlozTabulku, {nazov, false}))
+            spojenie.execute(kOdomkniTabulku, {nazov});
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}

@@ -1,0 +1,223 @@
+#include "core/locks/frmSEMAF.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "core/services/Globals.h"
+#include "core/services/Sluzby.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MessageService.h"
+
+using platform::ui::FlexGrid;
+
+namespace {
+
+// Longest part of an establishment's address shown in a lock's description.
+constexpr int kDlzkaAdresy = 65;
+
+// Header row and one empty data row.
+void Vyprazdni(FlexGrid* mriezka, int stlpce) {
+    mriezka->clear();
+    mriezka->setCols(stlpce);
+    mriezka->setRows(2);
+}
+
+}  // namespace
+
+frmSEMAF::frmSEMAF(QWidget* parent) : Form(QStringLiteral("frmSEMAF"), parent) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Uvoľnenie uzamknutých záznamov"));
+
+    auto* ramec = new QGroupBox(this);
+
+    DataGrid1 = new FlexGrid(ramec);
+    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    DataGrid1->setCols(3);
+    DataGrid1->setFixedCols(1);
+    DataGrid1->setFixedSize(190, 110);
+
+    cmdObnovit = new QPushButton(QStringLiteral("Obnoviť"), ramec);
+    cmdObnovit->setObjectName(QStringLiteral("cmdObnovit"));
+    cmdObnovit->setAutoDefault(false);
+
+    DataGrid2 = new FlexGrid(ramec);
+    DataGrid2->setObjectName(QStringLiteral("DataGrid2"));
+    DataGrid2->setCols(4);
+    DataGrid2->setFixedCols(1);
+    DataGrid2->setFixedSize(510, 200);
+
+    cmdUvolnit = new QPushButton(QStringLiteral("Uvoľniť"), this);
+    cmdUvolnit->setObjectName(QStringLiteral("cmdUvolnit"));
+    cmdUvolnit->setAutoDefault(false);
+
+    auto* tabulky = new QHBoxLayout;
+    tabulky->addWidget(DataGrid1);
+    tabulky->addWidget(cmdObnovit, 0, Qt::AlignTop);
+    tabulky->addStretch();
+
+    auto* vRamci = new QVBoxLayout(ramec);
+    vRamci->addWidget(new QLabel(QStringLiteral("Uzamknuté tabuľky:"), ramec));
+    vRamci->addLayout(tabulky);
+    vRamci->addWidget(new QLabel(QStringLiteral("Uzamknuté záznamy:"), ramec));
+    vRamci->addWidget(DataGrid2);
+
+    auto* dole = new QHBoxLayout;
+    dole->addStretch();
+    dole->addWidget(cmdUvolnit);
+
+    auto* rozlozenie = new QVBoxLayout(this);
+    rozlozenie->addWidget(ramec);
+    rozlozenie->addLayout(dole);
+    rozlozenie->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmdObnovit, &QPushButton::clicked, this, &frmSEMAF::cmdObnovit_Click);
+    connect(cmdUvolnit, &QPushButton::clicked, this, &frmSEMAF::cmdUvolnit_Click);
+}
+
+bool frmSEMAF::onLoad() {
+    sChybou(QStringLiteral("19-2"), [this] {
+        ZobrazRS();
+        NastavFlex();
+    });
+    if (PouzPrava != QLatin1String("S")) cmdUvolnit->setEnabled(false);
+    return true;
+}
+
+void frmSEMAF::onUnload() {
+    rsTabulky_.close();
+    rsZaznamy_.close();
+}
+
+void frmSEMAF::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    if (QScreen* obrazovka = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        QRect okno = frameGeometry();
+        okno.moveCenter(obrazovka->availableGeometry().center());
+        move(okno.topLeft());
+    }
+}
+
+void frmSEMAF::ZobrazRS() {
+    DataGrid1->setRedraw(false);
+    DataGrid2->setRedraw(false);
+    sChybou(QStringLiteral("19-3"), [this] {
+        Vyprazdni(DataGrid1, 3);
+        Vyprazdni(DataGrid2, 4);
+
+        rsTabulky_ = conn().query(QStringLiteral("SELECT XTAB, XLOCK FROM SEMAFT"));
+        if (!rsTabulky_.isEmpty()) {
+            DataGrid1->setRows(rsTabulky_.recordCount() + 1);
+            for (int i = 0; i < rsTabulky_.recordCount(); ++i) {
+                DataGrid1->setTextMatrix(i + 1, 1, rsTabulky_.text(i, QStringLiteral("XTAB")));
+                const QVariant zamknuta = rsTabulky_.value(i, QStringLiteral("XLOCK"));
+                if (!zamknuta.isNull())
+                    DataGrid1->setTextMatrix(
+                        i + 1, 2,
+                        zamknuta.toBool() ? QStringLiteral("Áno") : QStringLiteral("Nie"));
+            }
+        }
+        DataGrid1->setRow(1);
+        rsTabulky_.close();
+
+        rsZaznamy_ = conn().query(QStringLiteral("SELECT XTAB, XID FROM SEMAFR"));
+        if (!rsZaznamy_.isEmpty()) {
+            DataGrid2->setRows(rsZaznamy_.recordCount() + 1);
+            for (int i = 0; i < rsZaznamy_.recordCount(); ++i) {
+                DataGrid2->setTextMatrix(i + 1, 1, rsZaznamy_.text(i, QStringLiteral("XTAB")));
+                DataGrid2->setTextMatrix(i + 1, 2, rsZaznamy_.text(i, QStringLiteral("XID")));
+            }
+        }
+        DataGrid2->setRow(1);
+        rsZaznamy_.close();
+
+        for (int riadok = 1; riadok < DataGrid2->rows(); ++riadok) {
+            bool cislo = false;
+            const qint64 id = DataGrid2->textMatrix(riadok, 2).toLongLong(&cislo);
+            if (cislo)
+                DataGrid2->setTextMatrix(riadok, 3,
+                                         PopisZaznamu(DataGrid2->textMatrix(riadok, 1), id));
+        }
+    });
+    DataGrid1->setRedraw(true);
+    DataGrid2->setRedraw(true);
+}
+
+// What the locked record is, so that the administrator knows whose lock it is: "" when the
+// record no longer exists or the lock name is unknown.
+QString frmSEMAF::PopisZaznamu(const QString& tabulka, qint64 id) {
+    const QString nazov = tabulka.toUpper();
+    if (nazov == QLatin1String("PODN")) {
+        const auto rs = conn().query(QStringLiteral("SELECT ICO FROM PODN WHERE IDPODN = ?"), {id});
+        if (!rs.isEmpty() && !rs.isNull(0, QStringLiteral("ICO")))
+            return QStringLiteral("IČO: ") + rs.text(0, QStringLiteral("ICO"));
+    } else if (nazov == QLatin1String("PREV")) {
+        const auto rs =
+            conn().query(QStringLiteral("SELECT OBEC, ULICA FROM PREV WHERE IDPREV = ?"), {id});
+        if (!rs.isEmpty()) {
+            const QString adresa =
+                rs.text(0, QStringLiteral("OBEC")) + u' ' + rs.text(0, QStringLiteral("ULICA"));
+            return QStringLiteral("Adresa prevádzky: ") + adresa.left(kDlzkaAdresy);
+        }
+    } else if (nazov == QLatin1String("ROZH")) {
+        const auto rs = conn().query(
+            QStringLiteral("SELECT REG_ROK, REG_CISLO FROM ROZH WHERE IDROZH = ?"), {id});
+        if (!rs.isEmpty())
+            return QStringLiteral("Registračné číslo rozhodnutia: ") +
+                   rs.text(0, QStringLiteral("REG_ROK")) + u'/' +
+                   rs.text(0, QStringLiteral("REG_CISLO"));
+    }
+    return QString();
+}
+
+void frmSEMAF::NastavFlex() {
+    DataGrid1->setColWidthTwips(0, 300);
+    DataGrid1->setColWidthTwips(1, 1230);
+    DataGrid1->setColWidthTwips(2, 1000);
+    DataGrid1->setTextMatrix(0, 1, QStringLiteral("Tabuľka"));
+    DataGrid1->setTextMatrix(0, 2, QStringLiteral("Uzamknutá"));
+
+    DataGrid2->setColWidthTwips(0, 300);
+    DataGrid2->setColWidthTwips(1, 1330);
+    DataGrid2->setColWidthTwips(2, 600);
+    DataGrid2->setColWidthTwips(3, 5020);
+    DataGrid2->setTextMatrix(0, 1, QStringLiteral("Tabuľka"));
+    DataGrid2->setTextMatrix(0, 2, QStringLiteral("ID"));
+    DataGrid2->setTextMatrix(0, 3, QString());
+
+    DataGrid1->viewport()->update();
+    DataGrid2->viewport()->update();
+}
+
+void frmSEMAF::cmdObnovit_Click() {
+    ZobrazRS();
+    NastavFlex();
+}
+
+void frmSEMAF::cmdUvolnit_Click() {
+    // The button is disabled for other rights; the handler refuses them all the same.
+    if (PouzPrava != QLatin1String("S")) {
+        platform::ui::msgBox(QStringLiteral("Nemáte oprávnenie uvoľniť uzamknuté záznamy!"),
+                             platform::ui::MsgIcon::Critical);
+        return;
+    }
+    if (platform::ui::msgBox(QStringLiteral("Naozaj chcete zrušiť uzamknutie záznamov tabuliek?"),
+                             platform::ui::MsgIcon::Question,
+                             platform::ui::MsgButtons::YesNo) != platform::ui::MsgResult::Yes)
+        return;
+    const bool ok = sChybou(QStringLiteral("19-1"), [] {
+        platform::db::Connection& spojenie = conn();
+        platform::db::Transaction transakcia(spojenie);
+        spojenie.execute(QStringLiteral("DELETE FROM SEMAFR"));
+        spojenie.execute(QStringLiteral("DELETE FROM SEMAFT"));
+        transakcia.commit();
+    });
+    if (!ok) return;
+    ZobrazRS();
+    NastavFlex();
+}

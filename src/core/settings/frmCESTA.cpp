@@ -1,0 +1,163 @@
+#include "core/settings/frmCESTA.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "core/services/Sluzby.h"
+#include "core/settings/Nastavenia.h"
+#include "core/settings/frmNASTAVENIA.h"
+#include "platform/ui/MessageService.h"
+
+using platform::ui::FormRegistry;
+using platform::ui::msgBox;
+using platform::ui::MsgIcon;
+
+frmCESTA::frmCESTA(QWidget* parent) : Form(QStringLiteral("frmCESTA"), parent) {
+    setWindowTitle(QStringLiteral("Nastavenie adresára"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("frCesta"));
+    drvDisk = new QComboBox(frame);
+    drvDisk->setObjectName(QStringLiteral("drvDisk"));
+
+    model_ = new QFileSystemModel(this);
+    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    model_->setRootPath(QString());
+    DirAdresar = new QTreeView(frame);
+    DirAdresar->setObjectName(QStringLiteral("DirAdresar"));
+    DirAdresar->setModel(model_);
+    for (int column = 1; column < model_->columnCount(); ++column) DirAdresar->hideColumn(column);
+    DirAdresar->header()->hide();
+
+    filSubory = new QListWidget(frame);
+    filSubory->setObjectName(QStringLiteral("filSubory"));
+    filSubory->setEnabled(false);
+
+    auto* frameLayout = new QGridLayout(frame);
+    frameLayout->addWidget(drvDisk, 0, 0);
+    frameLayout->addWidget(DirAdresar, 1, 0);
+    frameLayout->addWidget(filSubory, 0, 1, 2, 1);
+    frameLayout->setColumnStretch(0, 3);
+    frameLayout->setColumnStretch(1, 2);
+
+    txtCesta = new QLineEdit(this);
+    txtCesta->setObjectName(QStringLiteral("txtCesta"));
+    cmdUlozit = new QPushButton(QStringLiteral("OK"), this);
+    cmdUlozit->setObjectName(QStringLiteral("cmdUlozit"));
+    cmdUlozit->setDefault(true);
+    cmdZrusit = new QPushButton(QStringLiteral("Zrušiť"), this);
+    cmdZrusit->setObjectName(QStringLiteral("cmdZrusit"));
+
+    auto* pathRow = new QHBoxLayout;
+    pathRow->addWidget(new QLabel(QStringLiteral("Cesta:"), this));
+    pathRow->addWidget(txtCesta, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdUlozit);
+    buttons->addWidget(cmdZrusit);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame, 1);
+    layout->addLayout(pathRow);
+    layout->addLayout(buttons);
+    // Fixed border; the design size (5655 x 3540 twips) unless the texts need more.
+    setFixedSize(sizeHint().expandedTo(QSize(377, 236)));
+
+    connect(drvDisk, &QComboBox::currentIndexChanged, this, [this] { drvDisk_Change(); });
+    connect(DirAdresar->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid() && !nastavujem_) DirAdresar_Change(model_->filePath(current));
+            });
+    connect(cmdUlozit, &QPushButton::clicked, this, [this] { cmdUlozit_Click(); });
+    connect(cmdZrusit, &QPushButton::clicked, this, [this] { cmdZrusit_Click(); });
+}
+
+bool frmCESTA::onLoad() {
+    // The "drives" here: every mounted file system that can be used, and the home directory.
+    QStringList paths;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady()) paths.append(volume.rootPath());
+    paths.append(QDir::homePath());
+    const QString start = QCoreApplication::applicationDirPath();
+    paths.append(QStorageInfo(start).rootPath());
+    paths.removeDuplicates();
+    paths.sort();
+
+    const QSignalBlocker block(drvDisk);
+    for (const QString& path : paths) drvDisk->addItem(path, path);
+    vyberDisk(start);
+    nastavAdresar(start);
+    return true;
+}
+
+void frmCESTA::vyberDisk(const QString& path) {
+    const QSignalBlocker block(drvDisk);
+    const int index = drvDisk->findData(QStorageInfo(path).rootPath());
+    drvDisk->setCurrentIndex(index);
+    disk_ = index;
+}
+
+void frmCESTA::nastavAdresar(const QString& path) {
+    const QModelIndex index = model_->index(path);
+    if (index.isValid()) {
+        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+            DirAdresar->expand(parent);
+        nastavujem_ = true;
+        DirAdresar->setCurrentIndex(index);
+        DirAdresar->scrollTo(index);
+        nastavujem_ = false;
+    }
+    DirAdresar_Change(path);
+}
+
+void frmCESTA::drvDisk_Change() {
+    sChybou(QStringLiteral("4-1"), [this] {
+        const QString path = drvDisk->currentData().toString();
+        if (!DiskDostupny(path)) {
+            msgBox(QStringLiteral("Príslušný disk nie je k dispozícii"), MsgIcon::Critical);
+            const QSignalBlocker block(drvDisk);
+            drvDisk->setCurrentIndex(disk_);
+            return;
+        }
+        disk_ = drvDisk->currentIndex();
+        nastavAdresar(path);
+    });
+}
+
+void frmCESTA::DirAdresar_Change(const QString& path) {
+    adresar_ = path;
+    filSubory->clear();
+    filSubory->addItems(QDir(path).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    txtCesta->setText(path);
+}
+
+void frmCESTA::cmdUlozit_Click() {
+    const QString path = AdresarSLomkou(txtCesta->text());
+    if (!path.isEmpty()) {
+        if (auto* settings =
+                qobject_cast<frmNASTAVENIA*>(FormRegistry::find(QStringLiteral("frmNASTAVENIA"))))
+            settings->Aktualizuj(path);
+        if (QWidget* import = FormRegistry::find(QStringLiteral("frmIMPORT_ORIG")))
+            import->setProperty("Adresar", path);
+    }
+    unload();
+}
+
+void frmCESTA::cmdZrusit_Click() {
+    txtCesta->clear();
+    unload();
+}

@@ -1,0 +1,72 @@
+#include "core/users/Pouzivatelia.h"
+
+#include "platform/db/AppError.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbErrors.h"
+
+using platform::AppError;
+using platform::db::Connection;
+
+namespace pouzivatelia {
+
+QStringList Mena(Connection& conn) {
+    const auto rs = conn.query(QStringLiteral("Select MENO from HESLA"));
+    QStringList names;
+    names.reserve(rs.recordCount());
+    for (int row = 0; row < rs.recordCount(); ++row)
+        names.append(rs.text(row, QStringLiteral("Meno")));
+    return names;
+}
+
+std::optional<Ucet> Najdi(Connection& conn, const QString& meno) {
+    const auto rs = conn.query(
+        QStringLiteral(
+            "SELECT Meno, Heslo, Prava, celemeno FROM HESLA WHERE LOWER(Meno) = LOWER(?)"),
+        {meno});
+    if (rs.isEmpty()) return std::nullopt;
+    return Ucet{rs.text(0, QStringLiteral("Meno")), rs.text(0, QStringLiteral("Heslo")),
+                rs.text(0, QStringLiteral("Prava")), rs.text(0, QStringLiteral("celemeno"))};
+}
+
+bool Vytvor(Connection& conn, const Ucet& ucet) {
+    try {
+        conn.execute(
+            QStringLiteral("INSERT INTO HESLA (Meno, Heslo, Prava, celemeno) VALUES (?, ?, ?, ?)"),
+            {ucet.meno, ucet.heslo, ucet.prava, ucet.celemeno});
+    } catch (const AppError& e) {
+        if (e.number() == platform::db::DB_E_INTEGRITYVIOLATION) return false;
+        throw;
+    }
+    return true;
+}
+
+void Uprav(Connection& conn, const QString& meno, const std::optional<QString>& heslo,
+           const QString& prava, const QString& celemeno) {
+    const int changed =
+        heslo ? conn.execute(QStringLiteral("UPDATE HESLA SET Heslo = ?, Prava = ?, celemeno = ? "
+                                            "WHERE LOWER(Meno) = LOWER(?)"),
+                             {*heslo, prava, celemeno, meno})
+              : conn.execute(QStringLiteral("UPDATE HESLA SET Prava = ?, celemeno = ? "
+                                            "WHERE LOWER(Meno) = LOWER(?)"),
+                             {prava, celemeno, meno});
+    if (changed == 0) ZaznamOdstraneny();
+}
+
+void ZmenHeslo(Connection& conn, const QString& meno, const QString& heslo) {
+    if (conn.execute(QStringLiteral("UPDATE HESLA SET Heslo = ? WHERE LOWER(Meno) = LOWER(?)"),
+                     {heslo, meno}) == 0)
+        ZaznamOdstraneny();
+}
+
+void Odstran(Connection& conn, const QString& meno) {
+    if (conn.execute(QStringLiteral("DELETE FROM HESLA WHERE LOWER(Meno) = LOWER(?)"), {meno}) == 0)
+        ZaznamOdstraneny();
+}
+
+void ZaznamOdstraneny() {
+    throw AppError(platform::db::DB_E_NOROW,
+                   QStringLiteral("Záznam používateľa bol medzičasom odstránený."),
+                   QStringLiteral("Ozar"));
+}
+
+}  // namespace pouzivatelia

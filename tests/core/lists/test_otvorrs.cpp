@@ -1,0 +1,208 @@
+// The list opener on both engines: the row limit, the counts in the status bar, the parameters,
+// DISTINCTROW and errors.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include "core/lists/Zoznamy.h"
+#include "core/mainwindow/frmMain.h"
+#include "core/services/Globals.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "support/AppEnv.h"
+#include "support/TestDb.h"
+
+namespace {
+
+using platform::db::Provider;
+using platform::db::Rowset;
+using platform::ui::PanelStatusBar;
+using testing_support::TestDb;
+
+const QString kDotaz = QStringLiteral(
+    " PODN.IDPODN, PODN.FIRMA FROM PODN WHERE PODN.OBEC = ? ORDER BY PODN.FIRMA ASC ");
+
+class OtvorRSTest : public ::testing::TestWithParam<Provider> {
+protected:
+    void SetUp() override {
+        OZAR_REQUIRE_ENGINE(GetParam());
+        db_ = std::make_unique<TestDb>(GetParam());
+        ConnGlob = db_->connect();
+        PocetTab = 100;
+        CelPocet = false;
+        ZobrazCas = false;
+        bar_.setPanelText(1, QStringLiteral("stare 1"));
+        bar_.setPanelText(2, QStringLiteral("stare 2"));
+    }
+    void TearDown() override {
+        ConnGlob.reset();
+        CelPocet = false;
+        ZobrazCas = false;
+    }
+
+    // n rows in the given town, inserted in descending order of their names.
+    void Vloz(const QString& obec, int n) {
+        platform::db::Transaction t(db_->conn());
+        for (int i = n; i >= 1; --i)
+            db_->conn().execute(QStringLiteral("INSERT INTO PODN (FIRMA, OBEC) VALUES (?, ?)"),
+                                {QStringLiteral("F%1").arg(i, 4, 10, QLatin1Char('0')), obec});
+        t.commit();
+    }
+
+    Rowset Otvor(const QString& dotaz, const QVariantList& hodnoty) {
+        Rowset rs;
+        OtvorRS(dotaz, hodnoty, &bar_, rs, nullptr);
+        return rs;
+    }
+
+    testing_support::AppEnv env_;
+    std::unique_ptr<TestDb> db_;
+    PanelStatusBar bar_{2};
+};
+
+TEST_P(OtvorRSTest, LimitAndCountsAroundTheLimit) {
+    Vloz(QStringLiteral("A"), 99);
+    Vloz(QStringLiteral("B"), 100);
+    Vloz(QStringLiteral("C"), 101);
+    Vloz(QStringLiteral("E"), 250);
+    const QString zobrazene = QStringLiteral("Počet zobrazených záznamov: 100");
+    const struct {
+        const char* obec;
+        bool celPocet;
+        int riadky;
+        const char* panel2;
+        QString panel1;
+    } pripady[] = {
+        {"A", false, 99, "Počet záznamov: 99", ""},
+        {"B", false, 100, "Počet záznamov: 100", ""},
+        {"C", false, 100, "Počet záznamov: ?", zobrazene},
+        {"E", false, 100, "Počet záznamov: ?", zobrazene},
+        {"D", false, 0, "Počet záznamov: 0", ""},
+        {"A", true, 99, "Počet záznamov: 99", ""},
+        {"B", true, 100, "Počet záznamov: 100", ""},
+        {"C", true, 100, "Počet záznamov: 101", zobrazene},
+        {"E", true, 100, "Počet záznamov: 250", zobrazene},
+        {"D", true, 0, "Počet záznamov: 0", ""},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.obec) + (p.celPocet ? " counted" : " not counted"));
+        CelPocet = p.celPocet;
+        const Rowset rs = Otvor(kDotaz, {QString::fromLatin1(p.obec)});
+        ASSERT_TRUE(rs.isOpen());
+        EXPECT_EQ(rs.recordCount(), p.riadky);
+        EXPECT_EQ(bar_.panelText(2), QString::fromUtf8(p.panel2));
+        EXPECT_EQ(bar_.panelText(1), p.panel1);
+        if (p.riadky > 0) {
+            // The order is applied before the limit: the first names, in order.
+            EXPECT_EQ(rs.text(0, QStringLiteral("FIRMA")), QStringLiteral("F0001"));
+            EXPECT_EQ(rs.text(p.riadky - 1, QStringLiteral("firma")),
+                      QStringLiteral("F%1").arg(p.riadky, 4, 10, QLatin1Char('0')));
+        }
+    }
+    EXPECT_FALSE(platform::ui::Application::waitCursor());
+    EXPECT_TRUE(env_.messages.boxes.isEmpty());
+}
+
+// DISTINCTROW: rows repeated by a join show once, in the count as well.
+TEST_P(OtvorRSTest, DistinctRowListsEachRowOnce) {
+    auto& c = db_->conn();
+    for (int p = 1; p <= 3; ++p) {
+        const qint64 id = c.insert(QStringLiteral("INSERT INTO PODN (FIRMA) VALUES (?)"),
+                                   {QStringLiteral("Firma %1").arg(p)}, QStringLiteral("IDPODN"));
+        for (int v = 0; v <= p; ++v)
+            c.execute(QStringLiteral("INSERT INTO PREV (IDPODN, OBEC) VALUES (?, ?)"),
+                      {id, QStringLiteral("X")});
+    }
+    const QString dotaz = QStringLiteral(
+        " DISTINCTROW  PODN.IDPODN, PODN.FIRMA FROM PODN LEFT JOIN PREV ON PREV.IDPODN = "
+        "PODN.IDPODN WHERE PREV.OBEC = ? ORDER BY PODN.FIRMA ");
+    for (bool celPocet : {false, true}) {
+        CelPocet = celPocet;
+        const Rowset rs = Otvor(dotaz, {QStringLiteral("X")});
+        ASSERT_EQ(rs.recordCount(), 3);
+        EXPECT_EQ(rs.text(2, QStringLiteral("FIRMA")), QStringLiteral("Firma 3"));
+        EXPECT_EQ(bar_.panelText(2), QStringLiteral("Počet záznamov: 3"));
+    }
+}
+
+// A query the database refuses is reported; the rowset stays closed and the hourglass off.
+TEST_P(OtvorRSTest, RefusedQueryIsReportedAndLeavesTheRowsetClosed) {
+    Vloz(QStringLiteral("A"), 3);
+    for (bool celPocet : {false, true}) {
+        CelPocet = celPocet;
+        env_.messages.clear();
+        // Only the upper-case word is recognised; the lower-case one reaches the database.
+        Rowset rs = Otvor(QStringLiteral(" distinctrow PODN.FIRMA FROM PODN"), {});
+        EXPECT_FALSE(rs.isOpen());
+        ASSERT_EQ(env_.messages.boxes.size(), 1);
+        EXPECT_TRUE(env_.messages.boxes[0].text.startsWith(QStringLiteral("Chyba č.:")));
+        EXPECT_FALSE(platform::ui::Application::waitCursor());
+
+        env_.messages.clear();
+        rs = Otvor(QStringLiteral(" * FROM NIEJE"), {});
+        EXPECT_FALSE(rs.isOpen());
+        ASSERT_EQ(env_.messages.boxes.size(), 1);
+        EXPECT_TRUE(env_.messages.boxes[0].text.startsWith(QStringLiteral("Chyba č.:-2147217865 ")))
+            << env_.messages.boxes[0].text.toStdString();
+    }
+}
+
+// With a large register the count comes from the database, not from reading every row.
+TEST_P(OtvorRSTest, CountsALargeRegister) {
+    db_->conn().execute(QStringLiteral(
+        "INSERT INTO PODN (FIRMA, OBEC) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+        "FROM n WHERE i < 100000) SELECT 'F' || CAST(i AS VARCHAR(10)), CASE WHEN i % 2 = 0 "
+        "THEN 'P' ELSE 'N' END FROM n"));
+    CelPocet = true;
+    QElapsedTimer cas;
+    cas.start();
+    const Rowset rs = Otvor(kDotaz, {QStringLiteral("P")});
+    EXPECT_EQ(rs.recordCount(), 100);
+    EXPECT_EQ(bar_.panelText(2), QStringLiteral("Počet záznamov: 50000"));
+    EXPECT_EQ(bar_.panelText(1), QStringLiteral("Počet zobrazených záznamov: 100"));
+    EXPECT_LT(cas.elapsed(), 5000);
+}
+
+// The query time goes into the main window's first panel only when it is to be shown.
+TEST_P(OtvorRSTest, QueryTimeInTheMainWindow) {
+    Vloz(QStringLiteral("A"), 5);
+    frmMain hlavne;
+    hlavne.sbStatusBar->setPanelText(1, QStringLiteral("bez zmeny"));
+    Otvor(kDotaz, {QStringLiteral("A")});
+    EXPECT_EQ(hlavne.sbStatusBar->panelText(1), QStringLiteral("bez zmeny"));
+
+    ZobrazCas = true;
+    Otvor(kDotaz, {QStringLiteral("A")});
+    const QString cas = hlavne.sbStatusBar->panelText(1);
+    const QString oddelovac = QRegularExpression::escape(QLocale::system().decimalPoint());
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\d+") + oddelovac + QStringLiteral("\\d\\d s$"))
+            .match(cas)
+            .hasMatch())
+        << cas.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OtvorRSTest,
+                         ::testing::Values(Provider::SQLite, Provider::PostgreSQL),
+                         [](const auto& info) {
+                             return testing_support::providerTestName(info.param);
+                         });
+
+// The count leaves out the final ORDER BY only when that is safe.
+TEST(OtvorRSDotazy, CountQuery) {
+    EXPECT_EQ(zoznamy::DotazPocet(QStringLiteral(" A FROM T WHERE X = ? ORDER BY A ")),
+              QStringLiteral("SELECT COUNT(*) FROM (SELECT  A FROM T WHERE X = ? ) q"));
+    EXPECT_EQ(zoznamy::DotazPocet(QStringLiteral(" DISTINCTROW  A FROM T ORDER BY A")),
+              QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT  A FROM T ) q"));
+    // An ORDER BY inside parentheses or quotes, or one that holds a marker, stays.
+    for (const char* dotaz : {" A FROM (SELECT A FROM T ORDER BY A) s",
+                              " A FROM T WHERE B = ' ORDER BY '", " A FROM T ORDER BY A = ?"}) {
+        EXPECT_EQ(zoznamy::DotazPocet(QString::fromLatin1(dotaz)),
+                  QStringLiteral("SELECT COUNT(*) FROM (SELECT ") + QString::fromLatin1(dotaz) +
+                      QStringLiteral(") q"));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// Record and table locks: their rules in one process, and real processes racing for them.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QProcess>
+#include <QSet>
+#include <memory>
+#include <vector>
+
+#include "core/locks/Zamky.h"
+#include "core/services/Globals.h"
+#include "platform/db/AppError.h"
+#include "platform/db/DbErrors.h"
+#include "support/TestDb.h"
+
+namespace {
+
+using platform::db::Provider;
+using testing_support::TestDb;
+
+class ZamkyTest : public ::testing::TestWithParam<Provider> {
+protected:
+    void SetUp() override {
+        OZAR_REQUIRE_ENGINE(GetParam());
+        db_ = std::make_unique<TestDb>(GetParam());
+        ConnGlob = db_->connect();
+    }
+    void TearDown() override { ConnGlob.reset(); }
+
+    int Pocet(const QString& sql, const QVariantList& hodnoty = {}) {
+        return db_->conn().query(sql, hodnoty).value(0, 0).toInt();
+    }
+    // The flag of the SEMAFT row, or "none".
+    QString Priznak(const QString& nazov) {
+        const auto rs =
+            db_->conn().query(QStringLiteral("SELECT XLOCK FROM SEMAFT WHERE XTAB = ?"), {nazov});
+        if (rs.recordCount() == 0) return QStringLiteral("none");
+        return rs.value(0, 0).toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    }
+
+    std::unique_ptr<TestDb> db_;
+};
+
+TEST_P(ZamkyTest, RecordLock) {
+    EXPECT_TRUE(ZamkniZaznam(QStringLiteral("PODN"), 17, true));
+    EXPECT_FALSE(ZamkniZaznam(QStringLiteral("PODN"), 17, true));  // also for the same window
+    // Another id or another name is another lock; a name is matched exactly.
+    EXPECT_TRUE(ZamkniZaznam(QStringLiteral("PODN"), 18, true));
+    EXPECT_TRUE(ZamkniZaznam(QStringLiteral("PREV"), 17, true));
+    EXPECT_TRUE(ZamkniZaznam(QStringLiteral("podn"), 17, true));
+
+    EXPECT_TRUE(ZamkniZaznam(QStringLiteral("PODN"), 17, false));
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM SEMAFR WHERE XTAB = 'PODN' AND XID = 17")),
+              0);
+    EXPECT_TRUE(ZamkniZaznam(QStringLiteral("PODN"), 17, true));
+
+    // Releasing a lock that is not held succeeds and changes nothing.
+    EXPECT_TRUE(ZamkniZaznam(QStringLiteral("ROZH"), 5, false));
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM SEMAFR")), 4);
+}
+
+TEST_P(ZamkyTest, TableLock) {
+    EXPECT_TRUE(ZamkniTabulku(QStringLiteral("PREV"), true));
+    EXPECT_EQ(Priznak(QStringLiteral("PREV")), QStringLiteral("true"));
+    EXPECT_FALSE(ZamkniTabulku(QStringLiteral("PREV"), true));
+    EXPECT_TRUE(ZamkniTabulku(QStringLiteral("PREV"), false));
+    EXPECT_EQ(Priznak(QStringLiteral("PREV")), QStringLiteral("false"));
+    EXPECT_TRUE(ZamkniTabulku(QStringLiteral("PREV"), true));
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM SEMAFT")), 1);
+
+    // A release of a name without a row creates the row unlocked; releasing twice is fine.
+    EXPECT_TRUE(ZamkniTabulku(QStringLiteral("ROZH"), false));
+    EXPECT_EQ(Priznak(QStringLiteral("ROZH")), QStringLiteral("false"));
+    EXPECT_TRUE(ZamkniTabulku(QStringLiteral("ROZH"), false));
+    EXPECT_TRUE(ZamkniTabulku(QStringLiteral("ROZH"), true));
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM SEMAFT")), 2);
+}
+
+// A failure of the database while a lock is taken is an error, never a refusal; a failed
+// release is reported through the result.
+TEST_P(ZamkyTest, DatabaseFailureWhileTakingIsRaised) {
+    db_->conn().execute(QStringLiteral("DROP TABLE SEMAFR"));
+    db_->conn().execute(QStringLiteral("DROP TABLE SEMAFT"));
+    EXPECT_THROW(ZamkniZaznam(QStringLiteral("PODN"), 1, true), platform::AppError);
+    EXPECT_THROW(ZamkniTabulku(QStringLiteral("PODN"), true), platform::AppError);
+    EXPECT_FALSE(ZamkniZaznam(QStringLiteral("PODN"), 1, false));
+    EXPECT_FALSE(ZamkniTabulku(QStringLiteral("PODN"), false));
+
+    ConnGlob.reset();
+    EXPECT_THROW(ZamkniZaznam(QStringLiteral("PODN"), 1, true), platform::AppError);
+    EXPECT_FALSE(ZamkniZaznam(QStringLiteral("PODN"), 1, false));
+}
+
+// A refused take inside the caller's transaction leaves the transaction usable.
+TEST_P(ZamkyTest, RefusedTakeInsideATransaction) {
+    ASSERT_TRUE(ZamkniZaznam(QStringLiteral("PODN"), 3, true));
+    ASSERT_TRUE(ZamkniTabulku(QStringLiteral("PODN"), true));
+    {
+        platform::db::Transaction t(*ConnGlob);
+        EXPECT_FALSE(ZamkniZaznam(QStringLiteral("PODN"), 3, true));
+        EXPECT_FALSE(ZamkniTabulku(QStringLiteral("PODN"), true));
+        EXPECT_TRUE(ZamkniZaznam(QStringLiteral("PODN"), 4, true));
+        EXPECT_TRUE(ZamkniTabulku(QStringLiteral("ROZH"), false));
+        t.commit();
+    }
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM SEMAFR")), 2);
+    EXPECT_EQ(Priznak(QStringLiteral("ROZH")), QStringLiteral("false"));
+}
+
+// Eight workstations take the same lock at the same moment, round after round: exactly one
+// wins each round and none fails.
+void Preteky(const TestDb& db, const QString& rezim) {
+    constexpr int kProcesy = 8;
+    constexpr int kKola = 40;
+    constexpr int kKrokMs = 25;
+    const QString worker = qEnvironmentVariable("OZAR_WORKER");
+    ASSERT_FALSE(worker.isEmpty()) << "OZAR_WORKER not set";
+
+    std::vector<std::unique_ptr<QProcess>> procesy;
+    for (int i = 0; i < kProcesy; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->start(worker, {QStringLiteral("locks-race"), platform::db::providerName(db.provider()),
+                          db.path(), rezim, QString::number(kKola), QString::number(kKrokMs)});
+        procesy.push_back(std::move(p));
+    }
+    // Barrier: every process connected, then one start time for all.
+    for (auto& p : procesy) {
+        ASSERT_TRUE(p->waitForStarted(10000));
+        while (!p->canReadLine())
+            ASSERT_TRUE(p->waitForReadyRead(20000)) << p->readAllStandardError().toStdString();
+        ASSERT_EQ(p->readLine().trimmed(), QByteArray("READY"));
+    }
+    const QByteArray start = QByteArray::number(QDateTime::currentMSecsSinceEpoch() + 200) + '\n';
+    for (auto& p : procesy) {
+        p->write(start);
+        ASSERT_TRUE(p->waitForBytesWritten(5000));  // QProcess writes only from its event loop
+        p->closeWriteChannel();
+    }
+
+    std::vector<int> vitazi(kKola, 0);
+    for (auto& p : procesy) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        const QString vystup = QString::fromUtf8(p->readAllStandardOutput());
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0)
+            << vystup.toStdString() << p->readAllStandardError().toStdString();
+        const QStringList riadky = vystup.split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(riadky.size(), kKola) << vystup.toStdString();
+        for (const QString& riadok : riadky) {
+            const QStringList casti = riadok.split(u' ');
+            ASSERT_EQ(casti.size(), 2) << riadok.toStdString();
+            vitazi.at(casti[0].toInt()) += casti[1].toInt();
+        }
+    }
+    for (int kolo = 0; kolo < kKola; ++kolo) EXPECT_EQ(vitazi[kolo], 1) << "round " << kolo;
+}
+
+TEST_P(ZamkyTest, RecordLockRace) {
+    Preteky(*db_, QStringLiteral("zaznam"));
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM SEMAFR")), 40);
+}
+
+TEST_P(ZamkyTest, TableLockRaceWithoutRow) {
+    Preteky(*db_, QStringLiteral("tabulka-nova"));
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM SEMAFT WHERE XLOCK = TRUE")), 40);
+}
+
+TEST_P(ZamkyTest, TableLockRaceWithUnlockedRow) {
+    for (int kolo = 0; kolo < 40; ++kolo)
+        ASSERT_TRUE(ZamkniTabulku(QStringLiteral("E%1").arg(kolo), false));
+    Preteky(*db_, QStringLiteral("tabulka"));
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM SEMAFT WHERE XLOCK = TRUE")), 40);
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM SEMAFT")), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ZamkyTest,
+                         ::testing::Values(Provider::SQLite, Provider::PostgreSQL),
+                         [](const auto& info) {
+                             return testing_support::providerTestName(info.param);
+                         });
+
+}  // namespace

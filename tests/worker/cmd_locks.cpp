@@ -1,0 +1,90 @@
+// Workstations racing for record and table locks.
+#include <QDateTime>
+#include <QTextStream>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "Worker.h"
+#include "core/locks/Zamky.h"
+#include "core/services/Globals.h"
+#include "platform/db/AppError.h"
+
+namespace {
+
+using platform::db::Connection;
+using platform::db::providerFromName;
+
+// The connection goes before QApplication does: a connection left to the static destructors
+// outlives the SQL driver.
+struct Spojenie {
+    Spojenie(const QString& provider, const QString& cesta) {
+        ConnGlob = Connection::open(providerFromName(provider), cesta);
+    }
+    ~Spojenie() { ConnGlob.reset(); }
+};
+
+void Vypis(const QString& riadok) {
+    std::fputs(riadok.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// locks-race PROVIDER PATH MODE ROUNDS STEP_MS
+// Connects, prints READY, reads the common start time (ms since the epoch) from stdin, then
+// takes one lock per round at start + round * step and prints "ROUND RESULT". MODE: "zaznam"
+// (record lock PODN/1000+round), "tabulka-nova" (table lock N<round>, no SEMAFT row yet),
+// "tabulka" (table lock E<round>, its row created unlocked beforehand).
+int Preteky(const QStringList& args) {
+    if (args.size() != 5) return 2;
+    try {
+        Spojenie spojenie(args[0], args[1]);
+        const QString rezim = args[2];
+        const int kola = args[3].toInt();
+        const int krok = args[4].toInt();
+        Vypis(QStringLiteral("READY"));
+        QTextStream vstup(stdin);
+        const qint64 start = vstup.readLine().toLongLong();
+        for (int kolo = 0; kolo < kola; ++kolo) {
+            const auto cas = std::chrono::system_clock::time_point(
+                std::chrono::milliseconds(start + qint64(kolo) * krok));
+            // Sleep close to the moment, then spin, so that all processes strike together.
+            std::this_thread::sleep_until(cas - std::chrono::milliseconds(2));
+            while (std::chrono::system_clock::now() < cas) {
+            }
+            bool vysledok = false;
+            if (rezim == QLatin1String("zaznam"))
+                vysledok = ZamkniZaznam(QStringLiteral("PODN"), 1000 + kolo, true);
+            else if (rezim == QLatin1String("tabulka-nova"))
+                vysledok = ZamkniTabulku(QStringLiteral("N%1").arg(kolo), true);
+            else
+                vysledok = ZamkniTabulku(QStringLiteral("E%1").arg(kolo), true);
+            Vypis(QStringLiteral("%1 %2").arg(kolo).arg(vysledok ? 1 : 0));
+        }
+    } catch (const platform::AppError& e) {
+        Vypis(QStringLiteral("ERR %1 %2").arg(e.number()).arg(e.description()));
+        return 1;
+    }
+    return 0;
+}
+
+// locks-hold PROVIDER PATH: takes the record lock PODN/17 and the table lock PREV, prints HELD
+// and waits to be killed, as a workstation that fails while it edits.
+int Drz(const QStringList& args) {
+    if (args.size() != 2) return 2;
+    try {
+        ConnGlob = Connection::open(providerFromName(args[0]), args[1]);
+        const bool zaznam = ZamkniZaznam(QStringLiteral("PODN"), 17, true);
+        const bool tabulka = ZamkniTabulku(QStringLiteral("PREV"), true);
+        Vypis(zaznam && tabulka ? QStringLiteral("HELD") : QStringLiteral("REFUSED"));
+    } catch (const platform::AppError& e) {
+        Vypis(QStringLiteral("ERR %1 %2").arg(e.number()).arg(e.description()));
+        return 1;
+    }
+    for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
+const worker::Register kPreteky("locks-race", Preteky);
+const worker::Register kDrz("locks-hold", Drz);
+
+}  // namespace
