@@ -41,9 +41,16 @@ std::string providerTestName(Provider provider);
 }  // namespace testing_support
 
 // In a test parameterised over the providers: skip the PostgreSQL run when no server is set.
-#define OZAR_REQUIRE_ENGINE(provider)                                                      \
-    do {                                                                                   \
-        if ((provider) == platform::db::Provider::PostgreSQL &&                            \
-            !testing_support::TestDb::postgresAvailable())                                 \
-            GTEST_SKIP() << "OZAR_TEST_PG not set";                                        \
+#define OZAR_REQUIRE_ENGINE(provider)                           \
+    do {                                                        \
+        if ((provider) == platform::db::Provider::PostgreSQL && \
+            !testing_support::TestDb::postgresAvailable())      \
+            GTEST_SKIP() << "OZAR_TEST_PG not set";             \
     } while (0)
+
+// Runs a parameterised suite once on each engine, named "SQLite" and "PostgreSQL".
+#define OZAR_ON_BOTH_ENGINES(suite)                                                            \
+    INSTANTIATE_TEST_SUITE_P(                                                                  \
+        Engines, suite,                                                                        \
+        ::testing::Values(platform::db::Provider::SQLite, platform::db::Provider::PostgreSQL), \
+        [](const auto& info) { return testing_support::providerTestName(info.param); })

@@ -10,10 +10,13 @@
 
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MessageService.h"
 
+using platform::ui::buttonRow;
 using platform::ui::FlexGrid;
+using platform::ui::makeButton;
 
 namespace {
 
@@ -30,8 +33,7 @@ void Vyprazdni(FlexGrid* mriezka, int stlpce) {
 }  // namespace
 
 frmSEMAF::frmSEMAF(QWidget* parent) : Form(QStringLiteral("frmSEMAF"), parent) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedDialog();
     setWindowTitle(QStringLiteral("Uvoľnenie uzamknutých záznamov"));
 
     auto* ramec = new QGroupBox(this);
@@ -42,8 +44,7 @@ frmSEMAF::frmSEMAF(QWidget* parent) : Form(QStringLiteral("frmSEMAF"), parent) {
     DataGrid1->setFixedCols(1);
     DataGrid1->setFixedSize(190, 110);
 
-    cmdObnovit = new QPushButton(QStringLiteral("Obnoviť"), ramec);
-    cmdObnovit->setObjectName(QStringLiteral("cmdObnovit"));
+    cmdObnovit = makeButton(ramec, QStringLiteral("cmdObnovit"), QStringLiteral("Obnoviť"));
     cmdObnovit->setAutoDefault(false);
 
     DataGrid2 = new FlexGrid(ramec);
@@ -52,8 +53,7 @@ frmSEMAF::frmSEMAF(QWidget* parent) : Form(QStringLiteral("frmSEMAF"), parent) {
     DataGrid2->setFixedCols(1);
     DataGrid2->setFixedSize(510, 200);
 
-    cmdUvolnit = new QPushButton(QStringLiteral("Uvoľniť"), this);
-    cmdUvolnit->setObjectName(QStringLiteral("cmdUvolnit"));
+    cmdUvolnit = makeButton(this, QStringLiteral("cmdUvolnit"), QStringLiteral("Uvoľniť"));
     cmdUvolnit->setAutoDefault(false);
 
     auto* tabulky = new QHBoxLayout;
@@ -67,13 +67,9 @@ frmSEMAF::frmSEMAF(QWidget* parent) : Form(QStringLiteral("frmSEMAF"), parent) {
     vRamci->addWidget(new QLabel(QStringLiteral("Uzamknuté záznamy:"), ramec));
     vRamci->addWidget(DataGrid2);
 
-    auto* dole = new QHBoxLayout;
-    dole->addStretch();
-    dole->addWidget(cmdUvolnit);
-
     auto* rozlozenie = new QVBoxLayout(this);
     rozlozenie->addWidget(ramec);
-    rozlozenie->addLayout(dole);
+    rozlozenie->addLayout(buttonRow({cmdUvolnit}));
     rozlozenie->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdObnovit, &QPushButton::clicked, this, &frmSEMAF::cmdObnovit_Click);

@@ -1,16 +1,18 @@
 #include "core/mainwindow/frmOPROG.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/services/Globals.h"
+#include "platform/ui/Controls.h"
+
+using platform::ui::buttonRow;
+using platform::ui::makeButton;
 
 frmOPROG::frmOPROG(QWidget* parent) : Form(QStringLiteral("frmOPROG"), parent) {
     setWindowTitle(QStringLiteral("O programe"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFixedDialog();
 
     auto* produkt = new QLabel(QStringLiteral("Ozar"), this);
     produkt->setObjectName(QStringLiteral("lblProdukt"));
@@ -27,20 +29,15 @@ frmOPROG::frmOPROG(QWidget* parent) : Form(QStringLiteral("frmOPROG"), parent) {
     verzia->setObjectName(QStringLiteral("lblVerzia"));
     verzia->setAlignment(Qt::AlignRight);
 
-    cmdZrusit = new QPushButton(QStringLiteral("Zrušiť"), this);
-    cmdZrusit->setObjectName(QStringLiteral("cmdZrusit"));
+    cmdZrusit = makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
     connect(cmdZrusit, &QPushButton::clicked, this, &QWidget::close);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdZrusit);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(produkt);
     layout->addWidget(nazov);
     layout->addWidget(verzia);
     layout->addSpacing(12);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({cmdZrusit}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(320);
 }

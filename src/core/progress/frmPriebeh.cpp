@@ -8,6 +8,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/ui/Controls.h"
+
+using platform::ui::makeButton;
+
 namespace {
 
 QHash<QString, bool*>& Priznaky() {
@@ -24,8 +28,7 @@ bool JeZdroj(const QString& zdroj) {
 
 frmPriebeh::frmPriebeh(QWidget* parent) : Form(QStringLiteral("frmPriebeh"), parent) {
     // Fixed border, a title bar without close, minimise or maximise buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedDialog(false);
     setWindowTitle(QStringLiteral("  "));
 
     prbPriebeh = new QProgressBar(this);
@@ -35,8 +38,7 @@ frmPriebeh::frmPriebeh(QWidget* parent) : Form(QStringLiteral("frmPriebeh"), par
     prbPriebeh->setTextVisible(false);
     prbPriebeh->setFixedHeight(22);
 
-    cmdZrusit = new QPushButton(QStringLiteral("Zrušiť"), this);
-    cmdZrusit->setObjectName(QStringLiteral("cmdZrusit"));
+    cmdZrusit = makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
     cmdZrusit->setFixedSize(73, 25);
     cmdZrusit->setAutoDefault(false);
     connect(cmdZrusit, &QPushButton::clicked, this, &frmPriebeh::cmdZrusit_Click);

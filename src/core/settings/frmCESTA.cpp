@@ -19,16 +19,19 @@
 #include "core/services/Sluzby.h"
 #include "core/settings/Nastavenia.h"
 #include "core/settings/frmNASTAVENIA.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageService.h"
 
+using platform::ui::buttonRow;
 using platform::ui::FormRegistry;
+using platform::ui::makeButton;
+using platform::ui::makeLineEdit;
 using platform::ui::msgBox;
 using platform::ui::MsgIcon;
 
 frmCESTA::frmCESTA(QWidget* parent) : Form(QStringLiteral("frmCESTA"), parent) {
     setWindowTitle(QStringLiteral("Nastavenie adresára"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedDialog();
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("frCesta"));
@@ -55,25 +58,18 @@ frmCESTA::frmCESTA(QWidget* parent) : Form(QStringLiteral("frmCESTA"), parent) {
     frameLayout->setColumnStretch(0, 3);
     frameLayout->setColumnStretch(1, 2);
 
-    txtCesta = new QLineEdit(this);
-    txtCesta->setObjectName(QStringLiteral("txtCesta"));
-    cmdUlozit = new QPushButton(QStringLiteral("OK"), this);
-    cmdUlozit->setObjectName(QStringLiteral("cmdUlozit"));
+    txtCesta = makeLineEdit(this, QStringLiteral("txtCesta"));
+    cmdUlozit = makeButton(this, QStringLiteral("cmdUlozit"), QStringLiteral("OK"));
     cmdUlozit->setDefault(true);
-    cmdZrusit = new QPushButton(QStringLiteral("Zrušiť"), this);
-    cmdZrusit->setObjectName(QStringLiteral("cmdZrusit"));
+    cmdZrusit = makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
 
     auto* pathRow = new QHBoxLayout;
     pathRow->addWidget(new QLabel(QStringLiteral("Cesta:"), this));
     pathRow->addWidget(txtCesta, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdUlozit);
-    buttons->addWidget(cmdZrusit);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame, 1);
     layout->addLayout(pathRow);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({cmdUlozit, cmdZrusit}));
     // Fixed border; the design size (5655 x 3540 twips) unless the texts need more.
     setFixedSize(sizeHint().expandedTo(QSize(377, 236)));
 

@@ -21,26 +21,17 @@
 #include "core/settings/Nastavenia.h"
 #include "core/settings/frmCESTA.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageService.h"
 
+using platform::ui::buttonRow;
+using platform::ui::makeButton;
+using platform::ui::makeLineEdit;
 using platform::ui::MessageService;
 using platform::ui::msgBox;
 using platform::ui::MsgIcon;
 
 namespace {
-
-QLineEdit* box(QWidget* parent, const char* name, int maxLength = 0) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    if (maxLength > 0) edit->setMaxLength(maxLength);
-    return edit;
-}
-
-QPushButton* tlacidlo(QWidget* parent, const QString& text, const QString& name) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
-}
 
 // The window's key preview: sees the keys of every control of the window before the control.
 class KeyPreview : public QObject {
@@ -67,8 +58,7 @@ private:
 
 frmNASTAVENIA::frmNASTAVENIA(QWidget* parent) : Form(QStringLiteral("frmNASTAVENIA"), parent) {
     setWindowTitle(QStringLiteral("Nastavenia"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedDialog();
 
     tbsNastavenia = new QTabWidget(this);
     tbsNastavenia->setObjectName(QStringLiteral("tbsNastavenia"));
@@ -79,7 +69,7 @@ frmNASTAVENIA::frmNASTAVENIA(QWidget* parent) : Form(QStringLiteral("frmNASTAVEN
 
     // Frame 0: "Zobrazenie".
     QFrame* f0 = frNastavenia[0];
-    txtPocet = box(f0, "txtPocet", 4);
+    txtPocet = makeLineEdit(f0, QStringLiteral("txtPocet"), 4);
     chkCelkovyPocet = new QCheckBox(
         QStringLiteral("Zobrazovať v stavovom riadku okna celkový počet záznamov v tabuľkách"), f0);
     chkCelkovyPocet->setObjectName(QStringLiteral("chkCelkovyPocet"));
@@ -88,7 +78,7 @@ frmNASTAVENIA::frmNASTAVENIA(QWidget* parent) : Form(QStringLiteral("frmNASTAVEN
             "Zobrazovať v stavovom riadku hlavného okna celkový čas vyhľadávania záznamov"),
         f0);
     chkCas->setObjectName(QStringLiteral("chkCas"));
-    txtPata = box(f0, "txtPata", 100);
+    txtPata = makeLineEdit(f0, QStringLiteral("txtPata"), 100);
     auto* pocetRow = new QHBoxLayout;
     pocetRow->addWidget(
         new QLabel(QStringLiteral("Počet zobrazených záznamov v tabuľkách (100-9999):"), f0));
@@ -108,17 +98,17 @@ frmNASTAVENIA::frmNASTAVENIA(QWidget* parent) : Form(QStringLiteral("frmNASTAVEN
 
     // Frame 1: "Cesty k súborom".
     QFrame* f1 = frNastavenia[1];
-    txtSablona = box(f1, "txtSablona");
-    txtRozhodnutie = box(f1, "txtRozhodnutie");
-    txtRTFEditor = box(f1, "txtRTFEditor");
-    txtDatabaza = box(f1, "txtDatabaza");
+    txtSablona = makeLineEdit(f1, QStringLiteral("txtSablona"));
+    txtRozhodnutie = makeLineEdit(f1, QStringLiteral("txtRozhodnutie"));
+    txtRTFEditor = makeLineEdit(f1, QStringLiteral("txtRTFEditor"));
+    txtDatabaza = makeLineEdit(f1, QStringLiteral("txtDatabaza"));
     txtDatabaza->setReadOnly(true);
     QPalette grey = txtDatabaza->palette();
     grey.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
     txtDatabaza->setPalette(grey);
     for (int i = 0; i < 2; ++i)
-        cmdCesta[i] = tlacidlo(f1, QStringLiteral("..."), QStringLiteral("cmdCesta_%1").arg(i));
-    cmdCestaDialog = tlacidlo(f1, QStringLiteral("..."), QStringLiteral("cmdCestaDialog"));
+        cmdCesta[i] = makeButton(f1, QStringLiteral("cmdCesta_%1").arg(i), QStringLiteral("..."));
+    cmdCestaDialog = makeButton(f1, QStringLiteral("cmdCestaDialog"), QStringLiteral("..."));
     auto* l1 = new QGridLayout(f1);
     l1->addWidget(new QLabel(QStringLiteral("Šablóny rozhodnutí:"), f1), 0, 0);
     l1->addWidget(txtSablona, 0, 1);
@@ -139,16 +129,12 @@ frmNASTAVENIA::frmNASTAVENIA(QWidget* parent) : Form(QStringLiteral("frmNASTAVEN
     tbsNastavenia->addTab(frNastavenia[0], QStringLiteral("Zobrazenie"));
     tbsNastavenia->addTab(frNastavenia[1], QStringLiteral("Cesty k súborom"));
 
-    cmdUlozit = tlacidlo(this, QStringLiteral("Uložiť"), QStringLiteral("cmdUlozit"));
+    cmdUlozit = makeButton(this, QStringLiteral("cmdUlozit"), QStringLiteral("Uložiť"));
     cmdUlozit->setDefault(true);
-    cmdZrusit = tlacidlo(this, QStringLiteral("Zrušiť"), QStringLiteral("cmdZrusit"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdUlozit);
-    buttons->addWidget(cmdZrusit);
+    cmdZrusit = makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tbsNastavenia);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({cmdUlozit, cmdZrusit}));
     // Fixed border; the design size (7500 x 3255 twips) unless the texts need more.
     setFixedSize(sizeHint().expandedTo(QSize(500, 217)));
 

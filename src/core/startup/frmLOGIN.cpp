@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -20,6 +19,7 @@
 #include "platform/db/AppError.h"
 #include "platform/db/DbErrors.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageService.h"
 
 using platform::AppError;
@@ -63,8 +63,7 @@ void koniec() {
 
 frmLOGIN::frmLOGIN(QWidget* parent) : Form(QStringLiteral("frmLOGIN"), parent) {
     setWindowTitle(QStringLiteral("Ozar"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFixedDialog();
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("imgObrazok"));
@@ -72,31 +71,22 @@ frmLOGIN::frmLOGIN(QWidget* parent) : Form(QStringLiteral("frmLOGIN"), parent) {
 
     auto* frame = new QGroupBox(this);
     auto* form = new QFormLayout(frame);
-    txtMeno = new QLineEdit(frame);
-    txtMeno->setObjectName(QStringLiteral("txtMeno"));
-    txtHeslo = new QLineEdit(frame);
-    txtHeslo->setObjectName(QStringLiteral("txtHeslo"));
-    txtHeslo->setEchoMode(QLineEdit::Password);
+    txtMeno = makeLineEdit(frame, QStringLiteral("txtMeno"));
+    txtHeslo = makeLineEdit(frame, QStringLiteral("txtHeslo"), 0, true);
     chkVybrat = new QCheckBox(QStringLiteral("Zvoliť databázu"), frame);
     chkVybrat->setObjectName(QStringLiteral("chkVybrat"));
     form->addRow(QStringLiteral("Meno:"), txtMeno);
     form->addRow(QStringLiteral("Heslo:"), txtHeslo);
     form->addRow(QString(), chkVybrat);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setDefault(true);
-    cmdZrusit = new QPushButton(QStringLiteral("Zrušiť"), this);
-    cmdZrusit->setObjectName(QStringLiteral("cmdZrusit"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdZrusit);
+    cmdZrusit = makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(picture);
     layout->addWidget(frame);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({cmdOK, cmdZrusit}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmLOGIN::cmdOK_Click);

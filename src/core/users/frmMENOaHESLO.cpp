@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,32 +12,29 @@
 #include "core/services/Sluzby.h"
 #include "core/users/Pouzivatelia.h"
 #include "platform/db/AppError.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageService.h"
 
+using platform::ui::buttonRow;
+using platform::ui::makeButton;
+using platform::ui::makeLineEdit;
 using platform::ui::msgBox;
 using platform::ui::MsgIcon;
 
 frmMENOaHESLO::frmMENOaHESLO(QWidget* parent) : Form(QStringLiteral("frmMENOaHESLO"), parent) {
     setWindowTitle(QStringLiteral("Nastavenie"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedDialog();
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("frUdaje"));
-    txtMeno = new QLineEdit(frame);
-    txtMeno->setObjectName(QStringLiteral("txtMeno"));
-    txtMeno->setMaxLength(pouzivatelia::MaxDlzkaMena);
+    txtMeno = makeLineEdit(frame, QStringLiteral("txtMeno"), pouzivatelia::MaxDlzkaMena);
     txtMeno->setEnabled(false);
-    const auto heslovyBox = [frame](const char* name) {
-        auto* box = new QLineEdit(frame);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setEchoMode(QLineEdit::Password);
-        box->setMaxLength(pouzivatelia::MaxDlzkaHesla);
-        return box;
+    const auto heslovyBox = [frame](const QString& name) {
+        return makeLineEdit(frame, name, pouzivatelia::MaxDlzkaHesla, true);
     };
-    txtHesloP = heslovyBox("txtHesloP");
-    txtHeslo1 = heslovyBox("txtHeslo1");
-    txtHeslo2 = heslovyBox("txtHeslo2");
+    txtHesloP = heslovyBox(QStringLiteral("txtHesloP"));
+    txtHeslo1 = heslovyBox(QStringLiteral("txtHeslo1"));
+    txtHeslo2 = heslovyBox(QStringLiteral("txtHeslo2"));
     auto* grid = new QGridLayout(frame);
     grid->addWidget(new QLabel(QStringLiteral("Meno:"), frame), 0, 0);
     grid->addWidget(txtMeno, 0, 1);
@@ -49,18 +45,12 @@ frmMENOaHESLO::frmMENOaHESLO(QWidget* parent) : Form(QStringLiteral("frmMENOaHES
     grid->addWidget(new QLabel(QStringLiteral("Potvrdenie hesla:"), frame), 3, 0);
     grid->addWidget(txtHeslo2, 3, 1);
 
-    cmdUlozit = new QPushButton(QStringLiteral("Uložiť"), this);
-    cmdUlozit->setObjectName(QStringLiteral("cmdUlozit"));
+    cmdUlozit = makeButton(this, QStringLiteral("cmdUlozit"), QStringLiteral("Uložiť"));
     cmdUlozit->setDefault(true);
-    cmdZrusit = new QPushButton(QStringLiteral("Zrušiť"), this);
-    cmdZrusit->setObjectName(QStringLiteral("cmdZrusit"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdUlozit);
-    buttons->addWidget(cmdZrusit);
+    cmdZrusit = makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({cmdUlozit, cmdZrusit}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdUlozit, &QPushButton::clicked, this, [this] { cmdUlozit_Click(); });

@@ -16,8 +16,12 @@
 #include "core/services/Sluzby.h"
 #include "core/users/Pouzivatelia.h"
 #include "platform/db/AppError.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageService.h"
 
+using platform::ui::buttonRow;
+using platform::ui::makeButton;
+using platform::ui::makeLineEdit;
 using platform::ui::msgBox;
 using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
@@ -25,12 +29,8 @@ using platform::ui::MsgResult;
 
 namespace {
 
-QLineEdit* heslovyBox(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setEchoMode(QLineEdit::Password);
-    box->setMaxLength(pouzivatelia::MaxDlzkaHesla);
-    return box;
+QLineEdit* heslovyBox(QWidget* parent, const QString& name) {
+    return makeLineEdit(parent, name, pouzivatelia::MaxDlzkaHesla, true);
 }
 
 void chyba(const QString& text) {
@@ -46,22 +46,18 @@ void oznacVsetko(QLineEdit* box) {
 
 frmPOUZIVATEL::frmPOUZIVATEL(QWidget* parent) : Form(QStringLiteral("frmPOUZIVATEL"), parent) {
     setWindowTitle(QStringLiteral("Nastavenie používateľov"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedDialog();
 
     cboMeno = new QComboBox(this);
     cboMeno->setObjectName(QStringLiteral("cboMeno"));
-    txtMeno = new QLineEdit(this);
-    txtMeno->setObjectName(QStringLiteral("txtMeno"));
-    txtMeno->setMaxLength(pouzivatelia::MaxDlzkaMena);
+    txtMeno = makeLineEdit(this, QStringLiteral("txtMeno"), pouzivatelia::MaxDlzkaMena);
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("frUdaje"));
-    txtCeleMeno = new QLineEdit(frame);
-    txtCeleMeno->setObjectName(QStringLiteral("txtCeleMeno"));
-    txtCeleMeno->setMaxLength(pouzivatelia::MaxDlzkaCelehoMena);
-    txtHeslo1 = heslovyBox(frame, "txtHeslo1");
-    txtHeslo2 = heslovyBox(frame, "txtHeslo2");
+    txtCeleMeno =
+        makeLineEdit(frame, QStringLiteral("txtCeleMeno"), pouzivatelia::MaxDlzkaCelehoMena);
+    txtHeslo1 = heslovyBox(frame, QStringLiteral("txtHeslo1"));
+    txtHeslo2 = heslovyBox(frame, QStringLiteral("txtHeslo2"));
     auto* frameGrid = new QGridLayout(frame);
     frameGrid->addWidget(new QLabel(QStringLiteral("Plné meno:"), frame), 0, 0);
     frameGrid->addWidget(txtCeleMeno, 0, 1);
@@ -70,10 +66,8 @@ frmPOUZIVATEL::frmPOUZIVATEL(QWidget* parent) : Form(QStringLiteral("frmPOUZIVAT
     frameGrid->addWidget(new QLabel(QStringLiteral("Potvrdenie hesla:"), frame), 2, 0);
     frameGrid->addWidget(txtHeslo2, 2, 1);
 
-    cmdNovy = new QPushButton(QStringLiteral("Nový"), this);
-    cmdNovy->setObjectName(QStringLiteral("cmdNovy"));
-    cmdOdstranit = new QPushButton(QStringLiteral("Odstrániť"), this);
-    cmdOdstranit->setObjectName(QStringLiteral("cmdOdstranit"));
+    cmdNovy = makeButton(this, QStringLiteral("cmdNovy"), QStringLiteral("Nový"));
+    cmdOdstranit = makeButton(this, QStringLiteral("cmdOdstranit"), QStringLiteral("Odstrániť"));
 
     frPristup = new QGroupBox(QStringLiteral("Prístupové práva:"), this);
     frPristup->setObjectName(QStringLiteral("frPristup"));
@@ -93,11 +87,9 @@ frmPOUZIVATEL::frmPOUZIVATEL(QWidget* parent) : Form(QStringLiteral("frmPOUZIVAT
     pristupLayout->addWidget(optCitanie);
     optCitanie->setChecked(true);
 
-    cmdUlozit = new QPushButton(QStringLiteral("Uložiť"), this);
-    cmdUlozit->setObjectName(QStringLiteral("cmdUlozit"));
+    cmdUlozit = makeButton(this, QStringLiteral("cmdUlozit"), QStringLiteral("Uložiť"));
     cmdUlozit->setDefault(true);
-    cmdZrusit = new QPushButton(QStringLiteral("Zrušiť"), this);
-    cmdZrusit->setObjectName(QStringLiteral("cmdZrusit"));
+    cmdZrusit = makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
 
     // The name list and the name box share one place; only one of them is shown.
     auto* top = new QGridLayout;
@@ -115,14 +107,10 @@ frmPOUZIVATEL::frmPOUZIVATEL(QWidget* parent) : Form(QStringLiteral("frmPOUZIVAT
     auto* upper = new QHBoxLayout;
     upper->addLayout(left, 1);
     upper->addLayout(right);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdUlozit);
-    buttons->addWidget(cmdZrusit);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(upper);
     layout->addWidget(frPristup);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({cmdUlozit, cmdZrusit}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     txtMeno->hide();
     txtMeno->setEnabled(false);

@@ -28,6 +28,13 @@ Form::~Form() {
     FormRegistry::remove(this);
 }
 
+void Form::setFixedDialog(bool closeButton) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::MSWindowsFixedSizeDialogHint;
+    if (closeButton) flags |= Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+}
+
 bool Form::load() {
     if (!loadCalled_) {
         loadCalled_ = true;

@@ -28,6 +28,10 @@ public:
     bool isUnloaded() const { return unloaded_; }
 
 protected:
+    // Fixed border and a title bar without minimise or maximise buttons; closeButton keeps the
+    // close box.
+    void setFixedDialog(bool closeButton = true);
+
     virtual bool onLoad() { return true; }
     // Return false to keep the window open when the user closes it from the title bar.
     virtual bool onQueryUnload() { return true; }

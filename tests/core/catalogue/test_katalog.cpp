@@ -7,7 +7,7 @@
 #include "platform/db/DbErrors.h"
 #include "platform/settings/AppPaths.h"
 #include "support/AppEnv.h"
-#include "support/TestDb.h"
+#include "support/ConnGlobTest.h"
 
 using platform::db::Provider;
 using testing_support::TestDb;
@@ -81,17 +81,9 @@ TEST(Katalog, Lookups) {
 
 namespace {
 
-class KontrolaDatabazyTest : public ::testing::TestWithParam<Provider> {
+class KontrolaDatabazyTest : public testing_support::ConnGlobTest {
 protected:
-    void SetUp() override {
-        OZAR_REQUIRE_ENGINE(GetParam());
-        db_ = std::make_unique<TestDb>(GetParam());
-        ConnGlob = db_->connect();
-    }
-    void TearDown() override { ConnGlob.reset(); }
-
     testing_support::AppEnv env_;
-    std::unique_ptr<TestDb> db_;
 };
 
 const char* const kTabulky[] = {"HESLA", "SEMAFR", "SEMAFT", "TLAC",
@@ -159,8 +151,4 @@ TEST_P(KontrolaDatabazyTest, SchemaErrorIsReportedAndFails) {
     EXPECT_EQ(lines[3], QString::number(platform::db::DB_E_OBJECTCLOSED));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, KontrolaDatabazyTest,
-                         ::testing::Values(Provider::SQLite, Provider::PostgreSQL),
-                         [](const auto& info) {
-                             return testing_support::providerTestName(info.param);
-                         });
+OZAR_ON_BOTH_ENGINES(KontrolaDatabazyTest);

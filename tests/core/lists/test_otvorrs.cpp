@@ -12,24 +12,22 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "support/AppEnv.h"
-#include "support/TestDb.h"
+#include "support/ConnGlobTest.h"
 
 namespace {
 
 using platform::db::Provider;
 using platform::db::Rowset;
 using platform::ui::PanelStatusBar;
-using testing_support::TestDb;
 
 const QString kDotaz = QStringLiteral(
     " PODN.IDPODN, PODN.FIRMA FROM PODN WHERE PODN.OBEC = ? ORDER BY PODN.FIRMA ASC ");
 
-class OtvorRSTest : public ::testing::TestWithParam<Provider> {
+class OtvorRSTest : public testing_support::ConnGlobTest {
 protected:
     void SetUp() override {
-        OZAR_REQUIRE_ENGINE(GetParam());
-        db_ = std::make_unique<TestDb>(GetParam());
-        ConnGlob = db_->connect();
+        ConnGlobTest::SetUp();
+        if (IsSkipped()) return;
         PocetTab = 100;
         CelPocet = false;
         ZobrazCas = false;
@@ -37,7 +35,7 @@ protected:
         bar_.setPanelText(2, QStringLiteral("stare 2"));
     }
     void TearDown() override {
-        ConnGlob.reset();
+        ConnGlobTest::TearDown();
         CelPocet = false;
         ZobrazCas = false;
     }
@@ -58,7 +56,6 @@ protected:
     }
 
     testing_support::AppEnv env_;
-    std::unique_ptr<TestDb> db_;
     PanelStatusBar bar_{2};
 };
 
@@ -184,11 +181,7 @@ TEST_P(OtvorRSTest, QueryTimeInTheMainWindow) {
         << cas.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, OtvorRSTest,
-                         ::testing::Values(Provider::SQLite, Provider::PostgreSQL),
-                         [](const auto& info) {
-                             return testing_support::providerTestName(info.param);
-                         });
+OZAR_ON_BOTH_ENGINES(OtvorRSTest);
 
 // The count leaves out the final ORDER BY only when that is safe.
 TEST(OtvorRSDotazy, CountQuery) {

@@ -79,9 +79,6 @@ TEST_P(VzorDb, PatternMatchesAccentedAndPlainForms) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, VzorDb, ::testing::Values(Provider::SQLite, Provider::PostgreSQL),
-                         [](const auto& info) {
-                             return testing_support::providerTestName(info.param);
-                         });
+OZAR_ON_BOTH_ENGINES(VzorDb);
 
 }  // namespace

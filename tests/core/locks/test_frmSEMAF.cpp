@@ -13,7 +13,7 @@
 #include "platform/settings/AppPaths.h"
 #include "platform/ui/FlexGrid.h"
 #include "support/AppEnv.h"
-#include "support/TestDb.h"
+#include "support/ConnGlobTest.h"
 
 namespace {
 
@@ -21,7 +21,6 @@ using platform::db::Provider;
 using platform::ui::FlexGrid;
 using platform::ui::MsgIcon;
 using platform::ui::MsgResult;
-using testing_support::TestDb;
 
 // The data rows of a grid, each as its cells from column 1 on joined by "|".
 QSet<QString> Riadky(const FlexGrid* mriezka) {
@@ -34,17 +33,16 @@ QSet<QString> Riadky(const FlexGrid* mriezka) {
     return riadky;
 }
 
-class frmSEMAFTest : public ::testing::TestWithParam<Provider> {
+class frmSEMAFTest : public testing_support::ConnGlobTest {
 protected:
     void SetUp() override {
-        OZAR_REQUIRE_ENGINE(GetParam());
-        db_ = std::make_unique<TestDb>(GetParam());
-        ConnGlob = db_->connect();
+        ConnGlobTest::SetUp();
+        if (IsSkipped()) return;
         PouzPrava = QStringLiteral("S");
     }
     void TearDown() override {
         okno_.reset();
-        ConnGlob.reset();
+        ConnGlobTest::TearDown();
         PouzPrava.clear();
     }
 
@@ -68,7 +66,6 @@ protected:
     }
 
     testing_support::AppEnv env_;
-    std::unique_ptr<TestDb> db_;
     std::unique_ptr<frmSEMAF> okno_;
 };
 
@@ -236,10 +233,6 @@ TEST_P(frmSEMAFTest, StaleLocksOfAKilledProcess) {
     EXPECT_TRUE(ZamkniTabulku(QStringLiteral("PREV"), true));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, frmSEMAFTest,
-                         ::testing::Values(Provider::SQLite, Provider::PostgreSQL),
-                         [](const auto& info) {
-                             return testing_support::providerTestName(info.param);
-                         });
+OZAR_ON_BOTH_ENGINES(frmSEMAFTest);
 
 }  // namespace

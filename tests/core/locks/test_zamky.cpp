@@ -11,22 +11,15 @@
 #include "core/services/Globals.h"
 #include "platform/db/AppError.h"
 #include "platform/db/DbErrors.h"
-#include "support/TestDb.h"
+#include "support/ConnGlobTest.h"
 
 namespace {
 
 using platform::db::Provider;
 using testing_support::TestDb;
 
-class ZamkyTest : public ::testing::TestWithParam<Provider> {
+class ZamkyTest : public testing_support::ConnGlobTest {
 protected:
-    void SetUp() override {
-        OZAR_REQUIRE_ENGINE(GetParam());
-        db_ = std::make_unique<TestDb>(GetParam());
-        ConnGlob = db_->connect();
-    }
-    void TearDown() override { ConnGlob.reset(); }
-
     int Pocet(const QString& sql, const QVariantList& hodnoty = {}) {
         return db_->conn().query(sql, hodnoty).value(0, 0).toInt();
     }
@@ -37,8 +30,6 @@ protected:
         if (rs.recordCount() == 0) return QStringLiteral("none");
         return rs.value(0, 0).toBool() ? QStringLiteral("true") : QStringLiteral("false");
     }
-
-    std::unique_ptr<TestDb> db_;
 };
 
 TEST_P(ZamkyTest, RecordLock) {
@@ -173,10 +164,6 @@ TEST_P(ZamkyTest, TableLockRaceWithUnlockedRow) {
     EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM SEMAFT")), 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, ZamkyTest,
-                         ::testing::Values(Provider::SQLite, Provider::PostgreSQL),
-                         [](const auto& info) {
-                             return testing_support::providerTestName(info.param);
-                         });
+OZAR_ON_BOTH_ENGINES(ZamkyTest);
 
 }  // namespace

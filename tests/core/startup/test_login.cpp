@@ -149,7 +149,9 @@ TEST_P(Login, FlowsAgainstAFixtureRegister) {
             EXPECT_EQ(PouzPrava, QString::fromUtf8(p.pravo));
             EXPECT_FALSE(FormularNacitany(QStringLiteral("frmLOGIN")));
         }
-        if (p.prazdneHesla && !p.koniec) EXPECT_EQ(PouzCeleMeno, QStringLiteral("Správca"));
+        if (p.prazdneHesla && !p.koniec) {
+            EXPECT_EQ(PouzCeleMeno, QStringLiteral("Správca"));
+        }
         zatvorOkna();
         db->conn().execute(QStringLiteral("DELETE FROM HESLA"));
     }
@@ -182,10 +184,7 @@ TEST_P(Login, ConnectionThatFailsIsReportedAndEnds) {
     EXPECT_EQ(env.ended, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, Login, ::testing::Values(Provider::SQLite, Provider::PostgreSQL),
-                         [](const auto& info) {
-                             return testing_support::providerTestName(info.param);
-                         });
+OZAR_ON_BOTH_ENGINES(Login);
 
 // The file dialog belongs to the embedded register only.
 class LoginFile : public LoginTest {};

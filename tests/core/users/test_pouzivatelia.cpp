@@ -19,14 +19,13 @@
 #include "platform/settings/AppPaths.h"
 #include "platform/ui/Form.h"
 #include "support/AppEnv.h"
-#include "support/TestDb.h"
+#include "support/ConnGlobTest.h"
 
 using platform::db::Provider;
 using platform::ui::FormRegistry;
 using platform::ui::MsgIcon;
 using platform::ui::MsgResult;
 using testing_support::AppEnv;
-using testing_support::TestDb;
 
 void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
@@ -46,12 +45,11 @@ QString hash(const QString& heslo) {
     return *it;
 }
 
-class Users : public ::testing::TestWithParam<Provider> {
+class Users : public testing_support::ConnGlobTest {
 protected:
     void SetUp() override {
-        OZAR_REQUIRE_ENGINE(GetParam());
-        db = std::make_unique<TestDb>(GetParam());
-        ConnGlob = db->connect();
+        ConnGlobTest::SetUp();
+        if (IsSkipped()) return;
         PouzMeno = QStringLiteral("Admin");
         PouzPrava = QStringLiteral("S");
         pridaj("Admin", "admin1", "S", "Správca Systému");
@@ -64,21 +62,23 @@ protected:
         for (QWidget* w : FormRegistry::loaded())
             if (auto* form = qobject_cast<platform::ui::Form*>(w)) form->unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ConnGlob.reset();
+        ConnGlobTest::TearDown();
         PouzMeno.clear();
         PouzPrava.clear();
     }
 
     void pridaj(const char* meno, const char* heslo, const char* pravo, const char* celeMeno) {
         const QString name = QString::fromUtf8(meno);
-        ASSERT_TRUE(pouzivatelia::Vytvor(
-            db->conn(), {name, hash(QString::fromUtf8(heslo)),
-                         Zakoduj(name + QString::fromLatin1(pravo)), QString::fromUtf8(celeMeno)}));
+        ASSERT_TRUE(pouzivatelia::Vytvor(db_->conn(), {name, hash(QString::fromUtf8(heslo)),
+                                                       Zakoduj(name + QString::fromLatin1(pravo)),
+                                                       QString::fromUtf8(celeMeno)}));
     }
     std::optional<pouzivatelia::Ucet> ucet(const QString& meno) {
-        return pouzivatelia::Najdi(db->conn(), meno);
+        return pouzivatelia::Najdi(db_->conn(), meno);
     }
-    int pocet() { return db->conn().query(QStringLiteral("SELECT Meno FROM HESLA")).recordCount(); }
+    int pocet() {
+        return db_->conn().query(QStringLiteral("SELECT Meno FROM HESLA")).recordCount();
+    }
     QString errorLog() {
         QFile log(platform::settings::AppPaths::errorLog());
         return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
@@ -110,7 +110,6 @@ protected:
     }
 
     AppEnv env;
-    std::unique_ptr<TestDb> db;
 };
 
 TEST_P(Users, NewAccountIsStoredAndTheWindowReturnsToEditMode) {
@@ -236,8 +235,8 @@ TEST_P(Users, EditKeepsOrReplacesThePassword) {
 
 TEST_P(Users, EditChecks) {
     // A right that was scrambled under another name reads back as no right.
-    db->conn().execute(QStringLiteral("UPDATE HESLA SET Prava = ? WHERE Meno = ?"),
-                       {Zakoduj(QStringLiteral("InyS")), QStringLiteral("Peter")});
+    db_->conn().execute(QStringLiteral("UPDATE HESLA SET Prava = ? WHERE Meno = ?"),
+                        {Zakoduj(QStringLiteral("InyS")), QStringLiteral("Peter")});
     auto* f = otvor();
     f->txtCeleMeno->setText(QStringLiteral("Niekto"));
     f->cmdUlozit->click();
@@ -290,7 +289,7 @@ TEST_P(Users, OwnRowCanOnlyStayAdministrator) {
 }
 
 TEST_P(Users, BootstrapAdministratorCreatesAdministratorsOnly) {
-    db->conn().execute(QStringLiteral("DELETE FROM HESLA"));
+    db_->conn().execute(QStringLiteral("DELETE FROM HESLA"));
     PouzMeno = MenoSpravcu().toUpper();  // compared without regard to case
     auto* f = otvor();
     EXPECT_EQ(f->cboMeno->count(), 0);
@@ -336,8 +335,8 @@ TEST_P(Users, DeleteAsksAndRefillsTheList) {
 TEST_P(Users, AccountDeletedMeanwhileIsReported) {
     auto* f = otvor();
     const auto zmaz = [this](const char* meno) {
-        db->conn().execute(QStringLiteral("DELETE FROM HESLA WHERE Meno = ?"),
-                           {QString::fromUtf8(meno)});
+        db_->conn().execute(QStringLiteral("DELETE FROM HESLA WHERE Meno = ?"),
+                            {QString::fromUtf8(meno)});
     };
 
     vyber(f, QStringLiteral("eva"));
@@ -392,10 +391,10 @@ TEST_P(Users, UniqueIndexDecidesADuplicateInsert) {
     // The insert alone, as when another workstation created the name after our look-up.
     const pouzivatelia::Ucet jan{QStringLiteral("JÁN"), hash(QStringLiteral("h")),
                                  Zakoduj(QStringLiteral("JÁNC")), QStringLiteral("J")};
-    ASSERT_TRUE(pouzivatelia::Vytvor(db->conn(), {QStringLiteral("Ján"), jan.heslo,
-                                                  Zakoduj(QStringLiteral("JánC")), jan.celemeno}));
-    EXPECT_FALSE(pouzivatelia::Vytvor(db->conn(), jan));
-    EXPECT_EQ(db->conn()
+    ASSERT_TRUE(pouzivatelia::Vytvor(db_->conn(), {QStringLiteral("Ján"), jan.heslo,
+                                                   Zakoduj(QStringLiteral("JánC")), jan.celemeno}));
+    EXPECT_FALSE(pouzivatelia::Vytvor(db_->conn(), jan));
+    EXPECT_EQ(db_->conn()
                   .query(QStringLiteral("SELECT Meno FROM HESLA WHERE LOWER(Meno) = LOWER(?)"),
                          {QStringLiteral("ján")})
                   .recordCount(),
@@ -415,7 +414,7 @@ TEST_P(Users, TwoWorkstationsCreateTheSameNameAtOnce) {
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(environment);
         p->start(worker, {QStringLiteral("users-new"), platform::db::providerName(GetParam()),
-                          db->path(), name});
+                          db_->path(), name});
         processes.push_back(std::move(p));
     }
     // Both windows filled in; then both press Uložiť at once.
@@ -435,7 +434,7 @@ TEST_P(Users, TwoWorkstationsCreateTheSameNameAtOnce) {
         outputs << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
     }
     // One account; the other workstation got the ordinary message.
-    EXPECT_EQ(db->conn()
+    EXPECT_EQ(db_->conn()
                   .query(QStringLiteral("SELECT Meno FROM HESLA WHERE LOWER(Meno) = LOWER(?)"),
                          {QStringLiteral("ján")})
                   .recordCount(),
@@ -520,7 +519,8 @@ TEST_P(OwnPassword, ChecksThenChangesAndCloses) {
 
 TEST_P(OwnPassword, OwnAccountDeletedMeanwhileIsReported) {
     auto* f = otvorHeslo();
-    db->conn().execute(QStringLiteral("DELETE FROM HESLA WHERE Meno = ?"), {QStringLiteral("eva")});
+    db_->conn().execute(QStringLiteral("DELETE FROM HESLA WHERE Meno = ?"),
+                        {QStringLiteral("eva")});
     f->txtHesloP->setText(QStringLiteral("eva1"));
     f->txtHeslo1->setText(QStringLiteral("n"));
     f->txtHeslo2->setText(QStringLiteral("n"));
@@ -532,14 +532,7 @@ TEST_P(OwnPassword, OwnAccountDeletedMeanwhileIsReported) {
     EXPECT_EQ(pocet(), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, Users, ::testing::Values(Provider::SQLite, Provider::PostgreSQL),
-                         [](const auto& info) {
-                             return testing_support::providerTestName(info.param);
-                         });
-INSTANTIATE_TEST_SUITE_P(Engines, OwnPassword,
-                         ::testing::Values(Provider::SQLite, Provider::PostgreSQL),
-                         [](const auto& info) {
-                             return testing_support::providerTestName(info.param);
-                         });
+OZAR_ON_BOTH_ENGINES(Users);
+OZAR_ON_BOTH_ENGINES(OwnPassword);
 
 }  // namespace

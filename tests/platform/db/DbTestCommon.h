@@ -40,14 +40,5 @@ protected:
     std::unique_ptr<TestDb> db_;
 };
 
-inline std::string engineName(const ::testing::TestParamInfo<Provider>& info) {
-    return testing_support::providerTestName(info.param);
-}
-
 }  // namespace dbtest
 
-#define OZAR_DB_ENGINES(suite)                                                                 \
-    INSTANTIATE_TEST_SUITE_P(                                                                  \
-        Engines, suite,                                                                        \
-        ::testing::Values(platform::db::Provider::SQLite, platform::db::Provider::PostgreSQL), \
-        dbtest::engineName)

@@ -73,7 +73,7 @@ TEST_P(Concurrency, EachProcessReadsBackItsOwnNewIds) {
     EXPECT_EQ(conn().query(QStringLiteral("SELECT IDPODN FROM PODN")).recordCount(), 2 * kRows);
 }
 
-OZAR_DB_ENGINES(Concurrency);
+OZAR_ON_BOTH_ENGINES(Concurrency);
 
 TEST(SqliteBusy, SecondWriterWaitsForTheFirstInsteadOfFailing) {
     if (workerProgram().isEmpty()) GTEST_SKIP() << "OZAR_WORKER not set";

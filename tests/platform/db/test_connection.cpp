@@ -314,7 +314,7 @@ TEST_P(ConnectionTest, ClosedConnectionRefusesWork) {
               DB_E_OBJECTCLOSED);
 }
 
-OZAR_DB_ENGINES(ConnectionTest);
+OZAR_ON_BOTH_ENGINES(ConnectionTest);
 
 // ---- opening ---------------------------------------------------------------------------
 

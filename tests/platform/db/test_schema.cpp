@@ -234,7 +234,7 @@ TEST_P(Schema, UniqueIndexesRefuseASecondEqualRow) {
     }
 }
 
-OZAR_DB_ENGINES(Schema);
+OZAR_ON_BOTH_ENGINES(Schema);
 
 }  // namespace
 }  // namespace dbtest
