@@ -227,6 +227,18 @@ TEST_F(LoginFile, TickedChoiceOpensTheDialogAndKeepsThePathEvenWhenTheLoginFails
     EXPECT_EQ(ini(QStringLiteral("DATABAZA"), QStringLiteral("PATH")), iny.path());
 }
 
+TEST_F(LoginFile, MissingTableBehindAViewIsNotReportedButEnds) {
+    // HESLA is a view of a table that is gone: the check of the eight names passes, the read of
+    // HESLA fails with DB_E_NOTABLE, which the login does not report.
+    db->conn().execute(QStringLiteral("DROP TABLE HESLA"));
+    db->conn().execute(QStringLiteral("CREATE TABLE STARE (Meno TEXT)"));
+    db->conn().execute(QStringLiteral("CREATE VIEW HESLA AS SELECT * FROM STARE"));
+    db->conn().execute(QStringLiteral("DROP TABLE STARE"));
+    prihlas(QStringLiteral("Velko"), QString());
+    EXPECT_EQ(env.messages.texts(), QStringList{QStringLiteral("Aplikácia bude ukončená!")});
+    EXPECT_EQ(env.ended, 1);
+}
+
 TEST_F(LoginFile, OldJetProviderCountsAsTheEmbeddedRegister) {
     ini(QStringLiteral("DATABAZA"), QStringLiteral("PROVIDER"),
         QStringLiteral("Microsoft.Jet.OLEDB.4.0"));
