@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <functional>
 
 #include "core/mainwindow/frmMain.h"
 #include "core/services/Globals.h"
@@ -30,31 +29,6 @@ using platform::ui::makeLineEdit;
 using platform::ui::MessageService;
 using platform::ui::msgBox;
 using platform::ui::MsgIcon;
-
-namespace {
-
-// The window's key preview: sees the keys of every control of the window before the control.
-class KeyPreview : public QObject {
-public:
-    KeyPreview(QWidget* window, std::function<bool(const QKeyEvent*)> handler)
-        : QObject(window), window_(window), handler_(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-            auto* widget = static_cast<QWidget*>(watched);
-            if (widget == window_ || window_->isAncestorOf(widget))
-                return handler_(static_cast<QKeyEvent*>(event));
-        }
-        return false;
-    }
-
-private:
-    QWidget* window_;
-    std::function<bool(const QKeyEvent*)> handler_;
-};
-
-}  // namespace
 
 frmNASTAVENIA::frmNASTAVENIA(QWidget* parent) : Form(QStringLiteral("frmNASTAVENIA"), parent) {
     setWindowTitle(QStringLiteral("Nastavenia"));
@@ -159,13 +133,12 @@ bool frmNASTAVENIA::onLoad() {
     tbsNastavenia->setCurrentIndex(0);
     tbsNastavenia_Click();
     // Ctrl+Tab switches the tabs whichever control has the focus.
-    keyPreview_ = new KeyPreview(this, [this](const QKeyEvent* key) { return Form_KeyDown(key); });
-    qApp->installEventFilter(keyPreview_);
+    setKeyPreview(true);
     return true;
 }
 
 void frmNASTAVENIA::onUnload() {
-    if (keyPreview_) qApp->removeEventFilter(keyPreview_);
+    setKeyPreview(false);
 }
 
 void frmNASTAVENIA::tbsNastavenia_Click() {
@@ -182,7 +155,7 @@ bool frmNASTAVENIA::eventFilter(QObject* watched, QEvent* event) {
     return Form::eventFilter(watched, event);
 }
 
-bool frmNASTAVENIA::Form_KeyDown(const QKeyEvent* key) {
+bool frmNASTAVENIA::onKeyPreview(const QKeyEvent* key) {
     if (!(key->modifiers() & Qt::ControlModifier)) return false;
     if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) return false;
     // Ctrl+Shift+Tab arrives as Backtab on most platforms; Alt does not matter.

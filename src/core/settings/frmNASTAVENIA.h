@@ -39,15 +39,15 @@ protected:
     bool onLoad() override;
     void onUnload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Ctrl+Tab and Ctrl+Shift+Tab switch the tabs whichever control has the focus.
+    bool onKeyPreview(const QKeyEvent* key) override;
 
 private:
-    bool Form_KeyDown(const QKeyEvent* key);
     void tbsNastavenia_Click();
     void cmdCesta_Click(int index);
     void cmdCestaDialog_Click();
     void cmdUlozit_Click();
     void txtPocet_LostFocus();
 
-    QObject* keyPreview_ = nullptr;
     int cesta_ = 0;  // 1: templates, 2: filled decisions
 };

@@ -1,6 +1,8 @@
 #include "Form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <functional>
 
 namespace platform::ui {
 
@@ -33,6 +35,44 @@ void Form::setFixedDialog(bool closeButton) {
                             Qt::MSWindowsFixedSizeDialogHint;
     if (closeButton) flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
+}
+
+namespace {
+
+// Sees the key presses of the whole application and hands those of one window's controls to
+// that window first.
+class KeyPreviewFilter : public QObject {
+public:
+    explicit KeyPreviewFilter(Form* window, std::function<bool(const QKeyEvent*)> handler)
+        : QObject(window), window_(window), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget == window_ || window_->isAncestorOf(widget))
+                return handler_(static_cast<QKeyEvent*>(event));
+        }
+        return false;
+    }
+
+private:
+    Form* window_;
+    std::function<bool(const QKeyEvent*)> handler_;
+};
+
+}  // namespace
+
+void Form::setKeyPreview(bool on) {
+    if (on == (keyPreview_ != nullptr)) return;
+    if (on) {
+        keyPreview_ =
+            new KeyPreviewFilter(this, [this](const QKeyEvent* key) { return onKeyPreview(key); });
+        QCoreApplication::instance()->installEventFilter(keyPreview_);
+    } else {
+        delete keyPreview_;  // a deleted filter leaves the application's list by itself
+        keyPreview_ = nullptr;
+    }
 }
 
 bool Form::load() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QList>
 #include <QPointer>
 
@@ -31,6 +32,10 @@ protected:
     // Fixed border and a title bar without minimise or maximise buttons; closeButton keeps the
     // close box.
     void setFixedDialog(bool closeButton = true);
+    // Key preview: every key pressed in any control of the window reaches onKeyPreview first.
+    void setKeyPreview(bool on);
+    // Return true when the key was handled and must not reach the control.
+    virtual bool onKeyPreview(const QKeyEvent* /*key*/) { return false; }
 
     virtual bool onLoad() { return true; }
     // Return false to keep the window open when the user closes it from the title bar.
@@ -42,6 +47,7 @@ protected:
     void done(int result) override;  // accept()/done() unload the window too
 
 private:
+    QObject* keyPreview_ = nullptr;
     bool loadCalled_ = false;
     bool loadedOk_ = false;
     bool unloaded_ = false;
