@@ -9,23 +9,34 @@ namespace {
 using platform::AppError;
 using platform::db::Connection;
 
-// Runs a statement that may be refused by a unique index. Inside an open transaction it runs
-// under a savepoint: on PostgreSQL a refused statement would otherwise abort the transaction.
-// Returns false when the unique index refused it; other failures are raised.
-bool VlozAkNieJe(Connection& spojenie, const QString& sql, const QVariantList& hodnoty) {
-    const bool savepoint = spojenie.inTransaction();
-    if (savepoint) spojenie.execute(QStringLiteral("SAVEPOINT ozar_zamok"));
+// Runs work against the database. Inside the caller's open transaction it runs under a
+// savepoint: on PostgreSQL a failed statement would otherwise abort the whole transaction.
+template <typename F>
+void PodBodomUlozenia(Connection& spojenie, F&& praca) {
+    if (!spojenie.inTransaction()) {
+        praca();
+        return;
+    }
+    spojenie.execute(QStringLiteral("SAVEPOINT ozar_zamok"));
     try {
-        spojenie.execute(sql, hodnoty);
-    } catch (const AppError& e) {
-        if (savepoint) spojenie.execute(QStringLiteral("ROLLBACK TO SAVEPOINT ozar_zamok"));
-        if (e.number() == platform::db::DB_E_INTEGRITYVIOLATION) {
-            if (savepoint) spojenie.execute(QStringLiteral("RELEASE SAVEPOINT ozar_zamok"));
-            return false;
-        }
+        praca();
+    } catch (const AppError&) {
+        spojenie.execute(QStringLiteral("ROLLBACK TO SAVEPOINT ozar_zamok"));
+        spojenie.execute(QStringLiteral("RELEASE SAVEPOINT ozar_zamok"));
         throw;
     }
-    if (savepoint) spojenie.execute(QStringLiteral("RELEASE SAVEPOINT ozar_zamok"));
+    spojenie.execute(QStringLiteral("RELEASE SAVEPOINT ozar_zamok"));
+}
+
+// Runs a statement that may be refused by a unique index. Returns false when the unique index
+// refused it; other failures are raised.
+bool VlozAkNieJe(Connection& spojenie, const QString& sql, const QVariantList& hodnoty) {
+    try {
+        PodBodomUlozenia(spojenie, [&] { spojenie.execute(sql, hodnoty); });
+    } catch (const AppError& e) {
+        if (e.number() == platform::db::DB_E_INTEGRITYVIOLATION) return false;
+        throw;
+    }
     return true;
 }
 
@@ -44,8 +55,11 @@ bool ZamkniZaznam(const QString& nazov, qint32 id, bool zamknut) {
         return VlozAkNieJe(conn(), kVlozZaznam, {nazov, id});
     }
     try {
-        conn().execute(QStringLiteral("DELETE FROM SEMAFR WHERE XTAB = ? AND XID = ?"),
-                       {nazov, id});
+        Connection& spojenie = conn();
+        PodBodomUlozenia(spojenie, [&] {
+            spojenie.execute(QStringLiteral("DELETE FROM SEMAFR WHERE XTAB = ? AND XID = ?"),
+                             {nazov, id});
+        });
         return true;
     } catch (const std::exception&) {
         return false;
@@ -63,11 +77,13 @@ bool ZamkniTabulku(const QString& nazov, bool zamknut) {
     }
     try {
         Connection& spojenie = conn();
-        if (spojenie.execute(kOdomkniTabulku, {nazov}) > 0) return true;
+        int zmenene = 0;
+        PodBodomUlozenia(spojenie, [&] { zmenene = spojenie.execute(kOdomkniTabulku, {nazov}); });
+        if (zmenene > 0) return true;
         // No row yet: create it unlocked; when another workstation created it meanwhile, clear
         // the flag of that row.
         if (!VlozAkNieJe(spojenie, kVlozTabulku, {nazov, false}))
-            spojenie.execute(kOdomkniTabulku, {nazov});
+            PodBodomUlozenia(spojenie, [&] { spojenie.execute(kOdomkniTabulku, {nazov}); });
         return true;
     } catch (const std::exception&) {
         return false;

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -12,19 +11,12 @@
 
 using platform::ui::makeButton;
 
-namespace {
-
-QHash<QString, bool*>& Priznaky() {
-    static QHash<QString, bool*> priznaky;
-    return priznaky;
+QString frmPriebeh::OknoUlohy(const QString& zdroj) {
+    if (zdroj == QLatin1String("Tlac")) return QStringLiteral("frmTLAC");
+    if (zdroj == QLatin1String("ExportMDB")) return QStringLiteral("frmPODN_TAB");
+    if (zdroj == QLatin1String("ExportMDBPrehlad")) return QStringLiteral("frmPREHLAD");
+    return QString();
 }
-
-bool JeZdroj(const QString& zdroj) {
-    return zdroj == QLatin1String("Tlac") || zdroj == QLatin1String("ExportMDB") ||
-           zdroj == QLatin1String("ExportMDBPrehlad");
-}
-
-}  // namespace
 
 frmPriebeh::frmPriebeh(QWidget* parent) : Form(QStringLiteral("frmPriebeh"), parent) {
     // Fixed border, a title bar without close, minimise or maximise buttons.
@@ -57,19 +49,12 @@ frmPriebeh::frmPriebeh(QWidget* parent) : Form(QStringLiteral("frmPriebeh"), par
     setFixedSize(485, 82);
 }
 
-void frmPriebeh::registerFlag(const QString& zdroj, bool* flag) {
-    if (JeZdroj(zdroj) && flag) Priznaky().insert(zdroj, flag);
-}
-
-void frmPriebeh::unregisterFlag(const QString& zdroj, bool* flag) {
-    const auto it = Priznaky().constFind(zdroj);
-    if (it != Priznaky().constEnd() && it.value() == flag) Priznaky().remove(zdroj);
-}
-
 void frmPriebeh::cmdZrusit_Click() {
-    // The comparison is exact: "tlac" or "" names no job.
-    if (!JeZdroj(Zdroj)) return;
-    if (bool* flag = Priznaky().value(Zdroj)) *flag = true;
+    // The job notices its flag at its next test; a job window that is gone gets nothing.
+    const QString okno = OknoUlohy(Zdroj);
+    if (okno.isEmpty()) return;
+    if (QWidget* uloha = platform::ui::FormRegistry::find(okno))
+        uloha->setProperty("Prerusenie", true);
 }
 
 void frmPriebeh::reject() {

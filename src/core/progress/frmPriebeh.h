@@ -22,10 +22,11 @@ public:
     QProgressBar* prbPriebeh = nullptr;
     QPushButton* cmdZrusit = nullptr;
 
-    // The jobs' cancel flags (their Prerusenie), by Zdroj. A job window registers its flag once
-    // and withdraws it before the flag goes away. Only the three job names above are taken.
-    static void registerFlag(const QString& zdroj, bool* flag);
-    static void unregisterFlag(const QString& zdroj, bool* flag);
+    // The job window of a Zdroj ("Tlac": frmTLAC, "ExportMDB": frmPODN_TAB, "ExportMDBPrehlad":
+    // frmPREHLAD; the comparison is exact), "" for any other value. "Zrušiť" sets the property
+    // "Prerusenie" of that window while it is loaded; a job window declares it as
+    // Q_PROPERTY(bool Prerusenie MEMBER Prerusenie).
+    static QString OknoUlohy(const QString& zdroj);
 
 protected:
     bool onQueryUnload() override { return false; }  // only the job closes the window

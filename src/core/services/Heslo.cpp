@@ -69,8 +69,14 @@ bool OverHeslo(const QString& heslo, const QString& hash) {
                                     static_cast<unsigned long long>(utf8.size())) == 0;
 }
 
+QString ZakodujPrava(const QString& meno, const QString& pismeno) {
+    QString prava = Zakoduj(meno + pismeno);
+    prava.replace(QChar(0), QChar(0x0100));
+    return prava;
+}
+
 QString PravoZPrav(const QString& meno, const QString& prava) {
     for (const QString& letter : {QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("Z")})
-        if (prava == Zakoduj(meno + letter)) return letter;
+        if (prava == ZakodujPrava(meno, letter)) return letter;
     return QString();
 }

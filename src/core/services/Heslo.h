@@ -22,5 +22,9 @@ QString MenoSpravcu();
 QString HashHesla(const QString& heslo);
 bool OverHeslo(const QString& heslo, const QString& hash);
 
+// The value stored in Prava: Zakoduj(name followed by the right letter), with a NUL character
+// (a character code and a key code adding up to 256) stored as U+0100, which Zakoduj never
+// yields, since no database text column can hold NUL.
+QString ZakodujPrava(const QString& meno, const QString& pismeno);
 // The right stored in Prava for the name: "S", "C" or "Z" (tested in that order), or "".
 QString PravoZPrav(const QString& meno, const QString& prava);

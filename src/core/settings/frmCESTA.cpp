@@ -70,7 +70,7 @@ frmCESTA::frmCESTA(QWidget* parent) : Form(QStringLiteral("frmCESTA"), parent) {
     layout->addWidget(frame, 1);
     layout->addLayout(pathRow);
     layout->addLayout(buttonRow({cmdUlozit, cmdZrusit}));
-    // Fixed border; the design size (5655 x 3540 twips) unless the texts need more.
+    // Fixed border; 377 x 236 pixels unless the texts need more.
     setFixedSize(sizeHint().expandedTo(QSize(377, 236)));
 
     connect(drvDisk, &QComboBox::currentIndexChanged, this, [this] { drvDisk_Change(); });

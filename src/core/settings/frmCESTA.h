@@ -47,7 +47,6 @@ private:
 
     QFileSystemModel* model_ = nullptr;
     QString adresar_;
-    int disk_ = -1;
-    bool nastavujem_ = false;  // the directory is being set by the program, not chosen  //
-                               // drvDisk's index before the last change
+    int disk_ = -1;            // drvDisk's index before the last change
+    bool nastavujem_ = false;  // the directory is being set by the program, not chosen
 };

@@ -109,7 +109,7 @@ frmNASTAVENIA::frmNASTAVENIA(QWidget* parent) : Form(QStringLiteral("frmNASTAVEN
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tbsNastavenia);
     layout->addLayout(buttonRow({cmdUlozit, cmdZrusit}));
-    // Fixed border; the design size (7500 x 3255 twips) unless the texts need more.
+    // Fixed border; 500 x 217 pixels unless the texts need more.
     setFixedSize(sizeHint().expandedTo(QSize(500, 217)));
 
     txtPocet->installEventFilter(this);

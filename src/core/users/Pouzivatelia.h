@@ -22,7 +22,7 @@ inline constexpr int MaxDlzkaHesla = 20;
 struct Ucet {
     QString meno;   // as stored
     QString heslo;  // the stored password hash
-    QString prava;  // Zakoduj(meno + right letter)
+    QString prava;  // ZakodujPrava(meno, right letter)
     QString celemeno;
 };
 

@@ -278,7 +278,7 @@ void frmPOUZIVATEL::cmdUlozit_Click() {
                 throw platform::AppError(5, QStringLiteral("Heslo sa nepodarilo spracovať."),
                                          QStringLiteral("Ozar"));
         }
-        const QString prava = Zakoduj(meno + pismeno);
+        const QString prava = ZakodujPrava(meno, pismeno);
 
         if (novy_) {
             // The look-up above gives the ordinary answer; the unique index decides when another

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// A numbered run-time error: the counterpart of the original's Err object. Every layer raises
+// A numbered run-time error with a description and a source. Every layer raises
 // this; window handlers catch it and hand it to the error reporter.
 class AppError : public std::exception {
 public:

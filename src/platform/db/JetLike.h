@@ -4,7 +4,7 @@
 
 namespace platform::db {
 
-// The original's LIKE: % any run, _ one character, [abc] [!abc] [a-c] character classes.
+// The register's LIKE dialect: % any run, _ one character, [abc] [!abc] [a-c] character classes.
 // Every letter is compared without regard to case ("Š" matches "š").
 // Throws AppError DB_E_BADPATTERN for a "[" that opens no closed class.
 bool jetLike(const QString& value, const QString& pattern);

@@ -7,7 +7,7 @@
 
 namespace platform::db {
 
-// A LIKE pattern of the original's dialect compiled once, matched many times (the SQLite
+// A pattern of the register's LIKE dialect compiled once, matched many times (the SQLite
 // JETLIKE function keeps one per statement). Matching is O(value * pattern): a "%" only
 // remembers the last place to resume from, so no pattern backtracks exponentially.
 class JetPattern {

@@ -6,7 +6,7 @@
 
 namespace platform::db {
 
-// A result read whole into memory (the original's client-side cursor): its record count is
+// A result read whole into memory (a client-side cursor): its record count is
 // known once it is open, fields are found by name without regard to case.
 class Rowset {
 public:

@@ -4,7 +4,7 @@
 
 namespace platform::ui {
 
-// Program-wide controls the original took from its runtime.
+// Program-wide controls: ending the program, yielding to the event loop, the hourglass.
 class Application {
 public:
     // Ends the program at once: no window's closing code runs. The caller returns right after.
@@ -14,7 +14,7 @@ public:
     // Work that must be done however the program ends (closing the database connection);
     // it is no window's closing code.
     static void setAtEnd(std::function<void()> work);
-    // DoEvents: lets pending events run.
+    // Lets pending events run.
     static void yield();
     // The hourglass pointer for the whole application; absolute, not a stack.
     static void setWaitCursor(bool on);

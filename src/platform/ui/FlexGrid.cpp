@@ -19,7 +19,7 @@ namespace platform::ui {
 namespace {
 
 constexpr int kPictureRole = Qt::UserRole + 1;
-constexpr int kDefaultColumnPixels = 64;  // the original's default of 960 twips
+constexpr int kDefaultColumnPixels = 64;  // 960 twips
 
 struct CellAttr {
     QColor fore;
@@ -274,7 +274,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridMod
     horizontal->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontal->viewport()->installEventFilter(this);
 
-    model_->resizeRows(1);  // the original's empty grid: header and one data row
+    model_->resizeRows(1);  // an empty grid: header and one data row
     setCols(2);
 
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -531,7 +531,7 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
     QTableView::mousePressEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid()) {
-        // Any button chooses the row, as the original's MouseDown did.
+        // Any mouse button chooses the row.
         if (!selectionModel()->isRowSelected(index.row(), QModelIndex()))
             selectionModel()->setCurrentIndex(
                 index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

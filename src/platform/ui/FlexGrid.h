@@ -16,13 +16,13 @@ enum class RowMarker { None, Pencil, Envelope, Cross };
 // Picture of a header cell: the sort direction of the sorted column.
 enum class SortArrow { None, Up, Down };
 
-// The list grid of the program: rows and columns counted as the original's flex grid counts
-// them. Row 0 is the fixed header row (shown in the view's header); data rows are 1..rows()-1.
-// Columns 0..fixedCols()-1 are fixed marker columns (grey, never highlighted). The cells live in
-// plain vectors, so that lists of many thousand rows fill and sort fast.
+// The list grid of the program. Row 0 is the fixed header row (shown in the view's header); data
+// rows are 1..rows()-1. Columns 0..fixedCols()-1 are fixed marker columns (grey, never
+// highlighted). The cells live in plain vectors, so that lists of many thousand rows fill and sort
+// fast.
 //
-// Rows and columns out of range throw platform::AppError 381 (the original's "Subscript out of
-// range"); handlers report it like any other run-time error.
+// Rows and columns out of range throw platform::AppError 381 ("Subscript out of range");
+// handlers report it like any other run-time error.
 class FlexGrid : public QTableView {
     Q_OBJECT
 public:

@@ -84,7 +84,7 @@ bool Form::load() {
 }
 
 void Form::showModeless(QWidget* owner) {
-    // A top-level window with a parent stays above it (the original's owner).
+    // A top-level window with a parent stays above it: the parent is its owner.
     if (owner && owner != parentWidget()) setParent(owner, windowFlags());
     show();
     raise();

@@ -7,7 +7,7 @@
 
 namespace platform::ui {
 
-// Base of every window but the main window: the original's form life cycle.
+// Base of every window but the main window: the window life cycle of the program.
 //  - load(): builds the window's data (onLoad); false when it failed (the window's ChybaLoad).
 //  - showModeless(owner) / showModal(owner): an owned window stays above its owner.
 //  - unload(): runs the closing code (onUnload) once, removes the window from the registry and
@@ -53,7 +53,7 @@ private:
     bool unloaded_ = false;
 };
 
-// The original's Forms collection: every loaded window in the order it was loaded.
+// Every loaded window of the program, in the order it was loaded.
 class FormRegistry {
 public:
     static void add(QWidget* window);

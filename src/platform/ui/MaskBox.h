@@ -4,13 +4,12 @@
 
 namespace platform::ui {
 
-// A box with an input mask whose text keeps the prompts, as the original's masked edit box
-// did: an untouched date box reads "__-__-____", a partly filled one "12-__-2003". Every
-// position is optional, so any part may be left empty.
+// A box with an input mask whose text keeps the prompts: an untouched date box reads "__-__-____",
+// a partly filled one "12-__-2003". Every position is optional, so any part may be left empty.
 class MaskBox : public QLineEdit {
     Q_OBJECT
 public:
-    // mask in the original's form: "#" a digit, any other character a literal.
+    // mask: "#" a digit, any other character a literal.
     explicit MaskBox(const QString& mask, QWidget* parent = nullptr);
 
     static MaskBox* date(QWidget* parent = nullptr);  // "##-##-####"

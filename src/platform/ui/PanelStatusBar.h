@@ -6,7 +6,7 @@
 
 namespace platform::ui {
 
-// A status bar of text panels, counted from 1 as the original's panels were.
+// A status bar of text panels, counted from 1.
 class PanelStatusBar : public QStatusBar {
     Q_OBJECT
 public:

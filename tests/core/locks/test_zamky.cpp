@@ -98,6 +98,19 @@ TEST_P(ZamkyTest, RefusedTakeInsideATransaction) {
     EXPECT_EQ(Priznak(QStringLiteral("ROZH")), QStringLiteral("false"));
 }
 
+// A release that fails inside the caller's transaction says so and leaves the transaction usable.
+TEST_P(ZamkyTest, FailedReleaseInsideATransactionLeavesItUsable) {
+    ConnGlob->execute(QStringLiteral("DROP TABLE SEMAFR"));
+    {
+        platform::db::Transaction t(*ConnGlob);
+        EXPECT_FALSE(ZamkniZaznam(QStringLiteral("PODN"), 3, false));
+        ConnGlob->execute(
+            QStringLiteral("INSERT INTO CISELNIK (KOD, TEXT) VALUES ('A1', 'Kolaudácia')"));
+        t.commit();
+    }
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM CISELNIK")), 1);
+}
+
 // Eight workstations take the same lock at the same moment, round after round: exactly one
 // wins each round and none fails.
 void Preteky(const TestDb& db, const QString& rezim) {

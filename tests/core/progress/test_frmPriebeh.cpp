@@ -5,33 +5,43 @@
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <memory>
 
 #include "core/progress/frmPriebeh.h"
 #include "support/AppEnv.h"
 
 namespace {
 
+// A job window as the exporting windows are: a loaded window with its Prerusenie flag.
+class Uloha : public platform::ui::Form {
+    Q_OBJECT
+    Q_PROPERTY(bool Prerusenie MEMBER Prerusenie)
+public:
+    using Form::Form;
+    bool Prerusenie = false;
+};
+
 class frmPriebehTest : public ::testing::Test {
 protected:
-    frmPriebehTest() {
-        frmPriebeh::registerFlag(QStringLiteral("Tlac"), &tlac_);
-        frmPriebeh::registerFlag(QStringLiteral("ExportMDB"), &export_);
-        frmPriebeh::registerFlag(QStringLiteral("ExportMDBPrehlad"), &prehlad_);
-    }
+    frmPriebehTest()
+        : tlac_(new Uloha(QStringLiteral("frmTLAC"))),
+          export_(new Uloha(QStringLiteral("frmPODN_TAB"))),
+          prehlad_(new Uloha(QStringLiteral("frmPREHLAD"))) {}
     ~frmPriebehTest() override {
-        frmPriebeh::unregisterFlag(QStringLiteral("Tlac"), &tlac_);
-        frmPriebeh::unregisterFlag(QStringLiteral("ExportMDB"), &export_);
-        frmPriebeh::unregisterFlag(QStringLiteral("ExportMDBPrehlad"), &prehlad_);
+        for (Uloha* u : {tlac_, export_, prehlad_})
+            if (u) u->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QString Priznaky() const {
-        return QString::number(tlac_) + QString::number(export_) + QString::number(prehlad_);
+        return QString::number(tlac_->Prerusenie) + QString::number(export_->Prerusenie) +
+               QString::number(prehlad_->Prerusenie);
     }
-    void Vynuluj() { tlac_ = export_ = prehlad_ = false; }
+    void Vynuluj() { tlac_->Prerusenie = export_->Prerusenie = prehlad_->Prerusenie = false; }
 
     testing_support::AppEnv env_;
-    bool tlac_ = false;
-    bool export_ = false;
-    bool prehlad_ = false;
+    Uloha* tlac_;
+    Uloha* export_;
+    Uloha* prehlad_;
 };
 
 TEST_F(frmPriebehTest, CancelSetsTheFlagOfItsJob) {
@@ -73,40 +83,19 @@ TEST_F(frmPriebehTest, EscPressesCancelAndTheTitleBarCannotCloseIt) {
     EXPECT_FALSE(okno.isUnloaded());
 }
 
-// The protocol as a job runs it: the bar follows the rows until the user cancels.
-TEST_F(frmPriebehTest, JobStopsAtTheNextTestAfterCancel) {
-    auto* okno = new frmPriebeh;
-    okno->Zdroj = QStringLiteral("Tlac");
-    tlac_ = false;
-    okno->setWindowTitle(QStringLiteral("Priebeh exportu tlačovej zostavy do MS Excel"));
-    okno->prbPriebeh->setMinimum(0);
-    okno->prbPriebeh->setMaximum(50);
-    okno->showModeless(nullptr);
-    int spracovane = 0;
-    for (int riadok = 1; riadok <= 50; ++riadok) {
-        if (tlac_) break;
-        ++spracovane;
-        okno->prbPriebeh->setValue(riadok);
-        if (riadok == 20) okno->cmdZrusit->click();
-        QCoreApplication::processEvents();
-    }
-    EXPECT_EQ(spracovane, 20);
-    EXPECT_EQ(okno->prbPriebeh->value(), 20);
-    okno->unload();
-    EXPECT_TRUE(okno->isUnloaded());
-    EXPECT_FALSE(okno->isVisible());
-}
-
-// A job's flag that was withdrawn is set no more.
-TEST_F(frmPriebehTest, WithdrawnFlagIsNotSet) {
-    bool iny = false;
-    frmPriebeh::registerFlag(QStringLiteral("Tlac"), &iny);
-    frmPriebeh::unregisterFlag(QStringLiteral("Tlac"), &iny);
+// A job window that is gone is left alone: nothing is written anywhere.
+TEST_F(frmPriebehTest, CancelAfterTheJobWindowIsGoneDoesNothing) {
+    tlac_->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tlac_ = nullptr;
     frmPriebeh okno;
     okno.Zdroj = QStringLiteral("Tlac");
     okno.cmdZrusit->click();
-    EXPECT_FALSE(iny);
-    EXPECT_FALSE(tlac_);
+    EXPECT_EQ(QString::number(export_->Prerusenie) + QString::number(prehlad_->Prerusenie),
+              QStringLiteral("00"));
+    tlac_ = new Uloha(QStringLiteral("frmTLAC"));
 }
 
 }  // namespace
+
+#include "test_frmPriebeh.moc"

@@ -36,6 +36,18 @@ TEST(Heslo, RightReadBackInTheOrderSCZ) {
     EXPECT_EQ(PravoZPrav(QStringLiteral("Ján"), Zakoduj(QStringLiteral("JánX"))), "");
 }
 
+TEST(Heslo, StoredRightHoldsNoNulCharacter) {
+    // With the key "OZAR", "ż" (191) meets "A" (65) at the second position: 256 wraps to NUL.
+    const QString meno = QStringLiteral("Ożóg");
+    ASSERT_TRUE(Zakoduj(meno + QStringLiteral("Z")).contains(QChar(0)));
+    const QString prava = ZakodujPrava(meno, QStringLiteral("Z"));
+    EXPECT_FALSE(prava.contains(QChar(0)));
+    EXPECT_EQ(prava.size(), meno.size() + 1);
+    EXPECT_EQ(PravoZPrav(meno, prava), "Z");
+    EXPECT_EQ(ZakodujPrava(QStringLiteral("Ján"), QStringLiteral("S")),
+              Zakoduj(QStringLiteral("JánS")));
+}
+
 TEST(Heslo, HashIsSaltedAndVerifies) {
     const QString a = HashHesla(QStringLiteral("Tajné heslo"));
     const QString b = HashHesla(QStringLiteral("Tajné heslo"));

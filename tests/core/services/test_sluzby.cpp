@@ -91,7 +91,7 @@ TEST_F(Sluzby, ModeDecidesTheMessage) {
                  {"standard", false}, {"", false},      {"UNLOCKED", false}};
     for (const auto& c : cases) {
         env_.messages.clear();
-        HlasenieChyby(c.mode, "9-4", 3021, "Žiadny záznam", "ADO");
+        HlasenieChyby(c.mode, "9-4", 3021, "Žiadny záznam", "Ozar.Database");
         ASSERT_EQ(env_.messages.boxes.size(), 1) << c.mode;
         EXPECT_EQ(env_.messages.lastText(), c.lock ? kLockMessage : "Chyba č.:3021 Žiadny záznam")
             << c.mode;

@@ -82,6 +82,9 @@ protected:
                           Zakoduj(QStringLiteral("JánS")), QStringLiteral("Ján Novák"));
         pridajPouzivatela(db->conn(), QStringLiteral("eva"), QStringLiteral("eva1"),
                           Zakoduj(QStringLiteral("evaC")), QStringLiteral("Eva Malá"));
+        pridajPouzivatela(db->conn(), QStringLiteral("Ożóg"), QStringLiteral("oz"),
+                          ZakodujPrava(QStringLiteral("Ożóg"), QStringLiteral("Z")),
+                          QStringLiteral("Jan Ożóg"));
         pridajPouzivatela(db->conn(), QStringLiteral("Ľubo"), QStringLiteral("x"),
                           Zakoduj(QStringLiteral("JánZ")), QStringLiteral("Ľubomír"));
     }
@@ -110,6 +113,7 @@ const Pripad kPripady[] = {
     {"InyPadPismen", false, "JÁN", "tajne", "", false, "Ján", "S"},
     {"MaleZaciatocne", false, "ján", "tajne", "", false, "Ján", "S"},
     {"Citanie", false, "EVA", "eva1", "", false, "eva", "C"},
+    {"ZnakyMimoAscii", false, "OŻÓG", "oz", "", false, "Ożóg", "Z"},
     {"ZleHeslo", false, "Ján", "TAJNE", "Neoprávnený prístup do databázy!", true, "predtym", ""},
     {"NeznameMeno", false, "nikto", "", "Neoprávnený prístup do databázy!", true, "predtym", ""},
     {"PravaInehoMena", false, "ľubo", "x", "Zmenené prístupové práva!", true, "Ľubo", ""},
