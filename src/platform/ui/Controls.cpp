@@ -16,7 +16,11 @@ QLineEdit* makeLineEdit(QWidget* parent, const QString& name, int maxLength, boo
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     if (maxLength > 0) edit->setMaxLength(maxLength);
-    if (password) edit->setEchoMode(QLineEdit::Password);
+    if (password) {
+        // Every typed character shows as "*".
+        edit->setEchoMode(QLineEdit::Password);
+        edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    }
     return edit;
 }
 
