@@ -1,11 +1,9 @@
 #include "core/locks/frmSEMAF.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "core/services/Globals.h"
@@ -34,6 +32,7 @@ void Vyprazdni(FlexGrid* mriezka, int stlpce) {
 
 frmSEMAF::frmSEMAF(QWidget* parent) : Form(QStringLiteral("frmSEMAF"), parent) {
     setFixedDialog();
+    setCenteredOnScreen(true);
     setWindowTitle(QStringLiteral("Uvoľnenie uzamknutých záznamov"));
 
     auto* ramec = new QGroupBox(this);
@@ -88,15 +87,6 @@ bool frmSEMAF::onLoad() {
 void frmSEMAF::onUnload() {
     rsTabulky_.close();
     rsZaznamy_.close();
-}
-
-void frmSEMAF::showEvent(QShowEvent* event) {
-    Form::showEvent(event);
-    if (QScreen* obrazovka = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        QRect okno = frameGeometry();
-        okno.moveCenter(obrazovka->availableGeometry().center());
-        move(okno.topLeft());
-    }
 }
 
 void frmSEMAF::ZobrazRS() {

@@ -32,7 +32,6 @@ public:
 protected:
     bool onLoad() override;
     void onUnload() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     QString PopisZaznamu(const QString& tabulka, qint64 id);

@@ -1,10 +1,8 @@
 #include "core/progress/frmPriebeh.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "platform/ui/Controls.h"
@@ -21,6 +19,7 @@ QString frmPriebeh::OknoUlohy(const QString& zdroj) {
 frmPriebeh::frmPriebeh(QWidget* parent) : Form(QStringLiteral("frmPriebeh"), parent) {
     // Fixed border, a title bar without close, minimise or maximise buttons.
     setFixedDialog(false);
+    setCenteredOnScreen(true);
     setWindowTitle(QStringLiteral("  "));
 
     prbPriebeh = new QProgressBar(this);
@@ -59,13 +58,4 @@ void frmPriebeh::cmdZrusit_Click() {
 
 void frmPriebeh::reject() {
     if (cmdZrusit->isEnabled()) cmdZrusit->click();
-}
-
-void frmPriebeh::showEvent(QShowEvent* event) {
-    Form::showEvent(event);
-    if (QScreen* obrazovka = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        QRect okno = frameGeometry();
-        okno.moveCenter(obrazovka->availableGeometry().center());
-        move(okno.topLeft());
-    }
 }

@@ -31,7 +31,6 @@ public:
 protected:
     bool onQueryUnload() override { return false; }  // only the job closes the window
     void reject() override;                          // Esc presses "Zrušiť"
-    void showEvent(QShowEvent* event) override;
 
 private:
     void cmdZrusit_Click();

@@ -32,6 +32,7 @@ using platform::ui::MsgIcon;
 frmCESTA::frmCESTA(QWidget* parent) : Form(QStringLiteral("frmCESTA"), parent) {
     setWindowTitle(QStringLiteral("Nastavenie adresára"));
     setFixedDialog();
+    setCenteredOnScreen(true);
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("frCesta"));

@@ -64,6 +64,7 @@ void koniec() {
 frmLOGIN::frmLOGIN(QWidget* parent) : Form(QStringLiteral("frmLOGIN"), parent) {
     setWindowTitle(QStringLiteral("Ozar"));
     setFixedDialog();
+    setCenteredOnScreen(true);
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("imgObrazok"));

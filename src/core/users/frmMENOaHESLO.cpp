@@ -24,6 +24,7 @@ using platform::ui::MsgIcon;
 frmMENOaHESLO::frmMENOaHESLO(QWidget* parent) : Form(QStringLiteral("frmMENOaHESLO"), parent) {
     setWindowTitle(QStringLiteral("Nastavenie"));
     setFixedDialog();
+    setCenteredOnScreen(true);
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("frUdaje"));

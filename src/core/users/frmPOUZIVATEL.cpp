@@ -47,6 +47,7 @@ void oznacVsetko(QLineEdit* box) {
 frmPOUZIVATEL::frmPOUZIVATEL(QWidget* parent) : Form(QStringLiteral("frmPOUZIVATEL"), parent) {
     setWindowTitle(QStringLiteral("Nastavenie používateľov"));
     setFixedDialog();
+    setCenteredOnScreen(true);
 
     cboMeno = new QComboBox(this);
     cboMeno->setObjectName(QStringLiteral("cboMeno"));

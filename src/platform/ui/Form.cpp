@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <functional>
 
 namespace platform::ui {
@@ -116,6 +118,16 @@ void Form::unload() {
     FormRegistry::remove(this);
     hide();  // also ends exec() of a modal window
     deleteLater();
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!centeredOnScreen_) return;
+    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -32,6 +32,8 @@ protected:
     // Fixed border and a title bar without minimise or maximise buttons; closeButton keeps the
     // close box.
     void setFixedDialog(bool closeButton = true);
+    // The window opens in the middle of the screen instead of over its owner.
+    void setCenteredOnScreen(bool on) { centeredOnScreen_ = on; }
     // Key preview: every key pressed in any control of the window reaches onKeyPreview first.
     void setKeyPreview(bool on);
     // Return true when the key was handled and must not reach the control.
@@ -42,12 +44,14 @@ protected:
     virtual bool onQueryUnload() { return true; }
     virtual void onUnload() {}
 
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;          // Esc and the close box go through unload as well
     void done(int result) override;  // accept()/done() unload the window too
 
 private:
     QObject* keyPreview_ = nullptr;
+    bool centeredOnScreen_ = false;
     bool loadCalled_ = false;
     bool loadedOk_ = false;
     bool unloaded_ = false;

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -227,6 +229,36 @@ TEST_F(FormTest, OwnedWindowStaysAboveItsOwnerAndOutlivesIt) {
     EXPECT_EQ(detail->parentWidget(), &mainWindow);
     EXPECT_TRUE(detail->isVisible());
     EXPECT_TRUE(FormRegistry::isLoaded("frmPODN_DET"));
+}
+
+TEST_F(FormTest, KeyPreviewAndCentringOnTheScreen) {
+    struct Okno : Form {
+        Okno() : Form(QStringLiteral("frmOKNO")) {
+            setCenteredOnScreen(true);
+            setKeyPreview(true);
+            setFixedSize(200, 100);
+        }
+        QList<int> keys;
+        bool onKeyPreview(const QKeyEvent* key) override {
+            keys << key->key();
+            return key->key() == Qt::Key_F2;  // F2 is the window's own
+        }
+    };
+    auto* owner = new TestForm(QStringLiteral("frmVLASTNIK"));
+    owner->setGeometry(0, 0, 100, 100);
+    owner->showModeless(nullptr);
+    auto* okno = new Okno();
+    auto* box = new QLineEdit(okno);
+    okno->showModeless(owner);
+    const QRect screen = okno->screen()->availableGeometry();
+    EXPECT_LE((okno->frameGeometry().center() - screen.center()).manhattanLength(), 2);
+
+    QTest::keyClick(box, Qt::Key_F2);
+    QTest::keyClick(box, Qt::Key_A);
+    EXPECT_EQ(okno->keys, (QList<int>{Qt::Key_F2, Qt::Key_A}));
+    EXPECT_EQ(box->text(), QStringLiteral("a"));  // only the previewed key was kept back
+    okno->unload();
+    owner->unload();
 }
 
 TEST(ApplicationTest, WaitCursorIsAbsolute) {
