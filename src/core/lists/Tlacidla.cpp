@@ -17,12 +17,19 @@ struct Tlacidlo {
     Stav rezim2;
 };
 
+// The window's own button of that name; a window it owns may have a button of the same name.
+QAbstractButton* Najdi(QWidget* okno, const QString& meno) {
+    for (QAbstractButton* tlacidlo : okno->findChildren<QAbstractButton*>(meno))
+        if (tlacidlo->window() == okno) return tlacidlo;
+    return nullptr;
+}
+
 void Nastav(int rezim, QWidget* okno, std::initializer_list<Tlacidlo> tlacidla,
             const QString& pripona) {
     if (rezim < 1 || rezim > 3 || !okno) return;
     const bool citatel = PouzPrava == QLatin1String("C");
     for (const Tlacidlo& t : tlacidla) {
-        auto* tlacidlo = okno->findChild<QAbstractButton*>(QLatin1String(t.meno) + pripona);
+        QAbstractButton* tlacidlo = Najdi(okno, QLatin1String(t.meno) + pripona);
         if (!tlacidlo) continue;
         bool povolene = false;
         if (rezim != 3) {

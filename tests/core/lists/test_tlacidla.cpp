@@ -105,4 +105,21 @@ TEST_F(TlacidlaTest, ModeOutsideOneToThreeChangesNothing) {
     }
 }
 
+// A detail window owned by another one has buttons of the same names: only the owner's change.
+TEST_F(TlacidlaTest, OwnedWindowsButtonsAreLeftAlone) {
+    PouzPrava = QStringLiteral("S");
+    QWidget podn;
+    auto* prev = new QWidget(&podn, Qt::Window);  // owned before the owner's own frame exists
+    auto* ram = new QWidget(&podn);
+    for (QWidget* rodic : {prev, ram}) {
+        for (const QString& meno : kDet) {
+            auto* tlacidlo = new QPushButton(meno, rodic);
+            tlacidlo->setObjectName(meno);
+        }
+    }
+    PovolTlacidlaDet(3, 1, &podn);
+    for (QPushButton* b : prev->findChildren<QPushButton*>()) EXPECT_TRUE(b->isEnabled());
+    for (QPushButton* b : ram->findChildren<QPushButton*>()) EXPECT_FALSE(b->isEnabled());
+}
+
 }  // namespace
