@@ -69,9 +69,10 @@ protected:
 
     void pridaj(const char* meno, const char* heslo, const char* pravo, const char* celeMeno) {
         const QString name = QString::fromUtf8(meno);
-        ASSERT_TRUE(pouzivatelia::Vytvor(db_->conn(), {name, hash(QString::fromUtf8(heslo)),
-                                                       Zakoduj(name + QString::fromLatin1(pravo)),
-                                                       QString::fromUtf8(celeMeno)}));
+        ASSERT_TRUE(pouzivatelia::Vytvor(
+            db_->conn(),
+            {name, hash(QString::fromUtf8(heslo)), ZakodujPrava(name, QString::fromLatin1(pravo)),
+             QString::fromUtf8(celeMeno)}));
     }
     std::optional<pouzivatelia::Ucet> ucet(const QString& meno) {
         return pouzivatelia::Najdi(db_->conn(), meno);
@@ -155,6 +156,17 @@ TEST_P(Users, NewAccountIsStoredAndTheWindowReturnsToEditMode) {
         EXPECT_TRUE(f->optZmena->isChecked());
     }
     EXPECT_EQ(pocet(), 7);
+}
+
+TEST_P(Users, BoxesTakeWhatTheColumnsHold) {
+    auto* f = otvor();
+    EXPECT_EQ(f->txtMeno->maxLength(), 15);
+    EXPECT_EQ(f->txtCeleMeno->maxLength(), 30);
+    auto* h = new frmMENOaHESLO();
+    h->load();
+    EXPECT_EQ(h->txtMeno->maxLength(), 15);
+    for (auto* box : {f->txtHeslo1, f->txtHeslo2, h->txtHesloP, h->txtHeslo1, h->txtHeslo2})
+        EXPECT_EQ(box->maxLength(), 20) << box->objectName().toStdString();
 }
 
 TEST_P(Users, NewAccountChecksWriteNothing) {
