@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,6 +14,12 @@ namespace worker {
 using Command = std::function<int(const QStringList& args)>;
 
 std::map<std::string, Command>& commands();
+
+// Prints one line on stdout at once, so that the test reading it is not kept waiting.
+inline void say(const QString& line) {
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
 
 struct Register {
     Register(const char* name, Command command) { commands()[name] = std::move(command); }

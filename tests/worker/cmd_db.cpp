@@ -1,7 +1,6 @@
 // Worker commands for the database layer's multi-process tests.
 #include <QCoreApplication>
 #include <QThread>
-#include <cstdio>
 
 #include "Worker.h"
 #include "platform/db/AppError.h"
@@ -10,11 +9,7 @@
 namespace {
 
 using platform::db::Connection;
-
-void say(const QString& line) {
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
+using worker::say;
 
 // db-insert-loop PROVIDER PATH N: inserts N entities, reads each new id back and checks that
 // the row with that id is the one just inserted. Prints "READY" once connected, then one id

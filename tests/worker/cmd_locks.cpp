@@ -2,7 +2,6 @@
 #include <QDateTime>
 #include <QTextStream>
 #include <chrono>
-#include <cstdio>
 #include <thread>
 
 #include "Worker.h"
@@ -24,12 +23,6 @@ struct Spojenie {
     ~Spojenie() { ConnGlob.reset(); }
 };
 
-void Vypis(const QString& riadok) {
-    std::fputs(riadok.toUtf8().constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
 // locks-race PROVIDER PATH MODE ROUNDS STEP_MS
 // Connects, prints READY, reads the common start time (ms since the epoch) from stdin, then
 // takes one lock per round at start + round * step and prints "ROUND RESULT". MODE: "zaznam"
@@ -42,7 +35,7 @@ int Preteky(const QStringList& args) {
         const QString rezim = args[2];
         const int kola = args[3].toInt();
         const int krok = args[4].toInt();
-        Vypis(QStringLiteral("READY"));
+        worker::say(QStringLiteral("READY"));
         QTextStream vstup(stdin);
         const qint64 start = vstup.readLine().toLongLong();
         for (int kolo = 0; kolo < kola; ++kolo) {
@@ -59,10 +52,10 @@ int Preteky(const QStringList& args) {
                 vysledok = ZamkniTabulku(QStringLiteral("N%1").arg(kolo), true);
             else
                 vysledok = ZamkniTabulku(QStringLiteral("E%1").arg(kolo), true);
-            Vypis(QStringLiteral("%1 %2").arg(kolo).arg(vysledok ? 1 : 0));
+            worker::say(QStringLiteral("%1 %2").arg(kolo).arg(vysledok ? 1 : 0));
         }
     } catch (const platform::AppError& e) {
-        Vypis(QStringLiteral("ERR %1 %2").arg(e.number()).arg(e.description()));
+        worker::say(QStringLiteral("ERR %1 %2").arg(e.number()).arg(e.description()));
         return 1;
     }
     return 0;
@@ -76,9 +69,9 @@ int Drz(const QStringList& args) {
         ConnGlob = Connection::open(providerFromName(args[0]), args[1]);
         const bool zaznam = ZamkniZaznam(QStringLiteral("PODN"), 17, true);
         const bool tabulka = ZamkniTabulku(QStringLiteral("PREV"), true);
-        Vypis(zaznam && tabulka ? QStringLiteral("HELD") : QStringLiteral("REFUSED"));
+        worker::say(zaznam && tabulka ? QStringLiteral("HELD") : QStringLiteral("REFUSED"));
     } catch (const platform::AppError& e) {
-        Vypis(QStringLiteral("ERR %1 %2").arg(e.number()).arg(e.description()));
+        worker::say(QStringLiteral("ERR %1 %2").arg(e.number()).arg(e.description()));
         return 1;
     }
     for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));

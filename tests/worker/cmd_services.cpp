@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <QThread>
-#include <cstdio>
 
 #include "Worker.h"
 #include "platform/settings/SingleInstance.h"
@@ -16,8 +15,7 @@ extern char** environ;
 static worker::Register servicesLock("services-lock", [](const QStringList& args) {
     static platform::settings::SingleInstance instance;
     if (!instance.acquire()) {
-        std::printf("refused\n");
-        std::fflush(stdout);
+        worker::say(QStringLiteral("refused"));
         return 1;
     }
     if (args.contains(QStringLiteral("spawn"))) {
@@ -26,10 +24,9 @@ static worker::Register servicesLock("services-lock", [](const QStringList& args
         char seconds[] = "120";
         char* argv[] = {sleepName, seconds, nullptr};
         if (posix_spawnp(&child, "sleep", nullptr, nullptr, argv, environ) != 0) return 3;
-        std::printf("child %d\n", int(child));
+        worker::say(QStringLiteral("child %1").arg(int(child)));
     }
-    std::printf("held\n");
-    std::fflush(stdout);
+    worker::say(QStringLiteral("held"));
     if (args.contains(QStringLiteral("hold"))) {
         for (int i = 0; i < 600; ++i) QThread::msleep(100);
     }

@@ -27,15 +27,13 @@ static worker::Register usersNew("users-new", [](const QStringList& args) {
     window->txtHeslo1->setText(QStringLiteral("heslo"));
     window->txtHeslo2->setText(QStringLiteral("heslo"));
     window->optZmena->setChecked(true);
-    std::printf("READY\n");
-    std::fflush(stdout);
+    worker::say(QStringLiteral("READY"));
 
     char line[16];
     if (!std::fgets(line, sizeof line, stdin)) return 3;
     window->cmdUlozit->click();
-    if (messages.boxes.isEmpty()) std::printf("SAVED\n");
-    for (const auto& box : messages.boxes) std::printf("BOX %s\n", box.text.toUtf8().constData());
-    std::fflush(stdout);
+    if (messages.boxes.isEmpty()) worker::say(QStringLiteral("SAVED"));
+    for (const auto& box : messages.boxes) worker::say(QStringLiteral("BOX ") + box.text);
     window->unload();
     ConnGlob.reset();
     return 0;

@@ -14,6 +14,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
+#include "support/WorkerProcess.h"
 
 namespace {
 
@@ -210,13 +211,11 @@ TEST_P(frmSEMAFTest, FailedReleaseChangesNothing) {
 TEST_P(frmSEMAFTest, StaleLocksOfAKilledProcess) {
     QProcess drzitel;
     drzitel.start(
-        qEnvironmentVariable("OZAR_WORKER"),
+        testing_support::workerProgram(),
         {QStringLiteral("locks-hold"), platform::db::providerName(GetParam()), db_->path()});
     ASSERT_TRUE(drzitel.waitForStarted(10000));
-    while (!drzitel.canReadLine())
-        ASSERT_TRUE(drzitel.waitForReadyRead(20000))
-            << drzitel.readAllStandardError().toStdString();
-    ASSERT_EQ(drzitel.readLine().trimmed(), QByteArray("HELD"));
+    ASSERT_EQ(testing_support::nextLine(drzitel, 20000), QStringLiteral("HELD"))
+        << drzitel.readAllStandardError().toStdString();
     drzitel.kill();
     ASSERT_TRUE(drzitel.waitForFinished(10000));
 

@@ -12,6 +12,7 @@
 #include "platform/db/AppError.h"
 #include "platform/db/DbErrors.h"
 #include "support/ConnGlobTest.h"
+#include "support/WorkerProcess.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void Preteky(const TestDb& db, const QString& rezim) {
     constexpr int kProcesy = 8;
     constexpr int kKola = 40;
     constexpr int kKrokMs = 25;
-    const QString worker = qEnvironmentVariable("OZAR_WORKER");
+    const QString worker = testing_support::workerProgram();
     ASSERT_FALSE(worker.isEmpty()) << "OZAR_WORKER not set";
 
     std::vector<std::unique_ptr<QProcess>> procesy;
@@ -130,9 +131,8 @@ void Preteky(const TestDb& db, const QString& rezim) {
     // Barrier: every process connected, then one start time for all.
     for (auto& p : procesy) {
         ASSERT_TRUE(p->waitForStarted(10000));
-        while (!p->canReadLine())
-            ASSERT_TRUE(p->waitForReadyRead(20000)) << p->readAllStandardError().toStdString();
-        ASSERT_EQ(p->readLine().trimmed(), QByteArray("READY"));
+        ASSERT_EQ(testing_support::nextLine(*p, 20000), QStringLiteral("READY"))
+            << p->readAllStandardError().toStdString();
     }
     const QByteArray start = QByteArray::number(QDateTime::currentMSecsSinceEpoch() + 200) + '\n';
     for (auto& p : procesy) {

@@ -20,6 +20,7 @@
 #include "platform/ui/Form.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
+#include "support/WorkerProcess.h"
 
 using platform::db::Provider;
 using platform::ui::FormRegistry;
@@ -414,7 +415,7 @@ TEST_P(Users, UniqueIndexDecidesADuplicateInsert) {
 }
 
 TEST_P(Users, TwoWorkstationsCreateTheSameNameAtOnce) {
-    const QString worker = qEnvironmentVariable("OZAR_WORKER");
+    const QString worker = testing_support::workerProgram();
     ASSERT_FALSE(worker.isEmpty());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), env.path() + QStringLiteral("/config"));
@@ -432,9 +433,8 @@ TEST_P(Users, TwoWorkstationsCreateTheSameNameAtOnce) {
     // Both windows filled in; then both press Uložiť at once.
     for (auto& p : processes) {
         ASSERT_TRUE(p->waitForStarted(10000));
-        while (!p->canReadLine())
-            ASSERT_TRUE(p->waitForReadyRead(30000)) << p->readAllStandardError().toStdString();
-        ASSERT_EQ(p->readLine().trimmed(), QByteArray("READY"));
+        ASSERT_EQ(testing_support::nextLine(*p, 30000), QStringLiteral("READY"))
+            << p->readAllStandardError().toStdString();
     }
     for (auto& p : processes) p->write("GO\n");
     for (auto& p : processes) ASSERT_TRUE(p->waitForBytesWritten(5000));

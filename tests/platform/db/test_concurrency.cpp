@@ -5,29 +5,13 @@
 #include <set>
 
 #include "DbTestCommon.h"
+#include "support/WorkerProcess.h"
 
 namespace dbtest {
 namespace {
 
-QString workerProgram() {
-    return qEnvironmentVariable("OZAR_WORKER");
-}
-
-// Reads the worker's stdout until a line equal to `line` (true) or its end (false).
-bool waitForLine(QProcess& process, const QString& line, QStringList* lines, int timeoutMs) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        while (process.canReadLine()) {
-            const QString got = QString::fromUtf8(process.readLine()).trimmed();
-            if (lines) lines->append(got);
-            if (got == line) return true;
-        }
-        if (process.state() == QProcess::NotRunning) return false;
-        process.waitForReadyRead(100);
-    }
-    return false;
-}
+using testing_support::waitForLine;
+using testing_support::workerProgram;
 
 class Concurrency : public DbTest {
 protected:
