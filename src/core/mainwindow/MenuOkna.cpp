@@ -1,5 +1,7 @@
 #include "core/mainwindow/MenuOkna.h"
 
+#include <map>
+
 #include "core/locks/frmSEMAF.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
@@ -15,28 +17,42 @@ void OznamNedostupne() {
     msgBox(QStringLiteral("Táto časť programu zatiaľ nie je k dispozícii."), MsgIcon::Information);
 }
 
-void OtvorTlacoveZostavy(QWidget*) {
-    KurzorCakaj(true);
-    KurzorCakaj(false);
-    OznamNedostupne();
+namespace {
+
+std::map<MenuOkno, OtvaracOkna>& otvarace() {
+    static std::map<MenuOkno, OtvaracOkna> mapa;
+    return mapa;
 }
 
-void OtvorEvidenciu(QWidget*) {
-    KurzorCakaj(true);
-    KurzorCakaj(false);
-    OznamNedostupne();
+void otvor(MenuOkno okno, QWidget* hlavne) {
+    const auto it = otvarace().find(okno);
+    if (it == otvarace().end() || !it->second) {
+        OznamNedostupne();
+        return;
+    }
+    it->second(hlavne);
 }
 
-void OtvorPrehladPrevadzok(QWidget*) {
-    KurzorCakaj(true);
-    KurzorCakaj(false);
-    OznamNedostupne();
+}  // namespace
+
+void RegistrujOtvarac(MenuOkno okno, OtvaracOkna otvarac) {
+    otvarace()[okno] = std::move(otvarac);
 }
 
-void OtvorDruhyRozhodnuti(QWidget*) {
-    KurzorCakaj(true);
-    KurzorCakaj(false);
-    OznamNedostupne();
+void OtvorTlacoveZostavy(QWidget* hlavne) {
+    otvor(MenuOkno::TlacoveZostavy, hlavne);
+}
+
+void OtvorEvidenciu(QWidget* hlavne) {
+    otvor(MenuOkno::Evidencia, hlavne);
+}
+
+void OtvorPrehladPrevadzok(QWidget* hlavne) {
+    otvor(MenuOkno::PrehladPrevadzok, hlavne);
+}
+
+void OtvorDruhyRozhodnuti(QWidget* hlavne) {
+    otvor(MenuOkno::DruhyRozhodnuti, hlavne);
 }
 
 namespace {
@@ -65,12 +81,12 @@ void OtvorPouzivatelov(QWidget* hlavne) {
     otvorModalne<frmPOUZIVATEL>(hlavne);
 }
 
-void OtvorImportZoZivnostenskehoUradu(QWidget*) {
-    OznamNedostupne();
+void OtvorImportZoZivnostenskehoUradu(QWidget* hlavne) {
+    otvor(MenuOkno::ImportZoZivnostenskehoUradu, hlavne);
 }
 
-void OtvorImportPovodnejDatabazy(QWidget*) {
-    OznamNedostupne();
+void OtvorImportPovodnejDatabazy(QWidget* hlavne) {
+    otvor(MenuOkno::ImportPovodnejDatabazy, hlavne);
 }
 
 void OtvorUvolnenieZaznamov(QWidget* hlavne) {

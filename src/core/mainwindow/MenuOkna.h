@@ -1,6 +1,23 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
+
+// The windows of the subsystems above the core (lists, editing, reports, imports) are opened by
+// the main window's menus through openers that those subsystems register at start-up, so that the
+// core never includes a window above it. A menu item whose opener is not registered shows the
+// notice of a part that this version does not have.
+enum class MenuOkno {
+    TlacoveZostavy,
+    Evidencia,
+    PrehladPrevadzok,
+    DruhyRozhodnuti,
+    ImportZoZivnostenskehoUradu,
+    ImportPovodnejDatabazy,
+};
+using OtvaracOkna = std::function<void(QWidget* hlavne)>;
+void RegistrujOtvarac(MenuOkno okno, OtvaracOkna otvarac);
 
 // The windows that the main window's menus open, each with its opening rules (owner, modal or
 // modeless, hourglass). `hlavne` is the main window.
