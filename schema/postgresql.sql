@@ -244,11 +244,13 @@ CREATE INDEX podn_ico ON PODN (ICO);
 --     GRANT ozar_zostavy TO clerk;
 DO $$
 BEGIN
-    BEGIN
-        CREATE ROLE ozar_zostavy NOLOGIN;
-    EXCEPTION WHEN duplicate_object OR unique_violation THEN
-        NULL;  -- made by another register on this server
-    END;
+    IF NOT EXISTS (SELECT FROM pg_catalog.pg_roles WHERE rolname = 'ozar_zostavy') THEN
+        BEGIN
+            CREATE ROLE ozar_zostavy NOLOGIN;
+        EXCEPTION WHEN duplicate_object OR unique_violation THEN
+            NULL;  -- made meanwhile for another register on this server
+        END;
+    END IF;
     EXECUTE format('GRANT USAGE ON SCHEMA %I TO ozar_zostavy', current_schema());
 END
 $$;
