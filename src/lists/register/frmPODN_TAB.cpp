@@ -17,6 +17,8 @@
 #include "core/mainwindow/frmMain.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
+#include "editing/entity/frmPODN_DET.h"
+#include "editing/protocol/DetailneOkno.h"
 #include "lists/common/Filter.h"
 #include "lists/filter/frmPODN_VYH.h"
 #include "lists/register/Subjekty.h"
@@ -37,10 +39,6 @@ using zoznamy::Px;
 
 namespace {
 
-frmPODN_TAB::NacitanieDetailu& nacitanieDetailu() {
-    static frmPODN_TAB::NacitanieDetailu f;
-    return f;
-}
 frmPODN_TAB::AkciaZoznamu& exportZoznamu() {
     static frmPODN_TAB::AkciaZoznamu f;
     return f;
@@ -49,8 +47,6 @@ frmPODN_TAB::AkciaZoznamu& tlacZoznamu() {
     static frmPODN_TAB::AkciaZoznamu f;
     return f;
 }
-
-const QString kZamknuty = QStringLiteral("Tento záznam je upravovaný iným používateľom!");
 
 bool LenCitatel() {
     return PouzPrava == QLatin1String("C");
@@ -69,9 +65,6 @@ QLineEdit* ReadOnlyBox(QWidget* rodic, const QString& meno) {
 
 }  // namespace
 
-void frmPODN_TAB::NastavNacitanieDetailu(NacitanieDetailu nacitanie) {
-    nacitanieDetailu() = std::move(nacitanie);
-}
 void frmPODN_TAB::NastavExport(AkciaZoznamu akcia) {
     exportZoznamu() = std::move(akcia);
 }
@@ -441,64 +434,35 @@ void frmPODN_TAB::cmdNastavitFilter_Click() {
     });
 }
 
-void frmPODN_TAB::OtvorDetail(RezimDetailu rezim, const QString& miesto) {
-    const qint32 id = VybraneID;
-    bool zamknute = false;
+QWidget* frmPODN_TAB::MriezkaOtvaraca() {
+    return mshfgPODN;
+}
+
+void frmPODN_TAB::TlacidlaOtvaraca(int rezim) {
+    PovolTlacidlaTab(rezim, this);
+}
+
+void frmPODN_TAB::OtvorDetail(editing::Rezim rezim, const QString& miesto) {
+    if (rezim != editing::Rezim::Zobraz && LenCitatel()) {
+        OznamBezPrava();
+        return;
+    }
     sChybou(miesto, [&] {
-        if (rezim != RezimDetailu::Zobraz && LenCitatel()) {
-            OznamBezPrava();
-            return;
-        }
-        if (rezim == RezimDetailu::Uprav) {
-            if (!ZamkniZaznam(QStringLiteral("PODN"), id, true)) {
-                KurzorCakaj(false);
-                msgBox(kZamknuty + QLatin1Char('\n') + QString(15, QLatin1Char(' ')) +
-                           QStringLiteral("Zopakujte úpravu neskôr"),
-                       MsgIcon::Information);
-                return;
-            }
-            zamknute = true;
-        }
-        KurzorCakaj(true);
-        mshfgPODN->setEnabled(false);
-        if (rezim != RezimDetailu::Novy) AktIDPODN = id;
-        PovolTlacidlaTab(3, this);
-        const NacitanieDetailu& nacitanie = nacitanieDetailu();
-        if (!nacitanie) {
-            // No detail window in this version: what its failed Load would do.
-            KurzorCakaj(false);
-            OznamNedostupne();
-            if (zamknute && !ZamkniZaznam(QStringLiteral("PODN"), id, false))
-                HlasenieChyby(QStringLiteral("UNLOCK"), miesto);
-            zamknute = false;
-            PovolForm();
-            return;
-        }
-        zamknute = false;  // from here on the detail window holds the lock
-        platform::ui::Form* okno = nacitanie(rezim, this);
-        if (!okno) {
-            mshfgPODN->setEnabled(true);
-            PovolTlacidlaTab(1, this);
-        } else {
-            okno->showModeless(this);
-        }
-        KurzorCakaj(false);
+        editing::OtvorDieta(*this, rezim, VybraneID, true, QStringLiteral("PODN"), AktIDPODN,
+                            [] { return new frmPODN_DET(); });
     });
-    // A failure before the detail window took the lock over must not leave it behind.
-    if (zamknute && !ZamkniZaznam(QStringLiteral("PODN"), id, false))
-        HlasenieChyby(QStringLiteral("UNLOCK"), miesto);
 }
 
 void frmPODN_TAB::cmdVlozit_Click() {
-    OtvorDetail(RezimDetailu::Novy, QStringLiteral("3-5"));
+    OtvorDetail(editing::Rezim::Novy, QStringLiteral("3-5"));
 }
 
 void frmPODN_TAB::cmdZobrazit_Click() {
-    OtvorDetail(RezimDetailu::Zobraz, QStringLiteral("3-6"));
+    OtvorDetail(editing::Rezim::Zobraz, QStringLiteral("3-6"));
 }
 
 void frmPODN_TAB::cmdOpravit_Click() {
-    OtvorDetail(RezimDetailu::Uprav, QStringLiteral("3-4"));
+    OtvorDetail(editing::Rezim::Uprav, QStringLiteral("3-4"));
 }
 
 void frmPODN_TAB::cmdOdstranit_Click() {
@@ -512,9 +476,7 @@ void frmPODN_TAB::cmdOdstranit_Click() {
     bool odstraneny = false;
     sChybou(QStringLiteral("3-3"), [&] {
         if (!ZamkniZaznam(QStringLiteral("PODN"), id, true)) {
-            msgBox(kZamknuty + QLatin1Char('\n') + QString(10, QLatin1Char(' ')) +
-                       QStringLiteral("Pokúste sa ho odstrániť neskôr"),
-                   MsgIcon::Information);
+            msgBox(editing::SpravaUpravovany(true), MsgIcon::Information);
             return;
         }
         zamknute = true;

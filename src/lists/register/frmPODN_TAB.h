@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "editing/protocol/Otvarac.h"
 #include "lists/common/ZoznamZaznamov.h"
 #include "platform/db/Rowset.h"
 #include "platform/ui/Form.h"
@@ -20,29 +21,15 @@ class FlexGrid;
 class PanelStatusBar;
 }  // namespace platform::ui
 
-// How the register opens the entity detail window.
-enum class RezimDetailu { Novy, Uprav, Zobraz };
-
 // "Evidencia": the register of business entities. A list of PODN under the row limit and the
 // shared filter, with markers, column sort, quick search and a read-only detail panel on three
 // tabs; its buttons reload, filter, open the entity detail window, delete an entity, export and
 // print the list. One instance, modeless, owned by the main window.
-class frmPODN_TAB : public platform::ui::Form {
+class frmPODN_TAB : public platform::ui::Form, public editing::Otvarac {
     Q_OBJECT
 public:
     explicit frmPODN_TAB(QWidget* parent = nullptr);
     ~frmPODN_TAB() override;
-
-    // The opener's side of the detail-window protocol ends here: the detail window's
-    // subsystem installs a function that loads the entity detail window in the given mode
-    // (AktIDPODN already set for Uprav and Zobraz, the record lock already taken for Uprav)
-    // and returns it loaded, or nullptr when its Load failed (ChybaLoad) after unloading it,
-    // which released the lock and called PovolForm. The register then shows the window
-    // modeless with itself as owner. The window calls back Aktualizuj after a save and
-    // PovolForm otherwise. Without an installed function the buttons show the notice that
-    // this part is not available yet and the register returns to its no-row mode.
-    using NacitanieDetailu = std::function<platform::ui::Form*(RezimDetailu, frmPODN_TAB*)>;
-    static void NastavNacitanieDetailu(NacitanieDetailu nacitanie);
 
     // The handlers of "Export Access" and "Tlač"; until installed, the notice that the part is
     // not available yet. Both act on the committed shared filter (zoznamy::AktualnyFilter()).
@@ -50,9 +37,14 @@ public:
     static void NastavExport(AkciaZoznamu akcia);
     static void NastavTlac(AkciaZoznamu akcia);
 
-    // Call-backs of the detail window.
-    Q_INVOKABLE void Aktualizuj();
-    Q_INVOKABLE void PovolForm();
+    // The opener's side of the detail-window protocol: "Vložiť", "Prevádzky" and "Opraviť"
+    // open the entity detail window, which calls back Aktualizuj after a save and PovolForm
+    // otherwise.
+    QWidget* OknoOtvaraca() override { return this; }
+    QWidget* MriezkaOtvaraca() override;
+    void TlacidlaOtvaraca(int rezim) override;
+    void Aktualizuj() override;
+    void PovolForm() override;
 
     void NastavPrimFlex(const platform::db::Rowset& rs);
     void ZobrazDetailPodn(qint32 id);
@@ -101,7 +93,7 @@ protected:
     bool onKeyPreview(const QKeyEvent* key) override;
 
 private:
-    void OtvorDetail(RezimDetailu rezim, const QString& miesto);
+    void OtvorDetail(editing::Rezim rezim, const QString& miesto);
     void VyberRiadok(int riadok, const QString& miesto);
     void KlikHlavicky(int stlpec, Qt::MouseButton tlacidlo);
     void NastavText(int index, const QString& text);

@@ -18,6 +18,8 @@
 #include "core/mainwindow/MenuOkna.h"
 #include "core/mainwindow/frmMain.h"
 #include "core/services/Globals.h"
+#include "editing/entity/frmPODN_DET.h"
+#include "editing/protocol/DetailneOkno.h"
 #include "lists/RegisterFixture.h"
 #include "lists/Registracia.h"
 #include "lists/common/Filter.h"
@@ -62,7 +64,6 @@ protected:
     void TearDown() override {
         if (okno_) okno_->unload();
         delete okno_.data();
-        frmPODN_TAB::NastavNacitanieDetailu(nullptr);
         zoznamy::VymazFilter();
         CelPocet = false;
         PouzPrava.clear();
@@ -356,9 +357,7 @@ TEST_P(frmPODN_TABTest, DeleteRefusedWhenLockedOrEstablishmentAppears) {
     druhe->execute(QStringLiteral("INSERT INTO SEMAFR (XTAB, XID) VALUES ('PODN', ?)"), {bez});
     okno.cmdOdstranit->click();
     ASSERT_EQ(env_.messages.boxes.size(), 1);
-    EXPECT_EQ(env_.messages.boxes[0].text,
-              QStringLiteral("Tento záznam je upravovaný iným používateľom!\n          "
-                             "Pokúste sa ho odstrániť neskôr"));
+    EXPECT_EQ(env_.messages.boxes[0].text, editing::SpravaUpravovany(true));
     EXPECT_EQ(env_.messages.boxes[0].icon, MsgIcon::Information);
     druhe->execute(QStringLiteral("DELETE FROM SEMAFR"));
 
@@ -424,19 +423,47 @@ TEST_P(frmPODN_TABTest, ReadOnlyRightIsRefusedInTheHandlers) {
     EXPECT_EQ(Mena().size(), 13);
 }
 
-// Until the entity detail window exists, the buttons take the opener's side up to its Load,
-// show the notice and leave no lock.
-TEST_P(frmPODN_TABTest, DetailButtonsWithoutDetailWindow) {
+frmPODN_DET* Detail() {
+    return qobject_cast<frmPODN_DET*>(
+        platform::ui::FormRegistry::find(QStringLiteral("frmPODN_DET")));
+}
+
+// The opener's side of the detail-window protocol: the lock for an edit, the busy mode while
+// the entity window is open, the call back when it closes.
+TEST_P(frmPODN_TABTest, DetailButtonsOpenTheEntityWindow) {
     frmPODN_TAB& okno = Otvor();
-    const QString nedostupne = QStringLiteral("Táto časť programu zatiaľ nie je k dispozícii.");
     Klik(Riadok(QStringLiteral("Trojka")));
     okno.cmdOpravit->click();
-    EXPECT_EQ(env_.messages.texts(), QStringList{nedostupne});
-    EXPECT_EQ(Zamky(), 0);
+    frmPODN_DET* detail = Detail();
+    ASSERT_NE(detail, nullptr) << env_.messages.lastText().toStdString();
+    EXPECT_TRUE(detail->Uprav);
+    EXPECT_EQ(detail->parentWidget(), &okno);
     EXPECT_EQ(AktIDPODN, reg_.podn["troj"]);
+    EXPECT_EQ(Zamky(), 1);
+    EXPECT_FALSE(Grid()->isEnabled());
+    for (QPushButton* b :
+         {okno.cmdObnovit, okno.cmdVlozit, okno.cmdNastavitFilter, okno.cmdTlacVyh})
+        EXPECT_FALSE(b->isEnabled());
+    detail->unload();  // closed without a save: PovolForm
+    EXPECT_EQ(Zamky(), 0);
     EXPECT_TRUE(Grid()->isEnabled());
     EXPECT_TRUE(okno.cmdVlozit->isEnabled());
     EXPECT_FALSE(okno.cmdOpravit->isEnabled());
+    QApplication::processEvents();
+
+    // A double click views the selected entity; Vložiť opens an empty one.
+    Klik(Riadok(QStringLiteral("Cyril")));
+    emit Grid()->rowDoubleClicked(Riadok(QStringLiteral("Cyril")));
+    ASSERT_NE(Detail(), nullptr);
+    EXPECT_TRUE(Detail()->Zobraz);
+    EXPECT_EQ(AktIDPODN, reg_.podn["cyril"]);
+    Detail()->unload();
+    QApplication::processEvents();
+    okno.cmdVlozit->click();
+    ASSERT_NE(Detail(), nullptr);
+    EXPECT_TRUE(Detail()->Novy);
+    Detail()->unload();
+    QApplication::processEvents();
 
     // A row held by another user: the lock message and nothing else.
     Klik(Riadok(QStringLiteral("Cyril")));
@@ -444,25 +471,12 @@ TEST_P(frmPODN_TABTest, DetailButtonsWithoutDetailWindow) {
                         {reg_.podn["cyril"]});
     env_.messages.clear();
     okno.cmdOpravit->click();
-    EXPECT_EQ(env_.messages.texts(),
-              QStringList{QStringLiteral("Tento záznam je upravovaný iným používateľom!\n"
-                                         "               Zopakujte úpravu neskôr")});
+    EXPECT_EQ(env_.messages.texts(), QStringList{editing::SpravaUpravovany(false)});
+    EXPECT_EQ(Detail(), nullptr);
     EXPECT_TRUE(okno.cmdOpravit->isEnabled());
-
-    // An installed detail window whose Load fails: back to no row chosen.
-    RezimDetailu rezim = RezimDetailu::Novy;
-    frmPODN_TAB::NastavNacitanieDetailu([&](RezimDetailu r, frmPODN_TAB*) {
-        rezim = r;
-        return nullptr;
-    });
-    env_.messages.clear();
-    Klik(Riadok(QStringLiteral("Trojka")));
-    emit Grid()->rowDoubleClicked(Riadok(QStringLiteral("Trojka")));
-    EXPECT_EQ(rezim, RezimDetailu::Zobraz);
-    EXPECT_TRUE(env_.messages.boxes.isEmpty());
     EXPECT_TRUE(Grid()->isEnabled());
-    EXPECT_FALSE(okno.cmdZobrazit->isEnabled());
 
+    const QString nedostupne = QStringLiteral("Táto časť programu zatiaľ nie je k dispozícii.");
     for (QPushButton* b : {okno.cmdExport, okno.cmdTlacVyh}) {
         env_.messages.clear();
         b->click();
