@@ -165,6 +165,20 @@ Vysledok Importuj(Connection& conn, const QString& subor, Sposob sposob, const Q
         }
     }
 
+    platform::db::PreparedStatement vlozPODN =
+        conn.prepareInsert(kVlozPODN, QStringLiteral("IDPODN"));
+    platform::db::PreparedStatement vlozPREV =
+        conn.prepareInsert(kVlozPREV, QStringLiteral("IDPREV"));
+    platform::db::PreparedStatement upravPODN = conn.prepare(QStringLiteral(
+        "UPDATE PODN SET ICO = ?, FIRMA = ?, FOBEC = ?, FULICA = ?, PSC = ?, STAV = '1', "
+        "VLASTNY = FALSE WHERE IDPODN = ?"));
+    platform::db::PreparedStatement upravPODNsTelefonom = conn.prepare(QStringLiteral(
+        "UPDATE PODN SET ICO = ?, FIRMA = ?, FOBEC = ?, FULICA = ?, PSC = ?, TELEFON = ?, "
+        "STAV = '1', VLASTNY = FALSE WHERE IDPODN = ?"));
+    platform::db::PreparedStatement upravPREV = conn.prepare(QStringLiteral(
+        "UPDATE PREV SET IDPODN = ?, KOD_PREV = ?, OBEC = ?, ULICA = ?, PREDMET = ?, STAV = '1' "
+        "WHERE IDPREV = ?"));
+
     const QString bezKodu = QStringLiteral("A000000");
     const QString spojka = QLatin1Char(' ') + oddelovac + QLatin1Char(' ');
     int pocitadlo = 0;
@@ -179,30 +193,21 @@ Vysledok Importuj(Connection& conn, const QString& subor, Sposob sposob, const Q
 
         if (sposob == Sposob::Nahradit) {
             if (novySubjekt)
-                idSubjektu =
-                    conn.insert(kVlozPODN, {r.ico, r.firma, r.fobec, r.fulica, r.psc, r.telefon},
-                                QStringLiteral("IDPODN"));
+                idSubjektu = vlozPODN.insert({r.ico, r.firma, r.fobec, r.fulica, r.psc, r.telefon});
         } else {
             const QString k = kluc(r.ico);
             auto it = subjekty.find(k);
             if (it != subjekty.end()) {
                 idSubjektu = it->id;
                 if (it->bezTelefonu) {
-                    conn.execute(QStringLiteral("UPDATE PODN SET ICO = ?, FIRMA = ?, FOBEC = ?, "
-                                                "FULICA = ?, PSC = ?, TELEFON = ?, STAV = '1', "
-                                                "VLASTNY = FALSE WHERE IDPODN = ?"),
-                                 {r.ico, r.firma, r.fobec, r.fulica, r.psc, r.telefon, idSubjektu});
+                    upravPODNsTelefonom.execute(
+                        {r.ico, r.firma, r.fobec, r.fulica, r.psc, r.telefon, idSubjektu});
                     it->bezTelefonu = r.telefon.toString().isEmpty();
                 } else {
-                    conn.execute(QStringLiteral("UPDATE PODN SET ICO = ?, FIRMA = ?, FOBEC = ?, "
-                                                "FULICA = ?, PSC = ?, STAV = '1', VLASTNY = FALSE "
-                                                "WHERE IDPODN = ?"),
-                                 {r.ico, r.firma, r.fobec, r.fulica, r.psc, idSubjektu});
+                    upravPODN.execute({r.ico, r.firma, r.fobec, r.fulica, r.psc, idSubjektu});
                 }
             } else {
-                idSubjektu =
-                    conn.insert(kVlozPODN, {r.ico, r.firma, r.fobec, r.fulica, r.psc, r.telefon},
-                                QStringLiteral("IDPODN"));
+                idSubjektu = vlozPODN.insert({r.ico, r.firma, r.fobec, r.fulica, r.psc, r.telefon});
                 subjekty.insert(k, {idSubjektu, r.telefon.toString().isEmpty()});
             }
         }
@@ -225,17 +230,15 @@ Vysledok Importuj(Connection& conn, const QString& subor, Sposob sposob, const Q
         if (generovany) kodPrev = DalsieC(pocitadloKodov++);
         const QVariantList hodnoty{idSubjektu, kodPrev, r.obec, r.ulica, predmet};
         if (sposob == Sposob::Nahradit) {
-            conn.execute(kVlozPREV, hodnoty);
+            vlozPREV.execute(hodnoty);
             continue;
         }
         const QString k = kluc(kodPrev);
         const auto it = generovany ? prevadzky.end() : prevadzky.find(k);
         if (it != prevadzky.end()) {
-            conn.execute(QStringLiteral("UPDATE PREV SET IDPODN = ?, KOD_PREV = ?, OBEC = ?, "
-                                        "ULICA = ?, PREDMET = ?, STAV = '1' WHERE IDPREV = ?"),
-                         {idSubjektu, kodPrev, r.obec, r.ulica, predmet, *it});
+            upravPREV.execute({idSubjektu, kodPrev, r.obec, r.ulica, predmet, *it});
         } else {
-            const qint64 id = conn.insert(kVlozPREV, hodnoty, QStringLiteral("IDPREV"));
+            const qint64 id = vlozPREV.insert(hodnoty);
             if (!kodPrev.isNull() && !prevadzky.contains(k)) prevadzky.insert(k, id);
         }
     }
