@@ -2,6 +2,7 @@
 
 #include "core/services/Globals.h"
 #include "core/startup/Start.h"
+#include "editing/Registracia.h"
 #include "import/Registracia.h"
 #include "platform/ui/Application.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     // The connection closes before Qt's own globals go away, however the program ends.
     platform::ui::Application::setAtEnd([] { ConnGlob.reset(); });
+    RegistrujOknaEditovania();
     RegistrujOknaImportu();
     if (!Main()) return 0;
     const int result = QApplication::exec();
