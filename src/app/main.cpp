@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     // The connection closes before Qt's own globals go away, however the program ends.
     platform::ui::Application::setAtEnd([] { ConnGlob.reset(); });
-    RegistrujOknaEditacie();
+    RegistrujOknaEditovania();
     if (!Main()) return 0;
     const int result = QApplication::exec();
     ConnGlob.reset();
