@@ -3,6 +3,8 @@
 #include "core/services/Globals.h"
 #include "core/startup/Start.h"
 #include "editing/Registracia.h"
+#include "import/Registracia.h"
+#include "lists/Registracia.h"
 #include "platform/ui/Application.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
     // The connection closes before Qt's own globals go away, however the program ends.
     platform::ui::Application::setAtEnd([] { ConnGlob.reset(); });
     RegistrujOknaEditovania();
+    RegistrujOknaZoznamov();
+    RegistrujOknaImportu();
     if (!Main()) return 0;
     const int result = QApplication::exec();
     ConnGlob.reset();

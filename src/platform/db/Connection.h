@@ -8,14 +8,35 @@
 
 #include "Rowset.h"
 
+class QSqlQuery;
+
 namespace platform::db {
 
 enum class Provider { SQLite, PostgreSQL };
+
+// What a confined query (SQL that a user wrote) may do: read the named tables and nothing else,
+// for at most the time limit.
+struct Confinement {
+    QStringList readableTables;
+    int timeLimitMs = 60000;
+    // PostgreSQL: a role that holds SELECT on the readable tables only; the session's login must
+    // be a member of it.
+    QString postgresRole;
+};
+
+// One column of a table as the database declares it: the name in the register's spelling and
+// the declared type in lower case ("text", "integer", "character varying", "date", ...).
+struct ColumnInfo {
+    QString name;
+    QString type;
+};
 
 // "PostgreSQL" (any case) selects the server; every other name, the old Jet provider included,
 // selects the embedded SQLite database.
 Provider providerFromName(const QString& name);
 QString providerName(Provider provider);
+
+class PreparedStatement;
 
 // One open database connection. `?` parameters are bound in order; every driver error is
 // raised as an AppError with a database error number (DbErrors.h).
@@ -46,6 +67,24 @@ public:
     // key column; on PostgreSQL the statement gets RETURNING idColumn).
     qint64 insert(const QString& sql, const QVariantList& params, const QString& idColumn);
 
+    // For statements run many times: parsed once, then only the values travel.
+    PreparedStatement prepare(const QString& sql);
+    // An INSERT prepared once; each PreparedStatement::insert returns the new row's id, as
+    // insert() does.
+    PreparedStatement prepareInsert(const QString& sql, const QString& idColumn);
+
+    // Runs one SELECT confined (see Confinement). SQLite: on a read-only companion connection
+    // to the same file whose authorizer allows reading the readable tables only (everything
+    // else is refused when the statement is prepared) and whose progress handler ends the
+    // query at the time limit. PostgreSQL: in a READ ONLY transaction under the role, with a
+    // statement timeout, always rolled back. A query that runs out of time raises
+    // DB_E_CANCELED; one that reaches for anything else raises the engine's refusal.
+    Rowset queryConfined(const QString& sql, const QVariantList& params,
+                         const Confinement& confinement) const;
+
+    // The columns of a table in declared order; empty when there is no such table.
+    QList<ColumnInfo> columns(const QString& table) const;
+
     void begin();
     void commit();
     void rollback();
@@ -63,6 +102,8 @@ public:
 
 private:
     Connection(Provider provider, QString path, QString name);
+    static std::unique_ptr<Connection> openImpl(Provider provider, const QString& path,
+                                                bool readOnly);
     QSqlDatabase db() const;
     // PostgreSQL: the name of the table with this oid (cached), "" for none.
     QString postgresTableName(unsigned oid) const;
@@ -72,6 +113,27 @@ private:
     QString name_;
     bool inTransaction_ = false;
     mutable QHash<unsigned, QString> pgTableNames_;
+    mutable std::unique_ptr<Connection> readOnlyCompanion_;  // SQLite: confined queries
+};
+
+// A statement prepared once and run many times with new values (bulk writes). Values follow
+// the rules of Connection::execute. Valid while its connection is open.
+class PreparedStatement {
+public:
+    PreparedStatement(PreparedStatement&&) noexcept;
+    PreparedStatement& operator=(PreparedStatement&&) noexcept;
+    ~PreparedStatement();
+    // Returns the number of rows the statement changed.
+    int execute(const QVariantList& params);
+    // Only for a statement from prepareInsert: runs it and returns the id of the new row.
+    qint64 insert(const QVariantList& params);
+
+private:
+    friend class Connection;
+    PreparedStatement(Provider provider, std::unique_ptr<QSqlQuery> query);
+    Provider provider_;
+    std::unique_ptr<QSqlQuery> query_;
+    bool returnsId_ = false;
 };
 
 // Rolls back unless committed.
