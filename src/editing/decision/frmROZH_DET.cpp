@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 
 #include "core/lists/Masky.h"
-#include "core/mainwindow/MenuOkna.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
+#include "editing/documents/PrikazyDokumentov.h"
 #include "editing/protocol/Rozlozenie.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskBox.h"
@@ -376,11 +376,12 @@ void frmROZH_DET::cmdZrusit_Click() {
 }
 
 void frmROZH_DET::cmdRTF_Click() {
-    sChybou(QStringLiteral("18-7"), [] { OznamNedostupne(); });
+    // The document commands report their own errors ("18-7", "18-8").
+    if (Zobraz) dokumenty::ExportRTF(this, {txtRozh->text(), AktIDPODN, AktIDPREV, AktIDROZH});
 }
 
 void frmROZH_DET::cmdTlac_Click() {
-    sChybou(QStringLiteral("18-8"), [] { OznamNedostupne(); });
+    if (Zobraz) dokumenty::TlacWORD(this, {txtRozh->text(), AktIDPODN, AktIDPREV, AktIDROZH});
 }
 
 void frmROZH_DET::VolajOtvaraca(editing::Otvarac& otvarac) {

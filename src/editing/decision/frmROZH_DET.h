@@ -3,6 +3,7 @@
 #include <array>
 
 #include "editing/decision/Rozhodnutie.h"
+#include "editing/kinds/SledovanieDruhov.h"
 #include "editing/protocol/DetailneOkno.h"
 
 class QComboBox;
@@ -19,7 +20,7 @@ class MaskBox;
 // The decision detail window: one row of ROZH of the establishment open in the establishment
 // window, with its kind, dates, fees and reason, and the two document commands. It always calls
 // its opener's Aktualizuj when it closes.
-class frmROZH_DET : public editing::DetailneOkno {
+class frmROZH_DET : public editing::DetailneOkno, public SledovanieDruhov {
     Q_OBJECT
 public:
     explicit frmROZH_DET(QWidget* parent = nullptr);
@@ -27,7 +28,7 @@ public:
     // Fills the kind combo from CISELNIK (errors reported here).
     void NaplnCbo();
     // The kind combo follows the current kinds; the chosen kind (txtRozh) stays.
-    void AktualizaciaCbo();
+    void AktualizaciaCbo() override;
     // Shows the decision in the boxes; the boxes stay as they were when it is gone.
     void ZobrazDetailRozh(qint32 idr);
     // 1: view, 2: edit and new.

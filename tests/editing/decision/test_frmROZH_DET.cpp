@@ -9,6 +9,7 @@
 
 #include "editing/decision/Rozhodnutie.h"
 #include "editing/decision/frmROZH_DET.h"
+#include "editing/kinds/SledovanieDruhov.h"
 #include "platform/ui/MaskBox.h"
 #include "support/DetailTest.h"
 
@@ -194,7 +195,7 @@ TEST_P(RozhDetTest, ChangesOfOtherWorkstationsWhileTheWindowIsOpen) {
     ASSERT_TRUE(okno);
     okno->cboRozh->setCurrentIndex(okno->cboRozh->findData(QStringLiteral("01")));
     db().execute(QStringLiteral("INSERT INTO CISELNIK (KOD, TEXT) VALUES ('04', 'Archív')"));
-    okno->AktualizaciaCbo();
+    AktualizujOknaRozhodnuti();  // as the kinds window does after a save
     EXPECT_EQ(okno->cboRozh->count(), 4);
     EXPECT_EQ(okno->cboRozh->itemText(0), QStringLiteral("Archív"));
     EXPECT_EQ(okno->cboRozh->currentText(), QStringLiteral("Súhlas"));
