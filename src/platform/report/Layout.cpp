@@ -1,6 +1,7 @@
 #include "platform/report/Layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/db/AppError.h"
 
@@ -285,7 +286,16 @@ void Layout::place(std::vector<PlacedItem>& out, const Slice& slice, int page) c
                         break;
                     }
                 }
-                placed.lines << measurer_->fit(item.font, text, item.width);
+                if (item.shrinkToFit) {
+                    const double wide = measurer_->width(item.font, text);
+                    if (wide > item.width && item.width > 0) {
+                        // Quarter points, rounded down, no smaller than half the size.
+                        const double size =
+                            std::floor(item.font.pointSize * item.width / wide * 4) / 4;
+                        placed.font.pointSize = std::max(item.font.pointSize / 2, size);
+                    }
+                }
+                placed.lines << measurer_->fit(placed.font, text, item.width);
                 placed.lineHeight = measurer_->lineHeight(item.font);
             }
         }

@@ -57,7 +57,8 @@ struct PlacedItem {
 //  - a band is as high as its section, or higher where a visible item reaches below it;
 //  - a text item that may grow wraps in its width; items that start below its original bottom
 //    move down by its growth, and so does the band's bottom;
-//  - any other text prints on one line, cut to the characters that fit its width;
+//  - any other text prints on one line, cut to the characters that fit its width (after
+//    shrinking, for an item marked to shrink);
 //  - a band that does not fit under the bands already on a page goes to the next page; a band
 //    higher than a whole page is cut between items (or between the lines of a growing item) and
 //    continues on the next pages, so every page takes something and the pagination ends;

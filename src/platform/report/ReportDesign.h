@@ -48,6 +48,9 @@ struct Item {
     QString caption;       // Label
     QString dataColumn;    // Text: the column name, found without regard to case
     bool canGrow = false;  // text wraps in its width and pushes the items below it down
+    // Text wider than the item prints in a smaller size (down to half) before it is cut, so
+    // that a number is never shown cut short.
+    bool shrinkToFit = false;
 
     int bottom() const { return top + height; }
 };

@@ -25,6 +25,7 @@ public:
     ~ReportPreview() override;
 
     int currentPage() const { return page_; }  // 0-based
+    int pageCount() const { return layout_.pageCount(); }
     void showPage(int index);
     // Asks for a file name and writes the PDF; false when cancelled or failed (reported).
     bool savePdf();

@@ -1,5 +1,6 @@
 // Pagination and placement checked on the laid-out pages, with a measurer whose answers are
-// known: every character 100 twips wide, every line 200 twips high.
+// known: every character 100 twips wide at the report font's 8.25 pt (in proportion to the
+// size), every line 200 twips high.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,8 +14,8 @@ namespace {
 
 class FixedMeasurer : public TextMeasurer {
 public:
-    double width(const FontSpec&, const QString& text) const override {
-        return 100.0 * text.size();
+    double width(const FontSpec& font, const QString& text) const override {
+        return 100.0 * text.size() * font.pointSize / 8.25;
     }
     int lineHeight(const FontSpec&) const override { return 200; }
 };
@@ -184,6 +185,20 @@ TEST(Layout, TextThatDoesNotGrowIsCutToItsWidthAndFirstLine) {
     EXPECT_EQ(find(items, "txtA", 0)->text(), "Obchodné m");
     EXPECT_EQ(find(items, "txtA", 1)->text(), "prvý");
     EXPECT_EQ(find(items, "txtA", 2)->text(), "");
+}
+
+TEST(Layout, ItemMarkedToShrinkPrintsItsWholeTextSmaller) {
+    ReportDesign d = testDesign();
+    d.section("D").item("txtA").shrinkToFit = true;
+    d.section("D").item("txtA").width = 500;  // 5 characters at full size
+    auto data = std::make_shared<TableSource>(
+        QStringList{"A"}, std::vector<QVariantList>{{" 1."}, {" 100000."}, {QString(40, 'x')}});
+    const auto items = makeLayout(d, data).page(0);
+    EXPECT_EQ(find(items, "txtA", 0)->font.pointSize, 8.25);
+    EXPECT_EQ(find(items, "txtA", 1)->text(), " 100000.");
+    EXPECT_EQ(find(items, "txtA", 1)->font.pointSize, 5.0);
+    EXPECT_EQ(find(items, "txtA", 2)->font.pointSize, 8.25 / 2);  // never below half, then cut
+    EXPECT_EQ(find(items, "txtA", 2)->text(), QString(10, 'x'));
 }
 
 TEST(Layout, BandTallerThanAPageContinuesOnTheNextPagesLineByLine) {
