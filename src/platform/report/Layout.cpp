@@ -242,7 +242,10 @@ void Layout::paginate() {
 }
 
 void Layout::place(std::vector<PlacedItem>& out, const Slice& slice, int page) const {
-    const Band b = bandFor(slice.section, slice.row);
+    Band grown;
+    const Band* fixed = fixedBands_[slice.section] ? &*fixedBands_[slice.section] : nullptr;
+    if (!fixed) grown = band(slice.section, slice.row);
+    const Band& b = fixed ? *fixed : grown;
     const Section& s = design_.sections[slice.section];
     const int end = slice.from + slice.height;
     for (const BandItem& bi : b.items) {

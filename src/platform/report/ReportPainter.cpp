@@ -25,6 +25,7 @@ ReportPainter::ReportPainter(QPainter& painter) : painter_(painter) {}
 ReportPainter::~ReportPainter() = default;
 
 const ReportPainter::Face& ReportPainter::face(const FontSpec& spec) {
+    if (last_ && spec == lastSpec_) return *last_;
     const QString key = QStringLiteral("%1|%2|%3|%4")
                             .arg(spec.family)
                             .arg(spec.pointSize)
@@ -32,10 +33,13 @@ const ReportPainter::Face& ReportPainter::face(const FontSpec& spec) {
                             .arg(spec.italic);
     auto& slot = faces_[key];
     if (!slot) slot = std::make_shared<Face>(twipFont(spec));
+    lastSpec_ = spec;
+    last_ = slot.get();
     return *slot;
 }
 
 void ReportPainter::beginPage(double dotsPerInch, const PageSetup& setup) {
+    current_ = nullptr;  // a new page may start with the device's default font
     painter_.resetTransform();
     painter_.scale(dotsPerInch / 1440.0, dotsPerInch / 1440.0);
     painter_.translate(setup.marginLeft, setup.marginTop);
@@ -55,7 +59,10 @@ void ReportPainter::paint(const std::vector<PlacedItem>& items) {
             continue;
         }
         const Face& f = face(item.font);
-        painter_.setFont(f.font);
+        if (&f != current_) {
+            painter_.setFont(f.font);
+            current_ = &f;
+        }
         for (int k = 0; k < item.lines.size(); ++k) {
             const QString& line = item.lines.at(k);
             if (line.isEmpty()) continue;

@@ -32,6 +32,9 @@ private:
 
     QPainter& painter_;
     QHash<QString, std::shared_ptr<Face>> faces_;
+    FontSpec lastSpec_;
+    const Face* last_ = nullptr;
+    const Face* current_ = nullptr;  // the painter's font
 };
 
 // A4 in the design's orientation, the whole sheet addressable (the margins are the layout's).

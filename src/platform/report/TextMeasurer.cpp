@@ -8,7 +8,7 @@
 namespace platform::report {
 
 QString TextMeasurer::fit(const FontSpec& font, const QString& text, double maxWidth) const {
-    if (width(font, text) <= maxWidth) return text;
+    if (surelyFits(font, text, maxWidth) || width(font, text) <= maxWidth) return text;
     // Binary search on the length: widths grow with every character added.
     qsizetype lo = 0, hi = text.size();
     while (lo < hi) {
@@ -35,7 +35,7 @@ QStringList TextMeasurer::wrap(const FontSpec& font, const QString& text, double
         const QStringList words = paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (QString word : words) {
             const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
-            if (width(font, candidate) <= maxWidth) {
+            if (surelyFits(font, candidate, maxWidth) || width(font, candidate) <= maxWidth) {
                 current = candidate;
                 continue;
             }
@@ -88,10 +88,17 @@ QFont twipFont(const FontSpec& spec) {
     return font;
 }
 
+struct FontMeasurer::Face {
+    QFontMetricsF metrics;
+    // Advances of single characters of the Latin and Latin Extended blocks, -1 until asked.
+    std::vector<float> advances = std::vector<float>(0x250, -1.0f);
+    explicit Face(const QFont& font) : metrics(font) {}
+};
+
 FontMeasurer::FontMeasurer() = default;
 FontMeasurer::~FontMeasurer() = default;
 
-const QFontMetricsF& FontMeasurer::metrics(const FontSpec& spec) const {
+FontMeasurer::Face& FontMeasurer::face(const FontSpec& spec) const {
     if (last_ && spec == lastSpec_) return *last_;
     const QString key = QStringLiteral("%1|%2|%3|%4")
                             .arg(spec.family)
@@ -99,22 +106,37 @@ const QFontMetricsF& FontMeasurer::metrics(const FontSpec& spec) const {
                             .arg(spec.bold)
                             .arg(spec.italic);
     auto& slot = cache_[key];
-    if (!slot) slot = std::make_shared<QFontMetricsF>(twipFont(spec));
+    if (!slot) slot = std::make_shared<Face>(twipFont(spec));
     lastSpec_ = spec;
     last_ = slot.get();
     return *last_;
 }
 
 double FontMeasurer::width(const FontSpec& font, const QString& text) const {
-    return metrics(font).horizontalAdvance(text);
+    return face(font).metrics.horizontalAdvance(text);
 }
 
 int FontMeasurer::lineHeight(const FontSpec& font) const {
-    return static_cast<int>(std::ceil(metrics(font).lineSpacing()));
+    return static_cast<int>(std::ceil(face(font).metrics.lineSpacing()));
+}
+
+bool FontMeasurer::surelyFits(const FontSpec& font, const QString& text, double maxWidth) const {
+    // The sum of the characters' own advances, with room for what kerning and shaping change;
+    // most texts of a list fit by far, and this spares shaping them twice.
+    Face& f = face(font);
+    double sum = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= f.advances.size()) return false;
+        float& advance = f.advances[u];
+        if (advance < 0) advance = static_cast<float>(f.metrics.horizontalAdvance(c));
+        sum += advance;
+    }
+    return sum * 1.05 + 20 <= maxWidth;
 }
 
 double FontMeasurer::ascent(const FontSpec& font) const {
-    return metrics(font).ascent();
+    return face(font).metrics.ascent();
 }
 
 }  // namespace platform::report

@@ -21,6 +21,9 @@ public:
     // Distance between the tops of two wrapped lines.
     virtual int lineHeight(const FontSpec& font) const = 0;
 
+    // A quick answer that text fits into maxWidth; false when unsure (fit then measures).
+    virtual bool surelyFits(const FontSpec&, const QString&, double) const { return false; }
+
     // The longest start of text (whole characters) that fits into width.
     QString fit(const FontSpec& font, const QString& text, double maxWidth) const;
     // Text broken into lines no wider than maxWidth: at line breaks, then between words, and
@@ -46,12 +49,14 @@ public:
     double width(const FontSpec& font, const QString& text) const override;
     int lineHeight(const FontSpec& font) const override;
     double ascent(const FontSpec& font) const;
+    bool surelyFits(const FontSpec& font, const QString& text, double maxWidth) const override;
 
 private:
-    const QFontMetricsF& metrics(const FontSpec& font) const;
-    mutable QHash<QString, std::shared_ptr<QFontMetricsF>> cache_;
+    struct Face;
+    Face& face(const FontSpec& font) const;
+    mutable QHash<QString, std::shared_ptr<Face>> cache_;
     mutable FontSpec lastSpec_;
-    mutable const QFontMetricsF* last_ = nullptr;
+    mutable Face* last_ = nullptr;
 };
 
 }  // namespace platform::report
