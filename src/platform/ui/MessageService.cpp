@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -128,6 +129,18 @@ public:
 };
 
 }  // namespace
+
+QString MessageService::inputBox(QWidget* parent, const QString& prompt, const QString& title) {
+    if (!haveWidgets()) return QString();
+    QInputDialog dialog(parent ? parent : QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Zrušiť"));
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.textValue();
+}
 
 MessageService& MessageService::instance() {
     static QtMessageService real;
