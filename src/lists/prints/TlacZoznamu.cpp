@@ -5,7 +5,10 @@
 
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
+#include "lists/common/Filter.h"
+#include "lists/common/ZoznamDotaz.h"
 #include "lists/prints/frmTLAC_VYH.h"
+#include "lists/register/frmPODN_TAB.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/MessageService.h"
@@ -52,6 +55,11 @@ QString adresa(const QString& tabulka, const QString& ulica, const QString& obec
         .arg(tabulka, ulica, obec);
 }
 
+// Where the errors of a print are reported: the code of the list window's print.
+QString Miesto(ZdrojTlace zdroj) {
+    return zdroj == ZdrojTlace::Evidencia ? QStringLiteral("3-17") : QStringLiteral("1-17");
+}
+
 }  // namespace
 
 QStringList PolozkyTriedenia(ZdrojTlace zdroj) {
@@ -64,11 +72,11 @@ int PredvolenaPoloha(ZdrojTlace zdroj) {
     return zdroj == ZdrojTlace::Evidencia ? 2 : 0;
 }
 
-QString TextTriedenia(ZdrojTlace zdroj, int poloha) {
+QString Zoradenie(ZdrojTlace zdroj, int poloha) {
     const auto zoznam = triedenia(zdroj);
     if (poloha < 0 || poloha >= static_cast<int>(zoznam.size()) || !zoznam[poloha].stlpec)
         return {};
-    return QStringLiteral(" ORDER BY %1 COLLATE SK NULLS FIRST").arg(QLatin1String(zoznam[poloha].stlpec));
+    return QStringLiteral("%1 COLLATE SK NULLS FIRST").arg(QLatin1String(zoznam[poloha].stlpec));
 }
 
 Zostava ZostavaPre(ZdrojTlace zdroj, const TlacoveVolby& volby) {
@@ -144,9 +152,7 @@ std::unique_ptr<platform::report::Layout> PripravTlac(platform::db::Connection& 
 void TlacZoznamu(ZdrojTlace zdroj, const QString& sql, const QVariantList& hodnoty,
                  const TlacoveVolby& volby, QWidget* okno) {
     if (!volby.TlacZos) return;
-    const QString miesto =
-        zdroj == ZdrojTlace::Evidencia ? QStringLiteral("3-17") : QStringLiteral("1-17");
-    sChybou(miesto, [&] {
+    sChybou(Miesto(zdroj), [&] {
         KurzorCakaj(true);
         auto layout = PripravTlac(conn(), ZostavaPre(zdroj, volby), sql, hodnoty, volby,
                                   PataZostavy, QDate::currentDate());
@@ -160,19 +166,26 @@ void TlacZoznamu(ZdrojTlace zdroj, const QString& sql, const QVariantList& hodno
     });
 }
 
-void TlacitZoznam(ZdrojTlace zdroj, QWidget* okno, const TvorbaDotazu& dotaz) {
+DotazTlace DotazPreTlac(ZdrojTlace zdroj, const TlacoveVolby& volby) {
+    const auto dotaz =
+        zoznamy::DotazZoznamu(zdroj == ZdrojTlace::Evidencia ? zoznamy::DruhZoznamu::Subjekty
+                                                             : zoznamy::DruhZoznamu::Prevadzky,
+                              VyberZostavy(ZostavaPre(zdroj, volby)), zoznamy::AktualnyFilter(),
+                              Zoradenie(zdroj, volby.Triedenie));
+    return {dotaz.sql(), dotaz.hodnoty};
+}
+
+void TlacitZoznam(ZdrojTlace zdroj, QWidget* okno) {
     const TlacoveVolby volby = frmTLAC_VYH::Zobraz(zdroj);
     QCoreApplication::processEvents();  // let the list window repaint under the closed dialog
     if (!volby.TlacZos) return;
-    const QString miesto =
-        zdroj == ZdrojTlace::Evidencia ? QStringLiteral("3-17") : QStringLiteral("1-17");
-    DotazTlace d;
-    if (!sChybou(miesto, [&] {
-            d = dotaz(VyberZostavy(ZostavaPre(zdroj, volby)),
-                      TextTriedenia(zdroj, volby.Triedenie));
-        }))
-        return;
-    TlacZoznamu(zdroj, d.sql, d.hodnoty, volby, okno);
+    DotazTlace dotaz;
+    if (!sChybou(Miesto(zdroj), [&] { dotaz = DotazPreTlac(zdroj, volby); })) return;
+    TlacZoznamu(zdroj, dotaz.sql, dotaz.hodnoty, volby, okno);
+}
+
+void RegistrujTlacZoznamov() {
+    frmPODN_TAB::NastavTlac([](frmPODN_TAB* okno) { TlacitZoznam(ZdrojTlace::Evidencia, okno); });
 }
 
 }  // namespace tlac

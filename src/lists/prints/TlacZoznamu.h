@@ -39,11 +39,10 @@ namespace tlac {
 // The order entries of cboTried for each caller, in their positions.
 QStringList PolozkyTriedenia(ZdrojTlace zdroj);
 int PredvolenaPoloha(ZdrojTlace zdroj);
-// The ORDER BY the position stands for, Slovak order for every text and empty values first on
-// both engines; "" for "žiadne" (no order)
-// and for a position out of range. "Právna forma" orders by the business name: the register
-// keeps no legal form.
-QString TextTriedenia(ZdrojTlace zdroj, int poloha);
+// What follows ORDER BY for the position: Slovak order for every text and empty values first
+// on both engines; "" for "žiadne" (no order) and for a position out of range. "Právna forma"
+// orders by the business name: the register keeps no legal form.
+QString Zoradenie(ZdrojTlace zdroj, int poloha);
 
 Zostava ZostavaPre(ZdrojTlace zdroj, const TlacoveVolby& volby);
 // The report's select list (its aliases are the bound columns); the running number `PC` is not
@@ -71,6 +70,11 @@ private:
     platform::db::Rowset rows_;
 };
 
+struct DotazTlace {
+    QString sql;
+    QVariantList hodnoty;
+};
+
 // Reads the rows of the print query and lays the report out; nullptr when it has no row.
 // Errors (the database refusing the query, the layout) are thrown as AppError.
 std::unique_ptr<platform::report::Layout> PripravTlac(platform::db::Connection& conn,
@@ -85,15 +89,14 @@ std::unique_ptr<platform::report::Layout> PripravTlac(platform::db::Connection& 
 void TlacZoznamu(ZdrojTlace zdroj, const QString& sql, const QVariantList& hodnoty,
                  const TlacoveVolby& volby, QWidget* okno);
 
-// The print query of a list window: its shared-filter query builder given the report's select
-// list and the chosen ORDER BY ("" = none), without a row limit.
-struct DotazTlace {
-    QString sql;
-    QVariantList hodnoty;
-};
-using TvorbaDotazu = std::function<DotazTlace(const QString& vyber, const QString& triedenie)>;
+// The print query: the report's select list over the committed shared filter through the list
+// query builder, in the chosen order, without a row limit.
+DotazTlace DotazPreTlac(ZdrojTlace zdroj, const TlacoveVolby& volby);
 
 // The click of "Tlač" (cmdTlacVyh) of a list window: the options dialog, then the print.
-void TlacitZoznam(ZdrojTlace zdroj, QWidget* okno, const TvorbaDotazu& dotaz);
+void TlacitZoznam(ZdrojTlace zdroj, QWidget* okno);
+
+// Installs the print as the list windows' "Tlač".
+void RegistrujTlacZoznamov();
 
 }  // namespace tlac

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "core/services/Globals.h"
+#include "lists/common/Filter.h"
 #include "lists/prints/TlacZoznamu.h"
 #include "platform/report/ReportPainter.h"
 #include "platform/report/ReportPreview.h"
@@ -22,23 +23,11 @@ using platform::report::PlacedItem;
 
 namespace {
 
-// The print query in the form the list windows build it: the rows of the shared filter through
-// an id subquery, so that an entity with several matching establishments prints once.
-QString entityQuery(const QString& filter, int position) {
-    QString sql = QStringLiteral("SELECT") + tlac::VyberZostavy(Zostava::DataReport2) +
-                  QStringLiteral("FROM PODN");
-    if (!filter.isEmpty())
-        sql += QStringLiteral(
-                   " WHERE PODN.IDPODN IN (SELECT PODN.IDPODN FROM PODN LEFT JOIN PREV "
-                   "ON PODN.IDPODN = PREV.IDPODN WHERE %1)")
-                   .arg(filter);
-    return sql + tlac::TextTriedenia(ZdrojTlace::Evidencia, position);
-}
-
-QString overviewQuery(Zostava zostava, int position) {
-    return QStringLiteral("SELECT") + tlac::VyberZostavy(zostava) +
-           QStringLiteral("FROM PREV LEFT JOIN PODN ON PODN.IDPODN = PREV.IDPODN") +
-           tlac::TextTriedenia(ZdrojTlace::Prehlad, position);
+// The print query as "Tlač" builds it: the committed shared filter through the list builder.
+tlac::DotazTlace query(ZdrojTlace zdroj, const TlacoveVolby& v,
+                       const zoznamy::Filter& filter = {}) {
+    zoznamy::PotvrdFilter(filter);
+    return tlac::DotazPreTlac(zdroj, v);
 }
 
 // Text of the named item in every detail row of every page, in print order.
@@ -56,13 +45,15 @@ const PlacedItem* find(const std::vector<PlacedItem>& items, const QString& name
     return nullptr;
 }
 
-TlacoveVolby volby(const QString& zahlavie, bool cis = true, bool bold = false, qint16 typ = 1) {
+TlacoveVolby volby(const QString& zahlavie, bool cis = true, bool bold = false, qint16 typ = 1,
+                   int triedenie = 1) {
     TlacoveVolby v;
     v.TlacZos = true;
     v.Zahlavie = zahlavie;
     v.Cis = cis;
     v.Bold = bold;
     v.TypZos = typ;
+    v.Triedenie = triedenie;
     return v;
 }
 
@@ -76,6 +67,7 @@ protected:
     void SetUp() override {
         ConnGlobTest::SetUp();
         if (IsSkipped()) return;
+        zoznamy::VymazFilter();
         auto& c = *ConnGlob;
         const auto entity = [&](const char* ico, const char* firma, const QVariant& obec,
                                 const QVariant& psc) {
@@ -106,9 +98,10 @@ protected:
         prevadzka(hrad, "Zámocká 1", "Reštaurácia", QStringLiteral("pohostinstvo"));
     }
 
-    std::unique_ptr<Layout> prepare(Zostava zostava, const QString& sql, const TlacoveVolby& v,
-                                    const QVariantList& params = {}) {
-        return tlac::PripravTlac(*ConnGlob, zostava, sql, params, v,
+    std::unique_ptr<Layout> prepare(ZdrojTlace zdroj, const TlacoveVolby& v,
+                                    const zoznamy::Filter& filter = {}) {
+        const auto q = query(zdroj, v, filter);
+        return tlac::PripravTlac(*ConnGlob, tlac::ZostavaPre(zdroj, v), q.sql, q.hodnoty, v,
                                  QStringLiteral("Mestský úrad Žilina"), QDate(2026, 12, 17));
     }
 
@@ -129,7 +122,7 @@ TEST_P(ListPrint, OrderChosenInTheDialogDecidesRowsAndRunningNumbers) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);
-        auto layout = prepare(Zostava::DataReport2, entityQuery({}, c.position), volby("Zoznam"));
+        auto layout = prepare(ZdrojTlace::Evidencia, volby("Zoznam", true, false, 1, c.position));
         ASSERT_TRUE(layout);
         if (c.position == 4) {
             EXPECT_EQ(column(*layout, "Text4"),
@@ -140,24 +133,23 @@ TEST_P(ListPrint, OrderChosenInTheDialogDecidesRowsAndRunningNumbers) {
         EXPECT_EQ(column(*layout, "Text6"), (QStringList{" 1.", " 2.", " 3.", " 4.", " 5."}));
     }
     // "žiadne": no order at all, every entity once.
-    EXPECT_FALSE(entityQuery({}, 0).contains("ORDER BY"));
-    EXPECT_EQ(column(*prepare(Zostava::DataReport2, entityQuery({}, 0), volby("")), "Text2").size(),
+    EXPECT_FALSE(query(ZdrojTlace::Evidencia, volby("", true, false, 1, 0)).sql.contains("ORDER"));
+    EXPECT_EQ(column(*prepare(ZdrojTlace::Evidencia, volby("", true, false, 1, 0)), "Text2").size(),
               5);
 }
 
 TEST_P(ListPrint, EntityMatchedByThreeEstablishmentsPrintsOnce) {
-    auto layout =
-        prepare(Zostava::DataReport2, entityQuery(QStringLiteral("JETLIKE(PREV.ULICA, ?)"), 2),
-                volby("K"), {QStringLiteral("Kvetná%")});
+    const zoznamy::Filter kvetna{
+        "JETLIKE(PREV.ULICA, ?)", {QStringLiteral("Kvetná%")}, true, false};
+    auto layout = prepare(ZdrojTlace::Evidencia, volby("K", true, false, 1, 2), kvetna);
     ASSERT_TRUE(layout);
     EXPECT_EQ(column(*layout, "Text2"), QStringList{"Čierna s.r.o."});
     EXPECT_EQ(column(*layout, "Text5"), QStringList{"01001"});
 }
 
 TEST_P(ListPrint, NoRowMeansNoLayoutAndTheMessage) {
-    EXPECT_EQ(prepare(Zostava::DataReport2, entityQuery(QStringLiteral("PREV.ULICA = ?"), 2),
-                      volby(""), {QStringLiteral("Nikde")}),
-              nullptr);
+    const zoznamy::Filter nikde{"PREV.ULICA = ?", {QStringLiteral("Nikde")}, true, false};
+    EXPECT_EQ(prepare(ZdrojTlace::Evidencia, volby(""), nikde), nullptr);
 
     int previews = 0;
     QTimer::singleShot(0, [&] {
@@ -166,8 +158,8 @@ TEST_P(ListPrint, NoRowMeansNoLayoutAndTheMessage) {
             QApplication::activeModalWidget()->close();
         }
     });
-    tlac::TlacZoznamu(ZdrojTlace::Evidencia, entityQuery(QStringLiteral("PREV.ULICA = ?"), 2),
-                      {QStringLiteral("Nikde")}, volby(""), nullptr);
+    const auto q = query(ZdrojTlace::Evidencia, volby(""), nikde);
+    tlac::TlacZoznamu(ZdrojTlace::Evidencia, q.sql, q.hodnoty, volby(""), nullptr);
     QApplication::processEvents();
     EXPECT_EQ(previews, 0);
     ASSERT_EQ(env.messages.boxes.size(), 1);
@@ -186,8 +178,9 @@ TEST_P(ListPrint, PrintOpensTheModalPreviewAndErrorsCarryTheCallersCode) {
         pages = preview->pageCount();
         preview->close();
     });
-    tlac::TlacZoznamu(ZdrojTlace::Prehlad, overviewQuery(Zostava::DataReport4, 1), {},
-                      volby("Prehľad", true, false, 2), nullptr);
+    const auto q = query(ZdrojTlace::Prehlad, volby("Prehľad", true, false, 2));
+    tlac::TlacZoznamu(ZdrojTlace::Prehlad, q.sql, q.hodnoty, volby("Prehľad", true, false, 2),
+                      nullptr);
     EXPECT_EQ(caption, "Tlačová zostava");
     EXPECT_EQ(pages, 1);
     EXPECT_TRUE(env.messages.boxes.isEmpty());
@@ -214,8 +207,7 @@ TEST_P(ListPrint, PrintOpensTheModalPreviewAndErrorsCarryTheCallersCode) {
 
 TEST_P(ListPrint, OverviewDesignsSetBoldAddressAndGrowTheActivities) {
     for (bool bold : {false, true}) {
-        auto overview = prepare(Zostava::DataReport3, overviewQuery(Zostava::DataReport3, 1),
-                                volby("P", true, bold));
+        auto overview = prepare(ZdrojTlace::Prehlad, volby("P", true, bold, 1));
         ASSERT_TRUE(overview);
         const auto items = overview->page(0);
         EXPECT_EQ(find(items, "Text1", 0)->font.bold, bold);
@@ -223,15 +215,13 @@ TEST_P(ListPrint, OverviewDesignsSetBoldAddressAndGrowTheActivities) {
         EXPECT_FALSE(find(items, "Text5", 0)->font.bold);
         EXPECT_EQ(find(items, "Label3")->backColor, QColor(0xE0, 0xE0, 0xE0));
 
-        auto detail = prepare(Zostava::DataReport4, overviewQuery(Zostava::DataReport4, 1),
-                              volby("D", true, bold, 2));
+        auto detail = prepare(ZdrojTlace::Prehlad, volby("D", true, bold, 2));
         ASSERT_TRUE(detail);
         const auto rows = detail->page(0);
         EXPECT_EQ(find(rows, "Text1", 0)->font.bold, bold);
         EXPECT_FALSE(find(rows, "Text6", 0)->font.bold);
     }
-    auto detail = prepare(Zostava::DataReport4, overviewQuery(Zostava::DataReport4, 1),
-                          volby("D", true, false, 2));
+    auto detail = prepare(ZdrojTlace::Prehlad, volby("D", true, false, 2));
     EXPECT_EQ(column(*detail, "Text1"), (QStringList{"Kvetná 2 Žilina ", "Kvetná 4 Žilina ",
                                                      "Kvetná 6 Žilina ", "Zámocká 1 Žilina "}));
     EXPECT_EQ(column(*detail, "Text4").first(), "Hlavná 1 Žilina 01001");
@@ -249,8 +239,8 @@ TEST_P(ListPrint, PdfCarriesHeadingDateNumbersFooterAndSlovakLetters) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
     QTemporaryDir dir;
     const auto pdf = [&](bool cis) {
-        auto layout = prepare(Zostava::DataReport2, entityQuery({}, 2),
-                              volby("Podnikateľské subjekty – Žilina", cis));
+        auto layout = prepare(ZdrojTlace::Evidencia,
+                              volby("Podnikateľské subjekty – Žilina", cis, false, 1, 2));
         const QString file = dir.filePath(cis ? "s.pdf" : "bez.pdf");
         platform::report::writePdf(*layout, file);
         QProcess p;

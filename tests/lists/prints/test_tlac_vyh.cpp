@@ -107,23 +107,23 @@ struct OrderCase {
 class PrintOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(PrintOrder, PositionStandsForItsOrder) {
-    EXPECT_EQ(tlac::TextTriedenia(GetParam().zdroj, GetParam().position),
+    EXPECT_EQ(tlac::Zoradenie(GetParam().zdroj, GetParam().position),
               QString::fromUtf8(GetParam().order));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, PrintOrder,
-    ::testing::Values(
-        OrderCase{ZdrojTlace::Evidencia, 0, ""},
-        OrderCase{ZdrojTlace::Evidencia, 1, " ORDER BY PODN.ICO COLLATE SK NULLS FIRST"},
-        OrderCase{ZdrojTlace::Evidencia, 2, " ORDER BY PODN.FIRMA COLLATE SK NULLS FIRST"},
-        OrderCase{ZdrojTlace::Evidencia, 3, " ORDER BY PODN.FIRMA COLLATE SK NULLS FIRST"},
-        OrderCase{ZdrojTlace::Evidencia, 4, " ORDER BY PODN.FOBEC COLLATE SK NULLS FIRST"},
-        OrderCase{ZdrojTlace::Evidencia, 5, " ORDER BY PODN.FULICA COLLATE SK NULLS FIRST"},
-        OrderCase{ZdrojTlace::Evidencia, 6, ""}, OrderCase{ZdrojTlace::Prehlad, 0, ""},
-        OrderCase{ZdrojTlace::Prehlad, 1, " ORDER BY PREV.ULICA COLLATE SK NULLS FIRST"},
-        OrderCase{ZdrojTlace::Prehlad, 2, " ORDER BY PREV.OBEC COLLATE SK NULLS FIRST"},
-        OrderCase{ZdrojTlace::Prehlad, 3, " ORDER BY PREV.NAZOV COLLATE SK NULLS FIRST"},
-        OrderCase{ZdrojTlace::Prehlad, 4, " ORDER BY PODN.ICO COLLATE SK NULLS FIRST"},
-        OrderCase{ZdrojTlace::Prehlad, 5, " ORDER BY PODN.FIRMA COLLATE SK NULLS FIRST"},
-        OrderCase{ZdrojTlace::Prehlad, -1, ""}));
+    ::testing::Values(OrderCase{ZdrojTlace::Evidencia, 0, ""},
+                      OrderCase{ZdrojTlace::Evidencia, 1, "PODN.ICO COLLATE SK NULLS FIRST"},
+                      OrderCase{ZdrojTlace::Evidencia, 2, "PODN.FIRMA COLLATE SK NULLS FIRST"},
+                      OrderCase{ZdrojTlace::Evidencia, 3, "PODN.FIRMA COLLATE SK NULLS FIRST"},
+                      OrderCase{ZdrojTlace::Evidencia, 4, "PODN.FOBEC COLLATE SK NULLS FIRST"},
+                      OrderCase{ZdrojTlace::Evidencia, 5, "PODN.FULICA COLLATE SK NULLS FIRST"},
+                      OrderCase{ZdrojTlace::Evidencia, 6, ""},
+                      OrderCase{ZdrojTlace::Prehlad, 0, ""},
+                      OrderCase{ZdrojTlace::Prehlad, 1, "PREV.ULICA COLLATE SK NULLS FIRST"},
+                      OrderCase{ZdrojTlace::Prehlad, 2, "PREV.OBEC COLLATE SK NULLS FIRST"},
+                      OrderCase{ZdrojTlace::Prehlad, 3, "PREV.NAZOV COLLATE SK NULLS FIRST"},
+                      OrderCase{ZdrojTlace::Prehlad, 4, "PODN.ICO COLLATE SK NULLS FIRST"},
+                      OrderCase{ZdrojTlace::Prehlad, 5, "PODN.FIRMA COLLATE SK NULLS FIRST"},
+                      OrderCase{ZdrojTlace::Prehlad, -1, ""}));
