@@ -4,6 +4,7 @@
 
 #include "core/mainwindow/MenuOkna.h"
 #include "core/services/Sluzby.h"
+#include "lists/overview/frmPREHLAD.h"
 #include "lists/prints/TlacZoznamu.h"
 #include "lists/register/frmPODN_TAB.h"
 #include "platform/ui/Form.h"
@@ -31,5 +32,8 @@ void RegistrujOknaZoznamov() {
     tlac::RegistrujTlacZoznamov();
     RegistrujOtvarac(MenuOkno::Evidencia, [](QWidget* hlavne) {
         OtvorZoznam<frmPODN_TAB>(hlavne, QStringLiteral("frmPODN_TAB"));
+    });
+    RegistrujOtvarac(MenuOkno::PrehladPrevadzok, [](QWidget* hlavne) {
+        OtvorZoznam<frmPREHLAD>(hlavne, QStringLiteral("frmPREHLAD"));
     });
 }

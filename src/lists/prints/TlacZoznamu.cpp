@@ -7,6 +7,7 @@
 #include "core/services/Sluzby.h"
 #include "lists/common/Filter.h"
 #include "lists/common/ZoznamDotaz.h"
+#include "lists/overview/frmPREHLAD.h"
 #include "lists/prints/frmTLAC_VYH.h"
 #include "lists/register/frmPODN_TAB.h"
 #include "platform/db/Connection.h"
@@ -186,6 +187,7 @@ void TlacitZoznam(ZdrojTlace zdroj, QWidget* okno) {
 
 void RegistrujTlacZoznamov() {
     frmPODN_TAB::NastavTlac([](frmPODN_TAB* okno) { TlacitZoznam(ZdrojTlace::Evidencia, okno); });
+    frmPREHLAD::NastavTlac([](frmPREHLAD* okno) { TlacitZoznam(ZdrojTlace::Prehlad, okno); });
 }
 
 }  // namespace tlac

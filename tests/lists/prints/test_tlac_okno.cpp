@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <functional>
 
@@ -12,6 +14,7 @@
 #include "lists/RegisterFixture.h"
 #include "lists/Registracia.h"
 #include "lists/common/Filter.h"
+#include "lists/overview/frmPREHLAD.h"
 #include "lists/prints/frmTLAC_VYH.h"
 #include "lists/register/frmPODN_TAB.h"
 #include "platform/report/ReportPreview.h"
@@ -115,6 +118,33 @@ TEST_P(RegisterPrint, TlacPrintsEveryRowOfTheFilterAndLeavesTheListAsItWas) {
     okno_->cmdTlacVyh->click();
     for (int i = 0; i < 30; ++i) QApplication::processEvents();
     EXPECT_FALSE(preview);
+}
+
+TEST_P(RegisterPrint, OverviewPrintsTheChosenReportOfEveryEstablishment) {
+    auto* prehlad = new frmPREHLAD();
+    QPointer<frmPREHLAD> guard(prehlad);
+    ASSERT_TRUE(prehlad->load());
+    prehlad->show();
+    const int riadky = prehlad->mshfgPODN->rows();
+
+    int pages = 0;
+    WhenModal<frmTLAC_VYH>([&](frmTLAC_VYH* dialog) {
+        EXPECT_EQ(dialog->Zdroj(), ZdrojTlace::Prehlad);
+        EXPECT_TRUE(dialog->frPrehlad->isVisible());
+        dialog->optDetail->setChecked(true);
+        dialog->cboTried->setCurrentIndex(5);
+        WhenModal<platform::report::ReportPreview>([&](platform::report::ReportPreview* preview) {
+            pages = preview->pageCount();
+            preview->close();
+        });
+        dialog->cmdTlac->click();
+    });
+    prehlad->cmdTlacVyh->click();
+    EXPECT_GE(pages, 1);
+    EXPECT_TRUE(env_.messages.boxes.isEmpty()) << env_.messages.lastText().toStdString();
+    EXPECT_EQ(prehlad->mshfgPODN->rows(), riadky);
+    prehlad->unload();
+    delete guard.data();
 }
 
 OZAR_ON_BOTH_ENGINES(RegisterPrint);
