@@ -247,3 +247,21 @@ CREATE INDEX prev_kod_prev ON PREV (KOD_PREV);
 CREATE INDEX rozh_idprev ON ROZH (IDPREV);
 CREATE INDEX rozh_druh_rozh ON ROZH (DRUH_ROZH);
 CREATE INDEX podn_ico ON PODN (ICO);
+
+-- Report queries (SQL that users write into report definitions) run in a READ ONLY transaction
+-- under this role, which may read the four register tables and nothing else. The role is shared
+-- by every register on the server; each clerk's login must be a member of it:
+--     GRANT ozar_zostavy TO clerk;
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT FROM pg_catalog.pg_roles WHERE rolname = 'ozar_zostavy') THEN
+        BEGIN
+            CREATE ROLE ozar_zostavy NOLOGIN;
+        EXCEPTION WHEN duplicate_object OR unique_violation THEN
+            NULL;  -- made meanwhile for another register on this server
+        END;
+    END IF;
+    EXECUTE format('GRANT USAGE ON SCHEMA %I TO ozar_zostavy', current_schema());
+END
+$$;
+GRANT SELECT ON PODN, PREV, ROZH, CISELNIK TO ozar_zostavy;

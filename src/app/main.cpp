@@ -2,6 +2,7 @@
 
 #include "core/services/Globals.h"
 #include "core/startup/Start.h"
+#include "editing/Registracia.h"
 #include "platform/ui/Application.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     platform::ui::Application::installTranslations();
     // The connection closes before Qt's own globals go away, however the program ends.
     platform::ui::Application::setAtEnd([] { ConnGlob.reset(); });
+    RegistrujOknaEditovania();
     if (!Main()) return 0;
     const int result = QApplication::exec();
     ConnGlob.reset();

@@ -3,9 +3,11 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -359,6 +361,11 @@ Connection::~Connection() {
 }
 
 std::unique_ptr<Connection> Connection::open(Provider provider, const QString& path) {
+    return openImpl(provider, path, false);
+}
+
+std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QString& path,
+                                                 bool readOnly) {
     if (provider == Provider::SQLite) {
         // Never let SQLite create a new empty register where the user named a missing one.
         const QFileInfo file(path);
@@ -375,7 +382,9 @@ std::unique_ptr<Connection> Connection::open(Provider provider, const QString& p
             name);
         if (provider == Provider::SQLite) {
             db.setDatabaseName(path);
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+            db.setConnectOptions(
+                readOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_READONLY")
+                         : QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
         } else {
             // The whole libpq connection string goes through as options; no password here.
             // Without a timeout an unreachable server would hold the login for minutes.
@@ -405,7 +414,7 @@ std::unique_ptr<Connection> Connection::open(Provider provider, const QString& p
             connection->execute(QStringLiteral("PRAGMA busy_timeout=10000"));
             connection->execute(QStringLiteral("PRAGMA foreign_keys=OFF"));
             // Reading the table list also refuses a file that is no database at all.
-            connection->useWalIfRegister();
+            if (!readOnly) connection->useWalIfRegister();
         } else {
             connection->execute(QStringLiteral("SET client_encoding TO 'UTF8'"));
             connection->execute(QStringLiteral("SET client_min_messages TO warning"));
@@ -599,6 +608,7 @@ void Connection::executeScript(const QString& script) {
 }
 
 void Connection::close() {
+    readOnlyCompanion_.reset();
     if (name_.isEmpty()) return;
     {
         QSqlDatabase database = QSqlDatabase::database(name_, false);
@@ -612,6 +622,123 @@ void Connection::close() {
 
 bool Connection::isOpen() const {
     return !name_.isEmpty() && QSqlDatabase::database(name_, false).isOpen();
+}
+
+// ---- confined queries ------------------------------------------------------------------
+
+namespace {
+
+struct SqliteGuard {
+    QSet<QString> tables;  // lower case
+    QElapsedTimer clock;
+    qint64 limitMs = 0;
+    bool timedOut = false;
+};
+
+int confinedAuthorizer(void* data, int action, const char* first, const char*, const char*,
+                       const char*) {
+    const auto* guard = static_cast<const SqliteGuard*>(data);
+    switch (action) {
+        case SQLITE_SELECT:
+        case SQLITE_FUNCTION:
+            return SQLITE_OK;
+        case SQLITE_READ:
+            return first && guard->tables.contains(QString::fromUtf8(first).toLower())
+                       ? SQLITE_OK
+                       : SQLITE_DENY;
+        default:
+            return SQLITE_DENY;
+    }
+}
+
+int confinedProgress(void* data) {
+    auto* guard = static_cast<SqliteGuard*>(data);
+    if (guard->clock.elapsed() <= guard->limitMs) return 0;
+    guard->timedOut = true;
+    return 1;
+}
+
+AppError timeLimitError() {
+    return dbError(DB_E_CANCELED, QStringLiteral("The query ran longer than its time limit."));
+}
+
+}  // namespace
+
+Rowset Connection::queryConfined(const QString& sql, const QVariantList& params,
+                                 const Confinement& confinement) const {
+    if (provider_ == Provider::SQLite) {
+        if (!readOnlyCompanion_) readOnlyCompanion_ = openImpl(provider_, path_, true);
+        sqlite3* handle = sqliteHandle(readOnlyCompanion_->db());
+        if (!handle) throw dbError(DB_E_CANTCONNECT, QStringLiteral("No SQLite handle."));
+        SqliteGuard guard;
+        for (const QString& table : confinement.readableTables)
+            guard.tables.insert(table.toLower());
+        guard.limitMs = confinement.timeLimitMs;
+        guard.clock.start();
+        sqlite3_set_authorizer(handle, &confinedAuthorizer, &guard);
+        sqlite3_progress_handler(handle, 1000, &confinedProgress, &guard);
+        struct Reset {
+            sqlite3* h;
+            ~Reset() {
+                sqlite3_progress_handler(h, 0, nullptr, nullptr);
+                sqlite3_set_authorizer(h, nullptr, nullptr);
+            }
+        } reset{handle};
+        try {
+            return readOnlyCompanion_->query(sql, params);
+        } catch (const AppError&) {
+            if (guard.timedOut) throw timeLimitError();
+            throw;
+        }
+    }
+
+    if (inTransaction_)
+        throw dbError(DB_E_ERRORSINCOMMAND, QStringLiteral("A transaction is already open."));
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identifier.match(confinement.postgresRole).hasMatch())
+        throw dbError(DB_E_ERRORSINCOMMAND,
+                      QStringLiteral("Invalid role name: %1").arg(confinement.postgresRole));
+    auto* self = const_cast<Connection*>(this);
+    self->execute(QStringLiteral("BEGIN TRANSACTION READ ONLY"));
+    try {
+        self->execute(QStringLiteral("SET LOCAL ROLE ") + confinement.postgresRole);
+        self->execute(QStringLiteral("SET LOCAL statement_timeout = %1")
+                          .arg(qMax(1, confinement.timeLimitMs)));
+        Rowset result = query(sql, params);
+        self->execute(QStringLiteral("ROLLBACK"));
+        return result;
+    } catch (const AppError& e) {
+        try {
+            self->execute(QStringLiteral("ROLLBACK"));
+        } catch (const AppError&) {
+        }
+        if (e.number() == DB_E_BUSY &&
+            e.description().contains(QLatin1String("statement timeout"), Qt::CaseInsensitive))
+            throw timeLimitError();
+        throw;
+    }
+}
+
+QList<ColumnInfo> Connection::columns(const QString& table) const {
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    QList<ColumnInfo> result;
+    if (!identifier.match(table).hasMatch()) return result;
+    if (provider_ == Provider::SQLite) {
+        const Rowset rs =
+            query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {QVariant(table)});
+        for (const QVariantList& row : rs.rows())
+            result.append({row.value(0).toString(), row.value(1).toString().toLower()});
+        return result;
+    }
+    const Rowset rs =
+        query(QStringLiteral("SELECT column_name, data_type FROM information_schema.columns "
+                             "WHERE table_schema = current_schema() AND table_name = ? "
+                             "ORDER BY ordinal_position"),
+              {QVariant(table.toLower())});
+    for (const QVariantList& row : rs.rows())
+        result.append({registerSpelling(table.toLower(), row.value(0).toString()),
+                       row.value(1).toString().toLower()});
+    return result;
 }
 
 }  // namespace platform::db

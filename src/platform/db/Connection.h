@@ -12,6 +12,23 @@ namespace platform::db {
 
 enum class Provider { SQLite, PostgreSQL };
 
+// What a confined query (SQL that a user wrote) may do: read the named tables and nothing else,
+// for at most the time limit.
+struct Confinement {
+    QStringList readableTables;
+    int timeLimitMs = 60000;
+    // PostgreSQL: a role that holds SELECT on the readable tables only; the session's login must
+    // be a member of it.
+    QString postgresRole;
+};
+
+// One column of a table as the database declares it: the name in the register's spelling and
+// the declared type in lower case ("text", "integer", "character varying", "date", ...).
+struct ColumnInfo {
+    QString name;
+    QString type;
+};
+
 // "PostgreSQL" (any case) selects the server; every other name, the old Jet provider included,
 // selects the embedded SQLite database.
 Provider providerFromName(const QString& name);
@@ -49,6 +66,18 @@ public:
     // key column; on PostgreSQL the statement gets RETURNING idColumn).
     qint64 insert(const QString& sql, const QVariantList& params, const QString& idColumn);
 
+    // Runs one SELECT confined (see Confinement). SQLite: on a read-only companion connection
+    // to the same file whose authorizer allows reading the readable tables only (everything
+    // else is refused when the statement is prepared) and whose progress handler ends the
+    // query at the time limit. PostgreSQL: in a READ ONLY transaction under the role, with a
+    // statement timeout, always rolled back. A query that runs out of time raises
+    // DB_E_CANCELED; one that reaches for anything else raises the engine's refusal.
+    Rowset queryConfined(const QString& sql, const QVariantList& params,
+                         const Confinement& confinement) const;
+
+    // The columns of a table in declared order; empty when there is no such table.
+    QList<ColumnInfo> columns(const QString& table) const;
+
     void begin();
     void commit();
     void rollback();
@@ -71,6 +100,8 @@ private:
     Connection(Provider provider, QString path, QString name);
     // SQLite: switches a register (never another database) to write-ahead logging.
     void useWalIfRegister();
+    static std::unique_ptr<Connection> openImpl(Provider provider, const QString& path,
+                                                bool readOnly);
     QSqlDatabase db() const;
     // PostgreSQL: the name of the table with this oid (cached), "" for none.
     QString postgresTableName(unsigned oid) const;
@@ -80,6 +111,7 @@ private:
     QString name_;
     bool inTransaction_ = false;
     mutable QHash<unsigned, QString> pgTableNames_;
+    mutable std::unique_ptr<Connection> readOnlyCompanion_;  // SQLite: confined queries
 };
 
 // Rolls back unless committed.

@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace platform::ui {
 
@@ -19,6 +20,11 @@ std::function<void()>& endHook() {
 
 std::function<void()>& atEnd() {
     static std::function<void()> work;
+    return work;
+}
+
+std::vector<std::function<void()>>& moreAtEnd() {
+    static std::vector<std::function<void()>> work;
     return work;
 }
 
@@ -53,6 +59,7 @@ void Application::endProgram() {
     // Ends at once: no window gets a close event, so no closing code runs (locks held by open
     // windows stay in the database, as they would after a crash).
     // Static destructors are skipped as well: they would run after Qt's own globals are gone.
+    for (const auto& work : moreAtEnd()) work();
     if (atEnd()) atEnd()();
     std::fflush(nullptr);
     std::_Exit(0);
@@ -60,6 +67,10 @@ void Application::endProgram() {
 
 void Application::setAtEnd(std::function<void()> work) {
     atEnd() = std::move(work);
+}
+
+void Application::addAtEnd(std::function<void()> work) {
+    moreAtEnd().push_back(std::move(work));
 }
 
 void Application::setEndHook(std::function<void()> hook) {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -148,6 +149,18 @@ void sizeFileDialog(QFileDialog* dialog) {
     if (const QScreen* screen = dialog->screen())
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     dialog->resize(size);
+}
+
+QString MessageService::inputBox(QWidget* parent, const QString& prompt, const QString& title) {
+    if (!haveWidgets()) return QString();
+    QInputDialog dialog(parent ? parent : QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Zrušiť"));
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.textValue();
 }
 
 MessageService& MessageService::instance() {

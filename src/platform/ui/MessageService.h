@@ -29,6 +29,9 @@ public:
                              const QString& filter) = 0;
     // Shows the program's help file.
     virtual void showHelp(QWidget* parent, const QString& helpFile) = 0;
+    // A modal prompt: title, prompt text, one line to type in, OK and Cancel. Returns the
+    // typed text, or "" when cancelled.
+    virtual QString inputBox(QWidget* parent, const QString& prompt, const QString& title);
 
     static MessageService& instance();
     // Replaces the service (tests); nullptr restores the real one. Does not take ownership.
