@@ -243,6 +243,7 @@ CREATE UNIQUE INDEX ciselnik_kod ON CISELNIK (KOD);
 CREATE UNIQUE INDEX hesla_meno ON HESLA (foldcase(Meno));
 
 CREATE INDEX prev_idpodn ON PREV (IDPODN);
+CREATE INDEX prev_idpodn_ulica ON PREV (IDPODN, ULICA);
 CREATE INDEX prev_kod_prev ON PREV (KOD_PREV);
 CREATE INDEX rozh_idprev ON ROZH (IDPREV);
 CREATE INDEX rozh_druh_rozh ON ROZH (DRUH_ROZH);

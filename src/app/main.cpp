@@ -3,6 +3,7 @@
 #include "core/services/Globals.h"
 #include "core/startup/Start.h"
 #include "editing/Registracia.h"
+#include "lists/Registracia.h"
 #include "platform/ui/Application.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     // The connection closes before Qt's own globals go away, however the program ends.
     platform::ui::Application::setAtEnd([] { ConnGlob.reset(); });
     RegistrujOknaEditovania();
+    RegistrujOknaZoznamov();
     if (!Main()) return 0;
     const int result = QApplication::exec();
     ConnGlob.reset();
