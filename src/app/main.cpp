@@ -3,6 +3,7 @@
 #include "core/services/Globals.h"
 #include "core/startup/Start.h"
 #include "editing/Registracia.h"
+#include "import/Registracia.h"
 #include "lists/Registracia.h"
 #include "platform/ui/Application.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     platform::ui::Application::setAtEnd([] { ConnGlob.reset(); });
     RegistrujOknaEditovania();
     RegistrujOknaZoznamov();
+    RegistrujOknaImportu();
     if (!Main()) return 0;
     const int result = QApplication::exec();
     ConnGlob.reset();

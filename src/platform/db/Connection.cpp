@@ -493,6 +493,61 @@ qint64 Connection::insert(const QString& sql, const QVariantList& params, const 
     return id;
 }
 
+PreparedStatement Connection::prepare(const QString& sql) {
+    auto q = std::make_unique<QSqlQuery>(db());
+    q->setForwardOnly(true);
+    if (!q->prepare(sql)) throw fromSqlError(provider_, q->lastError());
+    return PreparedStatement(provider_, std::move(q));
+}
+
+PreparedStatement Connection::prepareInsert(const QString& sql, const QString& idColumn) {
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identifier.match(idColumn).hasMatch())
+        throw dbError(DB_E_ERRORSINCOMMAND,
+                      QStringLiteral("Invalid key column name: %1").arg(idColumn));
+    QString statement = sql.trimmed();
+    while (statement.endsWith(QLatin1Char(';'))) statement.chop(1);
+    if (provider_ == Provider::PostgreSQL) statement += QStringLiteral(" RETURNING ") + idColumn;
+    PreparedStatement prepared = prepare(statement);
+    prepared.returnsId_ = true;
+    return prepared;
+}
+
+PreparedStatement::PreparedStatement(Provider provider, std::unique_ptr<QSqlQuery> query)
+    : provider_(provider), query_(std::move(query)) {}
+PreparedStatement::PreparedStatement(PreparedStatement&&) noexcept = default;
+PreparedStatement& PreparedStatement::operator=(PreparedStatement&&) noexcept = default;
+PreparedStatement::~PreparedStatement() = default;
+
+int PreparedStatement::execute(const QVariantList& params) {
+    for (qsizetype i = 0; i < params.size(); ++i)
+        query_->bindValue(static_cast<int>(i), toDatabase(params.at(i), provider_));
+    if (!query_->exec()) throw fromSqlError(provider_, query_->lastError());
+    return query_->numRowsAffected();
+}
+
+qint64 PreparedStatement::insert(const QVariantList& params) {
+    if (!returnsId_)
+        throw dbError(DB_E_ERRORSINCOMMAND, QStringLiteral("The statement is not an insert."));
+    const QString noRow = QStringLiteral("The insert added no row.");
+    if (provider_ == Provider::SQLite) {
+        if (execute(params) < 1) throw dbError(DB_E_ERRORSINCOMMAND, noRow);
+        sqlite3* handle = query_->driver()
+                              ? nativeHandle<sqlite3>(query_->driver()->handle(), "sqlite3*")
+                              : nullptr;
+        if (!handle) throw dbError(DB_E_CANTCONNECT, QStringLiteral("No SQLite handle."));
+        return static_cast<qint64>(sqlite3_last_insert_rowid(handle));
+    }
+    execute(params);
+    if (!query_->next()) {
+        if (query_->lastError().isValid()) throw fromSqlError(provider_, query_->lastError());
+        throw dbError(DB_E_ERRORSINCOMMAND, noRow);
+    }
+    const qint64 id = query_->value(0).toLongLong();
+    query_->finish();
+    return id;
+}
+
 void Connection::begin() {
     if (inTransaction_)
         throw dbError(DB_E_ERRORSINCOMMAND, QStringLiteral("A transaction is already open."));

@@ -8,6 +8,8 @@
 
 #include "Rowset.h"
 
+class QSqlQuery;
+
 namespace platform::db {
 
 enum class Provider { SQLite, PostgreSQL };
@@ -33,6 +35,8 @@ struct ColumnInfo {
 // selects the embedded SQLite database.
 Provider providerFromName(const QString& name);
 QString providerName(Provider provider);
+
+class PreparedStatement;
 
 // One open database connection. `?` parameters are bound in order; every driver error is
 // raised as an AppError with a database error number (DbErrors.h).
@@ -65,6 +69,12 @@ public:
     // Runs an INSERT and returns the id the database gave the new row (idColumn names the
     // key column; on PostgreSQL the statement gets RETURNING idColumn).
     qint64 insert(const QString& sql, const QVariantList& params, const QString& idColumn);
+
+    // For statements run many times: parsed once, then only the values travel.
+    PreparedStatement prepare(const QString& sql);
+    // An INSERT prepared once; each PreparedStatement::insert returns the new row's id, as
+    // insert() does.
+    PreparedStatement prepareInsert(const QString& sql, const QString& idColumn);
 
     // Runs one SELECT confined (see Confinement). SQLite: on a read-only companion connection
     // to the same file whose authorizer allows reading the readable tables only (everything
@@ -112,6 +122,26 @@ private:
     bool inTransaction_ = false;
     mutable QHash<unsigned, QString> pgTableNames_;
     mutable std::unique_ptr<Connection> readOnlyCompanion_;  // SQLite: confined queries
+};
+
+// A statement prepared once and run many times with new values (bulk writes). Values follow
+// the rules of Connection::execute. Valid while its connection is open.
+class PreparedStatement {
+public:
+    PreparedStatement(PreparedStatement&&) noexcept;
+    PreparedStatement& operator=(PreparedStatement&&) noexcept;
+    ~PreparedStatement();
+    // Returns the number of rows the statement changed.
+    int execute(const QVariantList& params);
+    // Only for a statement from prepareInsert: runs it and returns the id of the new row.
+    qint64 insert(const QVariantList& params);
+
+private:
+    friend class Connection;
+    PreparedStatement(Provider provider, std::unique_ptr<QSqlQuery> query);
+    Provider provider_;
+    std::unique_ptr<QSqlQuery> query_;
+    bool returnsId_ = false;
 };
 
 // Rolls back unless committed.
