@@ -4,6 +4,7 @@
 
 #include "core/mainwindow/MenuOkna.h"
 #include "core/services/Sluzby.h"
+#include "lists/overview/frmPREHLAD.h"
 #include "lists/register/frmPODN_TAB.h"
 #include "platform/ui/Form.h"
 
@@ -29,5 +30,8 @@ void OtvorZoznam(QWidget* hlavne, const QString& meno) {
 void RegistrujOknaZoznamov() {
     RegistrujOtvarac(MenuOkno::Evidencia, [](QWidget* hlavne) {
         OtvorZoznam<frmPODN_TAB>(hlavne, QStringLiteral("frmPODN_TAB"));
+    });
+    RegistrujOtvarac(MenuOkno::PrehladPrevadzok, [](QWidget* hlavne) {
+        OtvorZoznam<frmPREHLAD>(hlavne, QStringLiteral("frmPREHLAD"));
     });
 }

@@ -119,16 +119,70 @@ TEST_P(ProtokolTest, EveryWayOfClosingFreesTheLocks) {
     }
 }
 
+// An establishment opened for an edit after its entity was deleted: the load fails, the window
+// closes, its record lock goes back and the opener is usable again.
 TEST_P(ProtokolTest, FailedLoadReleasesTheLockAndFreesTheOpener) {
+    const qint64 prev =
+        db_->conn().insert(QStringLiteral("INSERT INTO PREV (IDPODN, ULICA) VALUES (?, 'Dlhá')"),
+                           {id_}, QStringLiteral("IDPREV"));
+    db_->conn().execute(QStringLiteral("DELETE FROM PODN"));
     Stanica a(*db_);
     ASSERT_TRUE(a.started());
-    db_->conn().execute(QStringLiteral("DELETE FROM PODN"));
-    const QStringList vystup = a(Upravit());
+    a(QStringLiteral("parent %1 0").arg(id_));
+    const QStringList vystup = a(QStringLiteral("open prev edit %1").arg(prev));
     EXPECT_TRUE(
         vystup.contains(QStringLiteral("MSG Podnikateľský subjekt bol z databázy odstránený!")));
     EXPECT_TRUE(vystup.contains(QStringLiteral("CALLBACK PovolForm")));
     EXPECT_TRUE(vystup.contains(QStringLiteral("NOTOPENED")));
     BezZamkov("failed load");
+}
+
+// The establishment and decision windows keep edits apart as the entity window does.
+TEST_P(ProtokolTest, EstablishmentAndDecisionEditsAreExclusive) {
+    db_->conn().execute(QStringLiteral("INSERT INTO CISELNIK (KOD, TEXT) VALUES ('01', 'Súhlas')"));
+    const qint64 prev = db_->conn().insert(
+        QStringLiteral("INSERT INTO PREV (IDPODN, ULICA, VLASTNY, STAV, KOD_PREV) "
+                       "VALUES (?, 'Dlhá 1', TRUE, '1', 'B000001')"),
+        {id_}, QStringLiteral("IDPREV"));
+    const qint64 rozh =
+        db_->conn().insert(QStringLiteral("INSERT INTO ROZH (IDPREV, DRUH_ROZH) VALUES (?, '01')"),
+                           {prev}, QStringLiteral("IDROZH"));
+    struct Pripad {
+        const char* druh;
+        qint64 id;
+        const char *prve, *druhe;  // the boxes the two workstations change
+        const char* tabulka;
+        const char* stlpce;
+    };
+    const Pripad pripady[] = {
+        {"prev", prev, "txtfields_4", "txtfields_0", "PREV", "TELEFON, NAZOV"},
+        {"rozh", rozh, "txtPrerus", "txtEvCislo", "ROZH", "PRERUSENIE, REG_CISLO"},
+    };
+    Stanica a(*db_), b(*db_);
+    ASSERT_TRUE(a.started() && b.started());
+    for (Stanica* s : {&a, &b}) (*s)(QStringLiteral("parent %1 %2").arg(id_).arg(prev));
+    for (const Pripad& p : pripady) {
+        const QString otvor =
+            QStringLiteral("open %1 edit %2").arg(QLatin1String(p.druh)).arg(p.id);
+        ASSERT_TRUE(a(otvor).contains(QStringLiteral("OPENED"))) << p.druh;
+        EXPECT_TRUE(b(otvor).contains(kUpravovany)) << p.druh;
+        a(QStringLiteral("set %1 prvy").arg(QLatin1String(p.prve)));
+        EXPECT_TRUE(
+            SRiadkami(a(QStringLiteral("click cmdUlozit")), QStringLiteral("MSG")).isEmpty())
+            << p.druh;
+        ASSERT_TRUE(b(otvor).contains(QStringLiteral("OPENED"))) << p.druh;
+        EXPECT_EQ(b.Hodnota(QLatin1String(p.prve)), QStringLiteral("prvy")) << p.druh;
+        b(QStringLiteral("set %1 druhy").arg(QLatin1String(p.druhe)));
+        b(QStringLiteral("click cmdUlozit"));
+        EXPECT_TRUE(b(QStringLiteral("close")).contains(QStringLiteral("CALLBACK Aktualizuj")));
+        a(QStringLiteral("close"));
+        const auto rs =
+            db_->conn().query(QStringLiteral("SELECT %1 FROM %2")
+                                  .arg(QLatin1String(p.stlpce), QLatin1String(p.tabulka)));
+        EXPECT_EQ(rs.text(0, rs.fieldName(0)), QStringLiteral("prvy")) << p.druh;
+        EXPECT_EQ(rs.text(0, rs.fieldName(1)), QStringLiteral("druhy")) << p.druh;
+        BezZamkov(p.druh);
+    }
 }
 
 TEST_P(ProtokolTest, EditOfARowDeletedMeanwhileIsReportedAndClosesTheWindow) {
