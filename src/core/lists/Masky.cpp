@@ -73,10 +73,7 @@ bool KontrolaDatumu(platform::ui::MaskBox* box, const QString& sprava) {
 QVariant CasZMasky(platform::ui::MaskBox* box) {
     const QString text = box->maskedText();
     if (text == kPrazdnyCas) return QVariant();
-    // A complete time goes to the database as a time; anything else as the text it is, which
-    // the database refuses.
-    const QTime cas = QTime::fromString(text, QStringLiteral("HH:mm"));
-    if (cas.isValid()) return cas;
+    // The database layer stores "hh:mm" as a time; anything else it refuses.
     return text;
 }
 

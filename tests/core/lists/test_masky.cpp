@@ -55,9 +55,7 @@ TEST_F(MaskyTest, KontrolaDatumu) {
 TEST_F(MaskyTest, CasZMasky) {
     cas_->setMaskedText(kPrazdnyCas);
     EXPECT_TRUE(CasZMasky(cas_.get()).isNull());
-    cas_->setMaskedText(QStringLiteral("08:30"));
-    EXPECT_EQ(CasZMasky(cas_.get()), QVariant(QTime(8, 30)));
-    for (const char* text : {"08:__", "25:00"}) {
+    for (const char* text : {"08:30", "08:__", "25:00"}) {
         cas_->setMaskedText(QString::fromLatin1(text));
         EXPECT_EQ(CasZMasky(cas_.get()), QVariant(QString::fromLatin1(text)));
     }
@@ -78,9 +76,9 @@ TEST_P(MaskyDbTest, CasZMaskyIsStoredAndReadBack) {
     const qint64 id =
         ConnGlob->insert(QStringLiteral("INSERT INTO PREV (OD1, DO1) VALUES (?, ?)"),
                          {CasZMasky(od.get()), CasZMasky(po.get())}, QStringLiteral("IDPREV"));
-    // The raw text of the box, as a caller might hand it over, is taken as well.
+    // A QTime, as a caller might hand it over, is stored alike.
     ConnGlob->execute(QStringLiteral("UPDATE PREV SET OD2 = ? WHERE IDPREV = ?"),
-                      {od->maskedText(), id});
+                      {QTime(8, 30), id});
     const auto rs =
         ConnGlob->query(QStringLiteral("SELECT OD1, DO1, OD2 FROM PREV WHERE IDPREV = ?"), {id});
     ASSERT_EQ(rs.recordCount(), 1);
