@@ -597,7 +597,7 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 QPixmap FlexGrid::markerPixmap(RowMarker marker) {
-    static std::array<QPixmap, 4> cache;
+    static std::array<QPixmap, 6> cache;
     const auto slot = static_cast<size_t>(marker);
     if (marker == RowMarker::None) return {};
     if (!cache[slot].isNull()) return cache[slot];
@@ -644,6 +644,19 @@ QPixmap FlexGrid::markerPixmap(RowMarker marker) {
             p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(3, 3), QPointF(13, 13));
             p.drawLine(QPointF(13, 3), QPointF(3, 13));
+            break;
+        }
+        case RowMarker::Ascending:
+        case RowMarker::Descending: {
+            // A blue triangle pointing up (ascending) or down (descending).
+            QPolygonF triangle;
+            if (marker == RowMarker::Ascending)
+                triangle << QPointF(8, 3) << QPointF(13.5, 12.5) << QPointF(2.5, 12.5);
+            else
+                triangle << QPointF(2.5, 3.5) << QPointF(13.5, 3.5) << QPointF(8, 13);
+            p.setPen(QPen(outline, 1));
+            p.setBrush(QColor(0x30, 0x60, 0xc0));
+            p.drawPolygon(triangle);
             break;
         }
         case RowMarker::None:

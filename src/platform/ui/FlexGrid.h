@@ -11,8 +11,9 @@ namespace platform::ui {
 
 class FlexGridModel;
 
-// Pictures of the record lists' marker columns.
-enum class RowMarker { None, Pencil, Envelope, Cross };
+// Pictures of the record lists' marker columns; Ascending and Descending mark a sort key's
+// direction in the report designer's ordering grid.
+enum class RowMarker { None, Pencil, Envelope, Cross, Ascending, Descending };
 // Picture of a header cell: the sort direction of the sorted column.
 enum class SortArrow { None, Up, Down };
 
