@@ -5,6 +5,7 @@
 //   set NAME TEXT       types TEXT into the control NAME of the open window
 //   get NAME            prints "VAL TEXT"
 //   click NAME          clicks the button NAME
+//   choose GRID ID      chooses the row of the grid GRID whose id column (4) holds ID
 //   yes                 answers the next question Yes (unscripted questions are answered No)
 //   id                  prints "ID <the id global of the open window>"
 //   close               closes the window by its close box
@@ -31,6 +32,7 @@
 #include "editing/protocol/DetailneOkno.h"
 #include "platform/db/AppError.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/MaskBox.h"
 #include "platform/ui/ScriptedMessageService.h"
 
@@ -163,6 +165,10 @@ int Relacia(const QStringList& args) {
         } else if (prikaz == QLatin1String("parent")) {
             AktIDPODN = meno.toInt();
             AktIDPREV = zvysok.toInt();
+        } else if (prikaz == QLatin1String("choose") && prvok) {
+            if (auto* g = qobject_cast<platform::ui::FlexGrid*>(prvok))
+                for (int r = 1; r < g->rows(); ++r)
+                    if (g->textMatrix(r, 4) == zvysok) emit g->rowClicked(r, Qt::LeftButton);
         } else if (prikaz == QLatin1String("yes")) {
             spravy.answer(platform::ui::MsgResult::Yes);
         } else if (prikaz == QLatin1String("id") && aktualny.id) {

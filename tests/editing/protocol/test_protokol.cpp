@@ -268,6 +268,55 @@ TEST_P(ProtokolTest, EightWorkstationsInsertingGetTheirOwnIds) {
     BezZamkov("after the inserts");
 }
 
+// One workstation deletes establishments while another saves decisions for them: a decision is
+// never left without its establishment, and a refused save writes nothing.
+TEST_P(ProtokolTest, DeleteAndNewDecisionNeverLeaveAnOrphan) {
+    constexpr int kPrevadzky = 12;
+    db_->conn().execute(QStringLiteral("INSERT INTO CISELNIK (KOD, TEXT) VALUES ('01', 'Súhlas')"));
+    std::vector<qint64> prevadzky;
+    for (int i = 0; i < kPrevadzky; ++i)
+        prevadzky.push_back(db_->conn().insert(
+            QStringLiteral("INSERT INTO PREV (IDPODN, ULICA, STAV) VALUES (?, ?, '1')"),
+            {id_, QStringLiteral("Ulica %1").arg(i)}, QStringLiteral("IDPREV")));
+    Stanica mazanie(*db_), rozhodnutia(*db_);
+    ASSERT_TRUE(mazanie.started() && rozhodnutia.started());
+    QByteArray skriptA = QStringLiteral("open podn view %1\n").arg(id_).toUtf8();
+    QByteArray skriptB;
+    for (const qint64 prev : prevadzky) {
+        skriptA +=
+            QStringLiteral("choose mshfgPrev %1\nyes\nclick cmdOdstranit_1\n").arg(prev).toUtf8();
+        skriptB += QStringLiteral(
+                       "parent %1 %2\nopen rozh new 0\nset cboRozh 01\n"
+                       "click cmdUlozit\nclose\n")
+                       .arg(id_)
+                       .arg(prev)
+                       .toUtf8();
+    }
+    skriptA += "quit\n";
+    skriptB += "quit\n";
+    mazanie.proces().write(skriptA);
+    rozhodnutia.proces().write(skriptB);
+    mazanie.proces().waitForBytesWritten(5000);
+    rozhodnutia.proces().waitForBytesWritten(5000);
+    ASSERT_TRUE(mazanie.proces().waitForFinished(60000));
+    ASSERT_TRUE(rozhodnutia.proces().waitForFinished(60000));
+    const QStringList spravy =
+        SRiadkami(QString::fromUtf8(rozhodnutia.proces().readAllStandardOutput()).split(u'\n'),
+                  QStringLiteral("MSG"));
+    for (const QString& sprava : spravy)
+        EXPECT_EQ(sprava, QStringLiteral("MSG Prevádzka bola z databázy odstránená!"));
+
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM ROZH WHERE IDPREV NOT IN "
+                                   "(SELECT IDPREV FROM PREV)")),
+              0);
+    // Every establishment is either gone or kept for its decision; every refused save is one
+    // deleted establishment.
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM PREV")),
+              Pocet(QStringLiteral("SELECT COUNT(*) FROM ROZH")));
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM ROZH")) + spravy.size(), kPrevadzky);
+    BezZamkov("after the race");
+}
+
 OZAR_ON_BOTH_ENGINES(ProtokolTest);
 
 }  // namespace
