@@ -478,6 +478,26 @@ qint64 Connection::insert(const QString& sql, const QVariantList& params, const 
     return id;
 }
 
+PreparedStatement Connection::prepare(const QString& sql) {
+    auto q = std::make_unique<QSqlQuery>(db());
+    q->setForwardOnly(true);
+    if (!q->prepare(sql)) throw fromSqlError(provider_, q->lastError());
+    return PreparedStatement(provider_, std::move(q));
+}
+
+PreparedStatement::PreparedStatement(Provider provider, std::unique_ptr<QSqlQuery> query)
+    : provider_(provider), query_(std::move(query)) {}
+PreparedStatement::PreparedStatement(PreparedStatement&&) noexcept = default;
+PreparedStatement& PreparedStatement::operator=(PreparedStatement&&) noexcept = default;
+PreparedStatement::~PreparedStatement() = default;
+
+int PreparedStatement::execute(const QVariantList& params) {
+    for (qsizetype i = 0; i < params.size(); ++i)
+        query_->bindValue(static_cast<int>(i), toDatabase(params.at(i), provider_));
+    if (!query_->exec()) throw fromSqlError(provider_, query_->lastError());
+    return query_->numRowsAffected();
+}
+
 void Connection::begin() {
     if (inTransaction_)
         throw dbError(DB_E_ERRORSINCOMMAND, QStringLiteral("A transaction is already open."));

@@ -8,6 +8,8 @@
 
 #include "Rowset.h"
 
+class QSqlQuery;
+
 namespace platform::db {
 
 enum class Provider { SQLite, PostgreSQL };
@@ -16,6 +18,8 @@ enum class Provider { SQLite, PostgreSQL };
 // selects the embedded SQLite database.
 Provider providerFromName(const QString& name);
 QString providerName(Provider provider);
+
+class PreparedStatement;
 
 // One open database connection. `?` parameters are bound in order; every driver error is
 // raised as an AppError with a database error number (DbErrors.h).
@@ -46,6 +50,9 @@ public:
     // key column; on PostgreSQL the statement gets RETURNING idColumn).
     qint64 insert(const QString& sql, const QVariantList& params, const QString& idColumn);
 
+    // For statements run many times: parsed once, then only the values travel.
+    PreparedStatement prepare(const QString& sql);
+
     void begin();
     void commit();
     void rollback();
@@ -72,6 +79,23 @@ private:
     QString name_;
     bool inTransaction_ = false;
     mutable QHash<unsigned, QString> pgTableNames_;
+};
+
+// A statement prepared once and run many times with new values (bulk writes). Values follow
+// the rules of Connection::execute. Valid while its connection is open.
+class PreparedStatement {
+public:
+    PreparedStatement(PreparedStatement&&) noexcept;
+    PreparedStatement& operator=(PreparedStatement&&) noexcept;
+    ~PreparedStatement();
+    // Returns the number of rows the statement changed.
+    int execute(const QVariantList& params);
+
+private:
+    friend class Connection;
+    PreparedStatement(Provider provider, std::unique_ptr<QSqlQuery> query);
+    Provider provider_;
+    std::unique_ptr<QSqlQuery> query_;
 };
 
 // Rolls back unless committed.
