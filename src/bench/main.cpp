@@ -29,6 +29,7 @@
 #include "platform/db/AppError.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/MessageService.h"
 
 extern char** environ;
 
@@ -56,6 +57,22 @@ void vypis(const QString& text) {
     std::fprintf(stdout, "%s\n", qPrintable(text));
     std::fflush(stdout);
 }
+
+// A box that the program would show ends the run: nobody is there to answer it.
+class SpravyAkoChyby : public platform::ui::MessageService {
+public:
+    platform::ui::MsgResult message(const QString& text, platform::ui::MsgIcon,
+                                    platform::ui::MsgButtons) override {
+        throw std::runtime_error("the program showed a message: " + text.toStdString());
+    }
+    QString openFile(QWidget*, const QString&, const QString&, const QString&) override {
+        throw std::runtime_error("the program asked for a file");
+    }
+    QString saveFile(QWidget*, const QString&, const QString&, const QString&) override {
+        throw std::runtime_error("the program asked for a file");
+    }
+    void showHelp(QWidget*, const QString&) override {}
+};
 
 // ---- registers -------------------------------------------------------------------------
 
@@ -131,16 +148,19 @@ QString DotazRegistra() {
            QStringLiteral(" FROM PODN ORDER BY PODN.FIRMA COLLATE SK ASC");
 }
 
+// One row per entity that has such an establishment: the ids of the establishments' entities
+// in place of a join with DISTINCT (which also cannot order by an expression on PostgreSQL).
 QString DotazFiltraUlice() {
-    return QStringLiteral(" DISTINCTROW ") + kStlpcePodn +
+    return QStringLiteral(" ") + kStlpcePodn +
            QStringLiteral(
-               " FROM PODN LEFT JOIN PREV ON PODN.IDPODN = PREV.IDPODN"
-               " WHERE JETLIKE(PREV.ULICA, ?) ORDER BY PODN.FIRMA COLLATE SK ASC");
+               " FROM PODN WHERE PODN.IDPODN IN (SELECT PREV.IDPODN FROM PREV"
+               " WHERE JETLIKE(PREV.ULICA, ?)) ORDER BY PODN.FIRMA COLLATE SK ASC");
 }
 
 QString DotazPrehladu(bool filter) {
+    // One row per establishment already: an establishment has at most one entity.
     return QStringLiteral(
-               " DISTINCTROW PREV.IDPREV, PREV.OBEC, PREV.ULICA, PREV.NAZOV, PREV.STAV, "
+               " PREV.IDPREV, PREV.OBEC, PREV.ULICA, PREV.NAZOV, PREV.STAV, "
                "PREV.VLASTNY, PODN.IDPODN, PODN.FIRMA FROM PREV LEFT JOIN PODN ON PODN.IDPODN = "
                "PREV.IDPODN") +
            (filter ? QStringLiteral(" WHERE JETLIKE(PREV.PREDMET, ?)") : QString()) +
@@ -447,6 +467,8 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    SpravyAkoChyby spravy;
+    platform::ui::MessageService::setInstance(&spravy);
     Volby v;
     const QStringList a = app.arguments();
     for (int i = 1; i < a.size(); ++i) {
