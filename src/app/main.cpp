@@ -2,6 +2,9 @@
 
 #include "core/services/Globals.h"
 #include "core/startup/Start.h"
+#include "editing/Registracia.h"
+#include "import/Registracia.h"
+#include "lists/Registracia.h"
 #include "platform/ui/Application.h"
 
 int main(int argc, char** argv) {
@@ -11,8 +14,12 @@ int main(int argc, char** argv) {
     // The program ends only by its own rules (closing the main window, "Koniec", a refused
     // login), never because the login window was the last one to close.
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::ui::Application::installTranslations();
     // The connection closes before Qt's own globals go away, however the program ends.
     platform::ui::Application::setAtEnd([] { ConnGlob.reset(); });
+    RegistrujOknaEditovania();
+    RegistrujOknaZoznamov();
+    RegistrujOknaImportu();
     if (!Main()) return 0;
     const int result = QApplication::exec();
     ConnGlob.reset();

@@ -3,9 +3,11 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -59,6 +61,8 @@ qint32 sqliteErrorNumber(int code, const QString& message) {
 
 qint32 postgresErrorNumber(const QString& state, const QString& message) {
     if (state == QLatin1String("42P01")) return DB_E_NOTABLE;
+    // A CHECK refuses a value of the wrong kind (a time of 24:00), as on SQLite.
+    if (state == QLatin1String("23514")) return DB_E_CANTCONVERTVALUE;
     if (state.startsWith(QLatin1String("23"))) return DB_E_INTEGRITYVIOLATION;
     if (state == QLatin1String("22001") || state == QLatin1String("22003"))
         return DB_E_DATAOVERFLOW;
@@ -112,6 +116,11 @@ QVariant toDatabase(const QVariant& value, Provider provider) {
     switch (value.typeId()) {
         case QMetaType::QString: {
             const QString* s = static_cast<const QString*>(value.constData());
+            // SQLite would count the text only up to the NUL in its width checks and store the
+            // rest unseen; PostgreSQL refuses the statement. Neither may see it.
+            if (s->contains(QChar(0)))
+                throw dbError(DB_E_CANTCONVERTVALUE,
+                              QStringLiteral("A text value holds the character NUL."));
             return s->isNull() ? QVariant(QStringLiteral("")) : value;
         }
         case QMetaType::QDate: {
@@ -352,6 +361,11 @@ Connection::~Connection() {
 }
 
 std::unique_ptr<Connection> Connection::open(Provider provider, const QString& path) {
+    return openImpl(provider, path, false);
+}
+
+std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QString& path,
+                                                 bool readOnly) {
     if (provider == Provider::SQLite) {
         // Never let SQLite create a new empty register where the user named a missing one.
         const QFileInfo file(path);
@@ -368,7 +382,9 @@ std::unique_ptr<Connection> Connection::open(Provider provider, const QString& p
             name);
         if (provider == Provider::SQLite) {
             db.setDatabaseName(path);
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+            db.setConnectOptions(
+                readOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_READONLY")
+                         : QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
         } else {
             // The whole libpq connection string goes through as options; no password here.
             // Without a timeout an unreachable server would hold the login for minutes.
@@ -395,11 +411,10 @@ std::unique_ptr<Connection> Connection::open(Provider provider, const QString& p
             QString error;
             if (!handle) throw dbError(DB_E_CANTCONNECT, QStringLiteral("No SQLite handle."));
             if (!registerSqliteExtensions(handle, &error)) throw dbError(DB_E_CANTCONNECT, error);
-            // WAL: readers never wait for the writer; the busy timeout makes a second writer
-            // wait instead of failing.
-            connection->query(QStringLiteral("PRAGMA journal_mode=WAL"));
             connection->execute(QStringLiteral("PRAGMA busy_timeout=10000"));
             connection->execute(QStringLiteral("PRAGMA foreign_keys=OFF"));
+            // Reading the table list also refuses a file that is no database at all.
+            if (!readOnly) connection->useWalIfRegister();
         } else {
             connection->execute(QStringLiteral("SET client_encoding TO 'UTF8'"));
             connection->execute(QStringLiteral("SET client_min_messages TO warning"));
@@ -485,6 +500,19 @@ PreparedStatement Connection::prepare(const QString& sql) {
     return PreparedStatement(provider_, std::move(q));
 }
 
+PreparedStatement Connection::prepareInsert(const QString& sql, const QString& idColumn) {
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identifier.match(idColumn).hasMatch())
+        throw dbError(DB_E_ERRORSINCOMMAND,
+                      QStringLiteral("Invalid key column name: %1").arg(idColumn));
+    QString statement = sql.trimmed();
+    while (statement.endsWith(QLatin1Char(';'))) statement.chop(1);
+    if (provider_ == Provider::PostgreSQL) statement += QStringLiteral(" RETURNING ") + idColumn;
+    PreparedStatement prepared = prepare(statement);
+    prepared.returnsId_ = true;
+    return prepared;
+}
+
 PreparedStatement::PreparedStatement(Provider provider, std::unique_ptr<QSqlQuery> query)
     : provider_(provider), query_(std::move(query)) {}
 PreparedStatement::PreparedStatement(PreparedStatement&&) noexcept = default;
@@ -496,6 +524,28 @@ int PreparedStatement::execute(const QVariantList& params) {
         query_->bindValue(static_cast<int>(i), toDatabase(params.at(i), provider_));
     if (!query_->exec()) throw fromSqlError(provider_, query_->lastError());
     return query_->numRowsAffected();
+}
+
+qint64 PreparedStatement::insert(const QVariantList& params) {
+    if (!returnsId_)
+        throw dbError(DB_E_ERRORSINCOMMAND, QStringLiteral("The statement is not an insert."));
+    const QString noRow = QStringLiteral("The insert added no row.");
+    if (provider_ == Provider::SQLite) {
+        if (execute(params) < 1) throw dbError(DB_E_ERRORSINCOMMAND, noRow);
+        sqlite3* handle = query_->driver()
+                              ? nativeHandle<sqlite3>(query_->driver()->handle(), "sqlite3*")
+                              : nullptr;
+        if (!handle) throw dbError(DB_E_CANTCONNECT, QStringLiteral("No SQLite handle."));
+        return static_cast<qint64>(sqlite3_last_insert_rowid(handle));
+    }
+    execute(params);
+    if (!query_->next()) {
+        if (query_->lastError().isValid()) throw fromSqlError(provider_, query_->lastError());
+        throw dbError(DB_E_ERRORSINCOMMAND, noRow);
+    }
+    const qint64 id = query_->value(0).toLongLong();
+    query_->finish();
+    return id;
 }
 
 void Connection::begin() {
@@ -562,6 +612,22 @@ QStringList Connection::tables() const {
     return names;
 }
 
+bool Connection::isRegister() const {
+    const QStringList names = tables();
+    for (const char* table : kRegisterTables)
+        if (!names.contains(QString::fromLatin1(table))) return false;
+    return true;
+}
+
+void Connection::useWalIfRegister() {
+    if (provider_ != Provider::SQLite || inTransaction_) return;
+    const Rowset mode = query(QStringLiteral("PRAGMA journal_mode"));
+    if (mode.value(0, 0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) return;
+    // WAL lets readers go on while one process writes. It changes the file for good, so a
+    // database that is not a register (a file chosen by mistake) is left as it is.
+    if (isRegister()) query(QStringLiteral("PRAGMA journal_mode=WAL"));
+}
+
 void Connection::executeScript(const QString& script) {
     const QSqlDatabase database = db();
     const QByteArray utf8 = script.toUtf8();
@@ -576,6 +642,8 @@ void Connection::executeScript(const QString& script) {
             sqlite3_free(message);
             throw dbError(sqliteErrorNumber(sqlite3_extended_errcode(handle), text), text);
         }
+        // A script that has just created the register's tables.
+        if (sqlite3_get_autocommit(handle) != 0) useWalIfRegister();
         return;
     }
     PGconn* handle = postgresHandle(database);
@@ -595,6 +663,7 @@ void Connection::executeScript(const QString& script) {
 }
 
 void Connection::close() {
+    readOnlyCompanion_.reset();
     if (name_.isEmpty()) return;
     {
         QSqlDatabase database = QSqlDatabase::database(name_, false);
@@ -608,6 +677,123 @@ void Connection::close() {
 
 bool Connection::isOpen() const {
     return !name_.isEmpty() && QSqlDatabase::database(name_, false).isOpen();
+}
+
+// ---- confined queries ------------------------------------------------------------------
+
+namespace {
+
+struct SqliteGuard {
+    QSet<QString> tables;  // lower case
+    QElapsedTimer clock;
+    qint64 limitMs = 0;
+    bool timedOut = false;
+};
+
+int confinedAuthorizer(void* data, int action, const char* first, const char*, const char*,
+                       const char*) {
+    const auto* guard = static_cast<const SqliteGuard*>(data);
+    switch (action) {
+        case SQLITE_SELECT:
+        case SQLITE_FUNCTION:
+            return SQLITE_OK;
+        case SQLITE_READ:
+            return first && guard->tables.contains(QString::fromUtf8(first).toLower())
+                       ? SQLITE_OK
+                       : SQLITE_DENY;
+        default:
+            return SQLITE_DENY;
+    }
+}
+
+int confinedProgress(void* data) {
+    auto* guard = static_cast<SqliteGuard*>(data);
+    if (guard->clock.elapsed() <= guard->limitMs) return 0;
+    guard->timedOut = true;
+    return 1;
+}
+
+AppError timeLimitError() {
+    return dbError(DB_E_CANCELED, QStringLiteral("The query ran longer than its time limit."));
+}
+
+}  // namespace
+
+Rowset Connection::queryConfined(const QString& sql, const QVariantList& params,
+                                 const Confinement& confinement) const {
+    if (provider_ == Provider::SQLite) {
+        if (!readOnlyCompanion_) readOnlyCompanion_ = openImpl(provider_, path_, true);
+        sqlite3* handle = sqliteHandle(readOnlyCompanion_->db());
+        if (!handle) throw dbError(DB_E_CANTCONNECT, QStringLiteral("No SQLite handle."));
+        SqliteGuard guard;
+        for (const QString& table : confinement.readableTables)
+            guard.tables.insert(table.toLower());
+        guard.limitMs = confinement.timeLimitMs;
+        guard.clock.start();
+        sqlite3_set_authorizer(handle, &confinedAuthorizer, &guard);
+        sqlite3_progress_handler(handle, 1000, &confinedProgress, &guard);
+        struct Reset {
+            sqlite3* h;
+            ~Reset() {
+                sqlite3_progress_handler(h, 0, nullptr, nullptr);
+                sqlite3_set_authorizer(h, nullptr, nullptr);
+            }
+        } reset{handle};
+        try {
+            return readOnlyCompanion_->query(sql, params);
+        } catch (const AppError&) {
+            if (guard.timedOut) throw timeLimitError();
+            throw;
+        }
+    }
+
+    if (inTransaction_)
+        throw dbError(DB_E_ERRORSINCOMMAND, QStringLiteral("A transaction is already open."));
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identifier.match(confinement.postgresRole).hasMatch())
+        throw dbError(DB_E_ERRORSINCOMMAND,
+                      QStringLiteral("Invalid role name: %1").arg(confinement.postgresRole));
+    auto* self = const_cast<Connection*>(this);
+    self->execute(QStringLiteral("BEGIN TRANSACTION READ ONLY"));
+    try {
+        self->execute(QStringLiteral("SET LOCAL ROLE ") + confinement.postgresRole);
+        self->execute(QStringLiteral("SET LOCAL statement_timeout = %1")
+                          .arg(qMax(1, confinement.timeLimitMs)));
+        Rowset result = query(sql, params);
+        self->execute(QStringLiteral("ROLLBACK"));
+        return result;
+    } catch (const AppError& e) {
+        try {
+            self->execute(QStringLiteral("ROLLBACK"));
+        } catch (const AppError&) {
+        }
+        if (e.number() == DB_E_BUSY &&
+            e.description().contains(QLatin1String("statement timeout"), Qt::CaseInsensitive))
+            throw timeLimitError();
+        throw;
+    }
+}
+
+QList<ColumnInfo> Connection::columns(const QString& table) const {
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    QList<ColumnInfo> result;
+    if (!identifier.match(table).hasMatch()) return result;
+    if (provider_ == Provider::SQLite) {
+        const Rowset rs =
+            query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {QVariant(table)});
+        for (const QVariantList& row : rs.rows())
+            result.append({row.value(0).toString(), row.value(1).toString().toLower()});
+        return result;
+    }
+    const Rowset rs =
+        query(QStringLiteral("SELECT column_name, data_type FROM information_schema.columns "
+                             "WHERE table_schema = current_schema() AND table_name = ? "
+                             "ORDER BY ordinal_position"),
+              {QVariant(table.toLower())});
+    for (const QVariantList& row : rs.rows())
+        result.append({registerSpelling(table.toLower(), row.value(0).toString()),
+                       row.value(1).toString().toLower()});
+    return result;
 }
 
 }  // namespace platform::db

@@ -14,6 +14,23 @@ namespace platform::db {
 
 enum class Provider { SQLite, PostgreSQL };
 
+// What a confined query (SQL that a user wrote) may do: read the named tables and nothing else,
+// for at most the time limit.
+struct Confinement {
+    QStringList readableTables;
+    int timeLimitMs = 60000;
+    // PostgreSQL: a role that holds SELECT on the readable tables only; the session's login must
+    // be a member of it.
+    QString postgresRole;
+};
+
+// One column of a table as the database declares it: the name in the register's spelling and
+// the declared type in lower case ("text", "integer", "character varying", "date", ...).
+struct ColumnInfo {
+    QString name;
+    QString type;
+};
+
 // "PostgreSQL" (any case) selects the server; every other name, the old Jet provider included,
 // selects the embedded SQLite database.
 Provider providerFromName(const QString& name);
@@ -25,11 +42,14 @@ class PreparedStatement;
 // raised as an AppError with a database error number (DbErrors.h).
 //
 // On both engines the connection offers ORDER BY ... COLLATE SK (Slovak order),
-// JETLIKE(value, pattern) and Unicode-aware UPPER/LOWER.
+// JETLIKE(value, pattern), Unicode-aware UPPER/LOWER and FOLDCASE(value), the one case fold
+// for names compared without regard to case (the same result on both engines).
 //
 // Parameters: a null QVariant is Null; any QString, even a null one, is text (an empty box
-// writes ""); bind dates, times and Yes/No as QDate, QTime and bool (SQLite refuses a date
-// or time column value that is not a valid 'yyyy-MM-dd' / 'HH:mm:ss'). Results: Null is an
+// writes ""); a text holding NUL is refused with DB_E_CANTCONVERTVALUE before it reaches the
+// engine. Bind dates and Yes/No as QDate and bool. A time column takes a QTime or a text
+// "hh:mm" / "hh:mm:ss" and stores it as 'HH:mm:ss' on both engines; anything else in a date
+// or time column is refused. Results: Null is an
 // invalid QVariant; DATE, TIME and BOOLEAN columns read back as QDate, QTime and bool
 // (on SQLite only for plain columns: an expression such as MAX(DAT_ZMENY) stays text).
 class Connection {
@@ -52,6 +72,21 @@ public:
 
     // For statements run many times: parsed once, then only the values travel.
     PreparedStatement prepare(const QString& sql);
+    // An INSERT prepared once; each PreparedStatement::insert returns the new row's id, as
+    // insert() does.
+    PreparedStatement prepareInsert(const QString& sql, const QString& idColumn);
+
+    // Runs one SELECT confined (see Confinement). SQLite: on a read-only companion connection
+    // to the same file whose authorizer allows reading the readable tables only (everything
+    // else is refused when the statement is prepared) and whose progress handler ends the
+    // query at the time limit. PostgreSQL: in a READ ONLY transaction under the role, with a
+    // statement timeout, always rolled back. A query that runs out of time raises
+    // DB_E_CANCELED; one that reaches for anything else raises the engine's refusal.
+    Rowset queryConfined(const QString& sql, const QVariantList& params,
+                         const Confinement& confinement) const;
+
+    // The columns of a table in declared order; empty when there is no such table.
+    QList<ColumnInfo> columns(const QString& table) const;
 
     void begin();
     void commit();
@@ -62,6 +97,9 @@ public:
     // (PODN, HESLA, ...; PostgreSQL's folded names are mapped back).
     QStringList tables() const;
 
+    // True when every table of the register is there (the table names are the register's).
+    bool isRegister() const;
+
     // Runs a script of several statements (schema files, fixtures).
     void executeScript(const QString& script);
 
@@ -70,6 +108,10 @@ public:
 
 private:
     Connection(Provider provider, QString path, QString name);
+    // SQLite: switches a register (never another database) to write-ahead logging.
+    void useWalIfRegister();
+    static std::unique_ptr<Connection> openImpl(Provider provider, const QString& path,
+                                                bool readOnly);
     QSqlDatabase db() const;
     // PostgreSQL: the name of the table with this oid (cached), "" for none.
     QString postgresTableName(unsigned oid) const;
@@ -79,6 +121,7 @@ private:
     QString name_;
     bool inTransaction_ = false;
     mutable QHash<unsigned, QString> pgTableNames_;
+    mutable std::unique_ptr<Connection> readOnlyCompanion_;  // SQLite: confined queries
 };
 
 // A statement prepared once and run many times with new values (bulk writes). Values follow
@@ -90,12 +133,15 @@ public:
     ~PreparedStatement();
     // Returns the number of rows the statement changed.
     int execute(const QVariantList& params);
+    // Only for a statement from prepareInsert: runs it and returns the id of the new row.
+    qint64 insert(const QVariantList& params);
 
 private:
     friend class Connection;
     PreparedStatement(Provider provider, std::unique_ptr<QSqlQuery> query);
     Provider provider_;
     std::unique_ptr<QSqlQuery> query_;
+    bool returnsId_ = false;
 };
 
 // Rolls back unless committed.

@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace platform::ui {
 
@@ -19,8 +23,27 @@ std::function<void()>& atEnd() {
     return work;
 }
 
+std::vector<std::function<void()>>& moreAtEnd() {
+    static std::vector<std::function<void()>> work;
+    return work;
+}
+
 // Without a GUI application (logic tests) the pointer state is only remembered.
 bool fallbackWaitCursor = false;
+
+// Qt's Slovak file still keeps the standard buttons' texts under their old context; the
+// dialogs of Qt 6 ask for them under the platform theme's.
+class SlovakQtTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        QString text = QTranslator::translate(context, source, disambiguation, n);
+        if (text.isEmpty() && qstrcmp(context, "QPlatformTheme") == 0)
+            text = QTranslator::translate("QDialogButtonBox", source, disambiguation, n);
+        return text;
+    }
+};
 
 bool haveGui() {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
@@ -36,15 +59,38 @@ void Application::endProgram() {
     // Ends at once: no window gets a close event, so no closing code runs (locks held by open
     // windows stay in the database, as they would after a crash).
     // Static destructors are skipped as well: they would run after Qt's own globals are gone.
+    for (const auto& work : moreAtEnd()) work();
     if (atEnd()) atEnd()();
     std::fflush(nullptr);
     std::_Exit(0);
 }
 
-void Application::setAtEnd(std::function<void()> work) { atEnd() = std::move(work); }
+void Application::setAtEnd(std::function<void()> work) {
+    atEnd() = std::move(work);
+}
+
+void Application::addAtEnd(std::function<void()> work) {
+    moreAtEnd().push_back(std::move(work));
+}
 
 void Application::setEndHook(std::function<void()> hook) {
     endHook() = std::move(hook);
+}
+
+bool Application::installTranslations() {
+    static QTranslator* installed = nullptr;
+    if (installed) return true;
+    if (!QCoreApplication::instance()) return false;
+    auto* translator = new SlovakQtTranslator(QCoreApplication::instance());
+    const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
+    if (!translator->load(slovak, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+    return true;
 }
 
 void Application::yield() {

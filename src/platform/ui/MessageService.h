@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDialog;
 class QWidget;
 
 namespace platform::ui {
@@ -28,6 +29,9 @@ public:
                              const QString& filter) = 0;
     // Shows the program's help file.
     virtual void showHelp(QWidget* parent, const QString& helpFile) = 0;
+    // A modal prompt: title, prompt text, one line to type in, OK and Cancel. Returns the
+    // typed text, or "" when cancelled.
+    virtual QString inputBox(QWidget* parent, const QString& prompt, const QString& title);
 
     static MessageService& instance();
     // Replaces the service (tests); nullptr restores the real one. Does not take ownership.
@@ -36,6 +40,9 @@ public:
     static const QString& caption();
     static void setCaption(const QString& caption);
 };
+
+// Gives a file dialog a size that shows its columns whole (within the screen).
+void sizeFileDialog(QFileDialog* dialog);
 
 // Shorthands on the current service.
 inline MsgResult msgBox(const QString& text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok) {

@@ -32,6 +32,11 @@ void ScriptedMessageService::showHelp(QWidget*, const QString& helpFile) {
     helpShown.append(helpFile);
 }
 
+QString ScriptedMessageService::inputBox(QWidget*, const QString& prompt, const QString& title) {
+    inputBoxes.append(InputBox{prompt, title});
+    return inputs_.isEmpty() ? QString() : inputs_.dequeue();
+}
+
 QStringList ScriptedMessageService::texts() const {
     QStringList result;
     for (const Box& box : boxes) result.append(box.text);
@@ -42,6 +47,7 @@ void ScriptedMessageService::clear() {
     boxes.clear();
     fileDialogs.clear();
     helpShown.clear();
+    inputBoxes.clear();
 }
 
 }  // namespace platform::ui

@@ -34,9 +34,18 @@ public:
     QString saveFile(QWidget* parent, const QString& title, const QString& directory,
                      const QString& filter) override;
     void showHelp(QWidget* parent, const QString& helpFile) override;
+    // Records the prompt and answers from answerInput; unscripted prompts are cancelled ("").
+    QString inputBox(QWidget* parent, const QString& prompt, const QString& title) override;
 
     void answer(MsgResult result) { answers_.enqueue(result); }
     void answerFile(const QString& fileName) { files_.enqueue(fileName); }
+    void answerInput(const QString& text) { inputs_.enqueue(text); }
+
+    struct InputBox {
+        QString prompt;
+        QString title;
+    };
+    QList<InputBox> inputBoxes;
 
     QList<Box> boxes;
     QList<FileDialog> fileDialogs;
@@ -47,12 +56,15 @@ public:
     // Forgets what was recorded; answers still queued stay queued.
     void clear();
     // Answers scripted but never asked for (a test can check that its script was used up).
-    int pendingAnswers() const { return static_cast<int>(answers_.size() + files_.size()); }
+    int pendingAnswers() const {
+        return static_cast<int>(answers_.size() + files_.size() + inputs_.size());
+    }
 
 private:
     MessageService* previous_ = nullptr;
     QQueue<MsgResult> answers_;
     QQueue<QString> files_;
+    QQueue<QString> inputs_;
 };
 
 }  // namespace platform::ui

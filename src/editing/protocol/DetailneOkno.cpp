@@ -1,0 +1,232 @@
+#include "editing/protocol/DetailneOkno.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QThread>
+
+#include "core/locks/Zamky.h"
+#include "core/mainwindow/frmMain.h"
+#include "core/services/Globals.h"
+#include "core/services/Sluzby.h"
+#include "editing/protocol/DrzaneZamky.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/MessageService.h"
+
+namespace editing {
+
+using platform::ui::msgBox;
+using platform::ui::MsgIcon;
+
+namespace {
+
+int g_pauza = 100;
+constexpr int kPocetOpakovani = 30;
+
+void Zaostri(QWidget* okno) {
+    if (!okno) return;
+    okno->raise();
+    okno->activateWindow();
+}
+
+}  // namespace
+
+bool SmieMenit() {
+    return PouzPrava != QLatin1String("C");
+}
+
+QString SpravaUpravovany(bool odstranenie) {
+    return QStringLiteral("Tento záznam je upravovaný iným používateľom!\r\n") +
+           (odstranenie ? QStringLiteral("          Pokúste sa ho odstrániť neskôr")
+                        : QStringLiteral("               Zopakujte úpravu neskôr"));
+}
+
+QString SpravaOdstraneny() {
+    return QStringLiteral("Tento záznam bol odstránený neautorizovaným zásahom!");
+}
+
+DetailneOkno::DetailneOkno(const QString& meno, const QString& nazovZamku, qint32& idGlobal,
+                           QWidget* parent)
+    : Form(meno, parent), idGlobal_(idGlobal), nazovZamku_(nazovZamku) {}
+
+void DetailneOkno::NastavRezim(Rezim rezim) {
+    Novy = rezim == Rezim::Novy;
+    Uprav = rezim == Rezim::Uprav;
+    Zobraz = rezim == Rezim::Zobraz;
+}
+
+void DetailneOkno::NastavOtvaraca(Otvarac* otvarac) {
+    otvarac_ = otvarac;
+    oknoOtvaraca_ = otvarac ? otvarac->OknoOtvaraca() : nullptr;
+}
+
+void DetailneOkno::NastavPauzuCakania(int ms) {
+    g_pauza = ms;
+}
+
+int DetailneOkno::pauzaCakania() {
+    return g_pauza;
+}
+
+bool DetailneOkno::onLoad() {
+    ZamknutaTabulka = false;
+    UlozeneZmeny = false;
+    // The record lock the opener took for an edit is this window's from now on, so that a close
+    // after a failed load releases it.
+    ZamknutyZaznam = Uprav;
+    if (ZamknutyZaznam) PridajZamokZaznamu(nazovZamku_, idGlobal_);
+    bool nacitane = false;
+    const bool bezChyby = sChybou(kodChybyLoad(), [&] { nacitane = NacitajDetail(); });
+    ChybaLoad = !(bezChyby && nacitane);
+    return !ChybaLoad;
+}
+
+void DetailneOkno::VolajOtvaraca(Otvarac& otvarac) {
+    if (UlozeneZmeny)
+        otvarac.Aktualizuj();
+    else
+        otvarac.PovolForm();
+}
+
+void DetailneOkno::onUnload() {
+    // Every step runs whatever happened in the one before it: a lock left behind or an opener
+    // left disabled would last until the program ends.
+    const QString kod = kodChybyUnload();
+    if (ZamknutaTabulka) sChybou(kod, [this] { UvolniZamokTabulky(); });
+    if (ZamknutyZaznam) sChybou(kod, [this] { UvolniZamokZaznamu(); });
+    sChybou(kod, [] {
+        if (ConnGlob && ConnGlob->inTransaction()) ConnGlob->rollback();
+    });
+
+    QWidget* opener = oknoOtvaraca_.data();
+    const bool otvoreny =
+        opener && otvarac_ && platform::ui::FormRegistry::loaded().contains(opener);
+    if (otvoreny) {
+        sChybou(kod, [this] { VolajOtvaraca(*otvarac_); });
+        Zaostri(opener);
+    } else {
+        Zaostri(frmMain::instance());
+    }
+    otvarac_ = nullptr;
+}
+
+bool DetailneOkno::ZiskajZamokTabulky() {
+    if (ZamknutaTabulka) return true;
+    QLabel* lbl = lblPokusu();
+    const auto vypis = [lbl](const QString& text) {
+        if (!lbl) return;
+        lbl->setText(text);
+        lbl->repaint();
+    };
+    bool ziskany = ZamkniTabulku(nazovZamku_, true);
+    for (int pokus = 1; !ziskany && pokus <= kPocetOpakovani; ++pokus) {
+        vypis(QStringLiteral("Pokus o uloženie údajov: ") + QString::number(pokus));
+        QApplication::beep();
+        // A real pause on this thread: the user's input waits until the save has decided.
+        QThread::msleep(static_cast<unsigned long>(g_pauza));
+        ziskany = ZamkniTabulku(nazovZamku_, true);
+    }
+    if (!ziskany) {
+        KurzorCakaj(false);
+        msgBox(QStringLiteral("Údaje sú momentálne dopĺňané iným používateľom!\r\n"
+                              "              Zopakujte znovu uloženie"),
+               MsgIcon::Information);
+        vypis(QString());
+        return false;
+    }
+    ZamknutaTabulka = true;
+    PridajZamokTabulky(nazovZamku_);
+    vypis(QString());
+    return true;
+}
+
+void DetailneOkno::UvolniZamokTabulky() {
+    if (!ZamknutaTabulka) return;
+    if (ZamkniTabulku(nazovZamku_, false)) {
+        ZamknutaTabulka = false;
+        OdoberZamokTabulky(nazovZamku_);
+    } else {
+        HlasenieChyby(QStringLiteral("UNLOCK"), QString());
+    }
+}
+
+void DetailneOkno::UvolniZamokZaznamu() {
+    if (!ZamknutyZaznam) return;
+    if (ZamkniZaznam(nazovZamku_, idGlobal_, false)) {
+        ZamknutyZaznam = false;
+        OdoberZamokZaznamu(nazovZamku_, idGlobal_);
+    } else {
+        HlasenieChyby(QStringLiteral("UNLOCK"), QString());
+    }
+}
+
+std::optional<bool> DetailneOkno::Zapis(
+    bool zamokTabulky, const std::function<bool(platform::db::Connection&)>& praca) {
+    if (zamokTabulky && !ZiskajZamokTabulky()) return std::nullopt;
+    bool potvrdene = false;
+    try {
+        platform::db::Connection& spojenie = conn();
+        platform::db::Transaction transakcia(spojenie);
+        potvrdene = praca(spojenie);
+        if (potvrdene) transakcia.commit();
+    } catch (...) {
+        // Nothing was written; the lock goes back at once, so that the next attempt neither
+        // waits for it nor finds a half-written row.
+        if (zamokTabulky) UvolniZamokTabulky();
+        throw;
+    }
+    if (zamokTabulky) UvolniZamokTabulky();
+    return potvrdene;
+}
+
+DetailneOkno* OtvorDieta(Otvarac& otvarac, Rezim rezim, qint32 vybraneId, bool zamokNajprv,
+                         const QString& nazovZamku, qint32& idGlobal,
+                         const std::function<DetailneOkno*()>& vytvor) {
+    if (rezim != Rezim::Zobraz && !SmieMenit()) return nullptr;
+    QWidget* mriezka = otvarac.MriezkaOtvaraca();
+    const bool uprava = rezim == Rezim::Uprav;
+
+    if (uprava && zamokNajprv && !ZamkniZaznam(nazovZamku, vybraneId, true)) {
+        msgBox(SpravaUpravovany(false), MsgIcon::Information);
+        return nullptr;
+    }
+    bool zamokMame = uprava && zamokNajprv;
+    KurzorCakaj(true);
+    if (mriezka) mriezka->setEnabled(false);
+    DetailneOkno* dieta = nullptr;
+    try {
+        if (uprava && !zamokNajprv) {
+            if (!ZamkniZaznam(nazovZamku, vybraneId, true)) {
+                KurzorCakaj(false);
+                if (mriezka) mriezka->setEnabled(true);
+                msgBox(SpravaUpravovany(false), MsgIcon::Information);
+                return nullptr;
+            }
+            zamokMame = true;
+        }
+        if (rezim != Rezim::Novy) idGlobal = vybraneId;
+        dieta = vytvor();
+        dieta->NastavRezim(rezim);
+        dieta->NastavOtvaraca(&otvarac);
+        otvarac.TlacidlaOtvaraca(3);
+        // From here the child holds the record lock and releases it however it ends.
+        zamokMame = false;
+        if (!dieta->load()) {
+            dieta->unload();
+            if (mriezka) mriezka->setEnabled(true);
+            otvarac.TlacidlaOtvaraca(1);
+            KurzorCakaj(false);
+            return nullptr;
+        }
+        dieta->showModeless(otvarac.OknoOtvaraca());
+        KurzorCakaj(false);
+        return dieta;
+    } catch (...) {
+        if (zamokMame) ZamkniZaznam(nazovZamku, vybraneId, false);
+        if (dieta && !dieta->isUnloaded()) dieta->unload();
+        if (mriezka) mriezka->setEnabled(true);
+        otvarac.TlacidlaOtvaraca(1);
+        throw;
+    }
+}
+
+}  // namespace editing

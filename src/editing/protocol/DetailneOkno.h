@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "editing/protocol/Otvarac.h"
+#include "platform/ui/Form.h"
+
+class QLabel;
+
+namespace platform::db {
+class Connection;
+}
+
+namespace editing {
+
+// True when the logged-in user may change data (every right but "C"). Handlers that save,
+// insert or delete test it themselves, not only through the state of their buttons.
+bool SmieMenit();
+
+// The child side of the detail-window protocol, shared by the entity, establishment and decision
+// windows.
+//  - The opener sets exactly one mode (NastavRezim) and itself (NastavOtvaraca), then loads the
+//    window; ChybaLoad tells it that the load failed and the window must be unloaded.
+//  - A record lock of an edit, taken by the opener, is the window's from the start of its load;
+//    the table lock is taken by a new-row save. Whoever holds a lock releases it on every path:
+//    save, cancel, the close box, a failed load, an error in any step.
+//  - The closing code (unload) runs every step even when an earlier one fails, and always calls
+//    the opener back while it is open (Aktualizuj after a save, else PovolForm).
+//  - Saving is one transaction (Zapis): the table lock first, outside the transaction; a failure
+//    rolls everything back and hands the table lock back at once.
+class DetailneOkno : public platform::ui::Form {
+    Q_OBJECT
+public:
+    // nazovZamku: "PODN", "PREV" or "ROZH"; idGlobal: the global holding the shown record's id.
+    DetailneOkno(const QString& meno, const QString& nazovZamku, qint32& idGlobal,
+                 QWidget* parent = nullptr);
+
+    bool Novy = false;
+    bool Uprav = false;
+    bool Zobraz = false;
+    bool ChybaLoad = false;
+
+    void NastavRezim(Rezim rezim);
+    void NastavOtvaraca(Otvarac* otvarac);
+
+    const QString& nazovZamku() const { return nazovZamku_; }
+    bool drziZamokTabulky() const { return ZamknutaTabulka; }
+    bool drziZamokZaznamu() const { return ZamknutyZaznam; }
+
+    // The pause between two attempts at the table lock (about 100 ms; tests shorten it).
+    static void NastavPauzuCakania(int ms);
+    static int pauzaCakania();
+
+protected:
+    // The window's own part of the load; false when it failed (it has shown its message).
+    virtual bool NacitajDetail() = 0;
+    virtual QString kodChybyLoad() const = 0;
+    virtual QString kodChybyUnload() const = 0;
+    // The call back to the opener when the window closes.
+    virtual void VolajOtvaraca(Otvarac& otvarac);
+    // The label that counts the attempts at the table lock.
+    virtual QLabel* lblPokusu() const = 0;
+
+    // Gets the table lock, retrying 30 times about 100 ms apart without taking user input;
+    // false (after the message) when another workstation kept it. A lock this window already
+    // holds is kept.
+    bool ZiskajZamokTabulky();
+    // Release the locks this window holds; a failed release is reported ("UNLOCK") and the
+    // flag stays set, so that the close tries again.
+    void UvolniZamokTabulky();
+    void UvolniZamokZaznamu();
+
+    // Runs `praca` in one transaction. With zamokTabulky the table lock is obtained first
+    // (nullopt: not obtained, nothing written) and handed back afterwards, also when the work
+    // fails. praca returns whether to commit; the result is that answer.
+    std::optional<bool> Zapis(bool zamokTabulky,
+                              const std::function<bool(platform::db::Connection&)>& praca);
+
+    bool ZamknutaTabulka = false;
+    bool ZamknutyZaznam = false;
+    bool UlozeneZmeny = false;
+
+    qint32& idGlobal_;
+
+private:
+    bool onLoad() final;
+    void onUnload() final;
+
+    QString nazovZamku_;
+    QPointer<QWidget> oknoOtvaraca_;
+    Otvarac* otvarac_ = nullptr;
+};
+
+// The opener side: opens a detail window for a new record, an edit or a view.
+//  - An edit takes the record lock (nazovZamku, vybraneId) first; the register window takes it
+//    before the hourglass (zamokNajprv), the detail windows after. A refusal leaves the opener
+//    usable and shows the message.
+//  - Edit and view set idGlobal := vybraneId; a new record leaves it.
+//  - vytvor makes the (not yet loaded) child. A child whose load fails is unloaded again and the
+//    opener is usable with its buttons in mode 1.
+// Returns the child shown modeless and owned by the opener, or nullptr.
+DetailneOkno* OtvorDieta(Otvarac& otvarac, Rezim rezim, qint32 vybraneId, bool zamokNajprv,
+                         const QString& nazovZamku, qint32& idGlobal,
+                         const std::function<DetailneOkno*()>& vytvor);
+
+// Messages shared by the detail windows.
+QString SpravaUpravovany(bool odstranenie);  // the record lock refused an edit or a delete
+QString SpravaOdstraneny();                  // the edited row was deleted meanwhile
+
+}  // namespace editing

@@ -1,0 +1,93 @@
+#include "editing/protocol/Rozlozenie.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+namespace editing {
+
+QString VelkePrvePismeno(const QString& text) {
+    if (text.isEmpty()) return text;
+    // A surrogate pair is one character: upper-case it whole.
+    const int dlzka = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
+    const QString prvy = text.left(dlzka);
+    const QString velky = prvy.toUpper();
+    if (velky == prvy) return text;
+    return velky + text.mid(dlzka);
+}
+
+void VelkePismenoPriZmene(QLineEdit* box) {
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+        const QString velke = VelkePrvePismeno(text);
+        if (velke == text) return;
+        const int kurzor = box->cursorPosition();
+        const QSignalBlocker blok(box);
+        box->setText(velke);
+        box->setCursorPosition(kurzor);
+    });
+}
+
+void ObmedzDlzku(QPlainTextEdit* box, int dlzka) {
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, dlzka] {
+        const QString text = box->toPlainText();
+        if (text.size() <= dlzka) return;
+        QTextCursor kurzor = box->textCursor();
+        const int pozicia = qMin(kurzor.position(), dlzka);
+        const QSignalBlocker blok(box);
+        box->setPlainText(text.left(dlzka));
+        kurzor = box->textCursor();
+        kurzor.setPosition(pozicia);
+        box->setTextCursor(kurzor);
+    });
+}
+
+void ObmedzPisanie(QLineEdit* box, int dlzka) {
+    // setText emits no textEdited: a value the window writes stays whole.
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, dlzka](const QString& text) {
+        if (text.size() <= dlzka) return;
+        const int kurzor = qMin(box->cursorPosition(), dlzka);
+        const QSignalBlocker blok(box);
+        box->setText(text.left(dlzka));
+        box->setCursorPosition(kurzor);
+    });
+}
+
+void SedePozadie(QWidget* box) {
+    QPalette paleta = box->palette();
+    paleta.setColor(QPalette::Base, QColor(224, 224, 224));
+    box->setPalette(paleta);
+}
+
+void SirkaZnakov(QLineEdit* box, int znaky) {
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('W')) * znaky);
+}
+
+QLabel* VytvorLblPokus(QWidget* okno) {
+    auto* lbl = new QLabel(okno);
+    lbl->setObjectName(QStringLiteral("lblPokus"));
+    QFont pismo = lbl->font();
+    pismo.setBold(true);
+    lbl->setFont(pismo);
+    QPalette paleta = lbl->palette();
+    paleta.setColor(QPalette::WindowText, Qt::red);
+    lbl->setPalette(paleta);
+    return lbl;
+}
+
+bool CtrlTab(const QKeyEvent* key, QTabWidget* zalozky) {
+    const Qt::KeyboardModifiers mod =
+        key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if (key->key() == Qt::Key_Backtab && (mod & Qt::ControlModifier)) return true;
+    if (key->key() != Qt::Key_Tab || !(mod & Qt::ControlModifier)) return false;
+    if (mod != Qt::ControlModifier) return true;
+    const int pocet = zalozky->count();
+    if (pocet > 0) zalozky->setCurrentIndex((zalozky->currentIndex() + 1) % pocet);
+    return true;
+}
+
+}  // namespace editing

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// What an import reports while it runs; the import window shows it. Zaznam is called after every
+// source row, so a window redraws on a timer, not on every call.
+class PriebehImportu {
+public:
+    virtual ~PriebehImportu() = default;
+    // The name of the step now running (lblInfo).
+    virtual void Krok(const QString& /*info*/) {}
+    // The number of source rows of the step (txtPZ); the bar's range follows it.
+    virtual void PocetZaznamov(int /*pocet*/) {}
+    // Source rows handled so far in the step (txtID and the bar).
+    virtual void Zaznam(int /*pocitadlo*/) {}
+};

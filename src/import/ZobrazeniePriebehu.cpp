@@ -1,0 +1,48 @@
+#include "import/ZobrazeniePriebehu.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+constexpr qint64 kIntervalMs = 150;
+}
+
+ZobrazeniePriebehu::ZobrazeniePriebehu(QLabel* lblInfo, QLabel* txtPZ, QLabel* txtID,
+                                       QProgressBar* prgImport)
+    : lblInfo_(lblInfo), txtPZ_(txtPZ), txtID_(txtID), prgImport_(prgImport) {
+    casovac_.start();
+}
+
+void ZobrazeniePriebehu::Prekresli() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void ZobrazeniePriebehu::Krok(const QString& info) {
+    lblInfo_->setText(info);
+    Prekresli();
+    casovac_.restart();
+}
+
+void ZobrazeniePriebehu::PocetZaznamov(int pocet) {
+    pocitadlo_ = 0;
+    txtPZ_->setText(QString::number(pocet));
+    txtID_->clear();
+    prgImport_->setMinimum(0);
+    prgImport_->setValue(0);
+    prgImport_->setMaximum(pocet >= kMaxPriebehu ? kMaxPriebehu : pocet);
+    Prekresli();
+    casovac_.restart();
+}
+
+void ZobrazeniePriebehu::Zaznam(int pocitadlo) {
+    pocitadlo_ = pocitadlo;
+    if (casovac_.elapsed() >= kIntervalMs) Obnov();
+}
+
+void ZobrazeniePriebehu::Obnov() {
+    txtID_->setText(QString::number(pocitadlo_));
+    if (pocitadlo_ < kMaxPriebehu) prgImport_->setValue(pocitadlo_);
+    Prekresli();
+    casovac_.restart();
+}

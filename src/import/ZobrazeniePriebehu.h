@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QElapsedTimer>
+
+#include "import/PriebehImportu.h"
+
+class QLabel;
+class QProgressBar;
+
+// Shows an import's progress in its window's labels and bar. The counter is kept exact, but the
+// window is redrawn a few times a second, never per row, letting the event loop paint without
+// user input (the window stays responsive to the desktop and cannot be driven meanwhile).
+class ZobrazeniePriebehu : public PriebehImportu {
+public:
+    // The bar's range stops at this count, as the bar always has.
+    static constexpr int kMaxPriebehu = 32700;
+
+    ZobrazeniePriebehu(QLabel* lblInfo, QLabel* txtPZ, QLabel* txtID, QProgressBar* prgImport);
+
+    void Krok(const QString& info) override;
+    void PocetZaznamov(int pocet) override;
+    void Zaznam(int pocitadlo) override;
+    // Shows the counter now (the end of a step).
+    void Obnov();
+
+    // Lets the window paint without taking user input; exposed for the windows' own pauses.
+    static void Prekresli();
+
+private:
+    QLabel* lblInfo_;
+    QLabel* txtPZ_;
+    QLabel* txtID_;
+    QProgressBar* prgImport_;
+    int pocitadlo_ = 0;
+    QElapsedTimer casovac_;
+};

@@ -1,0 +1,245 @@
+#include "import/frmIMPORTfast.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/services/Globals.h"
+#include "core/services/Sluzby.h"
+#include "import/ImportZO.h"
+#include "import/Konverzie.h"
+#include "import/ZobrazeniePriebehu.h"
+#include "platform/db/AppError.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageService.h"
+
+using platform::ui::buttonRow;
+using platform::ui::makeButton;
+using platform::ui::MessageService;
+using platform::ui::msgBox;
+using platform::ui::MsgButtons;
+using platform::ui::MsgIcon;
+using platform::ui::MsgResult;
+
+namespace {
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    return l;
+}
+
+QLabel* framedLabel(QWidget* parent, const QString& name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setMinimumWidth(90);
+    return l;
+}
+
+}  // namespace
+
+frmIMPORTfast::frmIMPORTfast(QWidget* parent) : Form(QStringLiteral("frmIMPORTfast"), parent) {
+    setWindowTitle(QStringLiteral("Import údajov zo ŽO OÚ"));
+    setFixedDialog();
+    setCenteredOnScreen(true);
+
+    auto* moznosti = new QGroupBox(this);
+    moznosti->setObjectName(QStringLiteral("Frame1"));
+    Option1 = new QRadioButton(QStringLiteral("Nahradiť pôvodné údaje novými"), moznosti);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option2 = new QRadioButton(QStringLiteral("Aktualizovať údaje"), moznosti);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option3 = new QRadioButton(QStringLiteral("Doplniť údaje"), moznosti);
+    Option3->setObjectName(QStringLiteral("Option3"));
+    auto* grid = new QGridLayout(moznosti);
+    grid->addWidget(
+        label(moznosti, QStringLiteral("Label1_0"), QStringLiteral("Pri importe nových údajov:")),
+        0, 0, 1, 2);
+    grid->addWidget(Option1, 1, 0, 1, 2);
+    grid->addWidget(label(moznosti, QStringLiteral("Label2_0"),
+                          QStringLiteral("Všetky údaje podnikateľských subjektov, prevádzok, "
+                                         "rozhodnutí budú odstránené a nahradené aktuálnymi "
+                                         "údajmi zo ŽO OÚ. ")),
+                    2, 1);
+    grid->addWidget(Option2, 3, 0, 1, 2);
+    grid->addWidget(label(moznosti, QStringLiteral("Label2_1"),
+                          QStringLiteral("Aktualizované budú podnikateľské subjekty a prevádzky, "
+                                         "v ktorých ste nevykonali zmeny.")),
+                    4, 1);
+    grid->addWidget(Option3, 5, 0, 1, 2);
+    grid->addWidget(label(moznosti, QStringLiteral("Label3"),
+                          QStringLiteral("Doplnenie údajov ďalšej obce zo ŽO OÚ.")),
+                    6, 1);
+    grid->setColumnMinimumWidth(0, 20);
+
+    txtOdd = platform::ui::makeLineEdit(this, QStringLiteral("txtOdd"), 1);
+    txtOdd->setFixedWidth(30);
+    QPalette red = txtOdd->palette();
+    red.setColor(QPalette::Text, Qt::red);
+    txtOdd->setPalette(red);
+    auto* oddelovac = new QHBoxLayout;
+    oddelovac->addWidget(label(this, QStringLiteral("Label4"),
+                               QStringLiteral("Znak oddeľujúci jednotlivé predmety činnosti:")));
+    oddelovac->addWidget(txtOdd);
+    oddelovac->addStretch();
+
+    lblInfo = new QLabel(this);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    lblInfo->setAlignment(Qt::AlignCenter);
+    txtPZ = framedLabel(this, QStringLiteral("txtPZ"));
+    txtID = framedLabel(this, QStringLiteral("txtID"));
+    auto* pocty = new QGridLayout;
+    pocty->addWidget(
+        label(this, QStringLiteral("Label1_1"), QStringLiteral("Počet importovaných záznamov:")), 0,
+        0);
+    pocty->addWidget(txtPZ, 0, 1);
+    pocty->addWidget(
+        label(this, QStringLiteral("Label2_2"), QStringLiteral("Imporovaný záznam č.:")), 1, 0);
+    pocty->addWidget(txtID, 1, 1);
+    pocty->setColumnStretch(2, 1);
+
+    prgImport = new QProgressBar(this);
+    prgImport->setObjectName(QStringLiteral("prgImport"));
+    prgImport->setTextVisible(false);
+
+    cmdImport = makeButton(this, QStringLiteral("cmdImport"), QStringLiteral("Import"));
+    cmdZrusit = makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(moznosti);
+    layout->addLayout(oddelovac);
+    layout->addWidget(lblInfo);
+    layout->addLayout(pocty);
+    layout->addWidget(prgImport);
+    layout->addLayout(buttonRow({cmdImport, cmdZrusit}));
+    setMinimumWidth(480);
+
+    connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
+    connect(cmdZrusit, &QPushButton::clicked, this, [this] { unload(); });
+}
+
+bool frmIMPORTfast::onLoad() {
+    sChybou(QStringLiteral("6-1"), [this] {
+        NaplnL2W();
+        Option3->setChecked(true);
+        txtOdd->setText(QStringLiteral("|"));
+        prgImport->setRange(0, 1);
+        prgImport->setValue(0);
+    });
+    return true;
+}
+
+bool frmIMPORTfast::onQueryUnload() {
+    return !running_;
+}
+
+void frmIMPORTfast::onUnload() {
+    KurzorCakaj(false);
+}
+
+void frmIMPORTfast::cmdImport_Click() {
+    if (running_) return;
+    const QString caption = MessageService::caption();
+    MessageService::setCaption(QStringLiteral("Import"));
+    const MsgResult odpoved =
+        msgBox(QStringLiteral("Naozaj chcete importovať údaje zvoleným spôsobom?"),
+               MsgIcon::Question, MsgButtons::YesNo);
+    MessageService::setCaption(caption);
+    if (odpoved != MsgResult::Yes) return;
+
+    const QString subor = MessageService::instance().openFile(
+        this, QStringLiteral("Názov importovaného súboru"), QString(),
+        QStringLiteral("Súbory FoxPro (*.dbf *.DBF);;Všetky typy súborov (*)"));
+    if (subor.isEmpty()) return;
+    ZobrazeniePriebehu::Prekresli();
+
+    switch (importzo::OverNazov(subor)) {
+        case importzo::Nazov::NeplatnyAdresar:
+            msgBox(QStringLiteral("Neplatný názov adresára!"), MsgIcon::Critical);
+            return;
+        case importzo::Nazov::NeplatnySubor:
+            msgBox(QStringLiteral("Neplatný názov importovaného súboru!"), MsgIcon::Critical);
+            return;
+        case importzo::Nazov::Platny:
+            break;
+    }
+
+    const bool ok = sChybou(QStringLiteral("6-2"), [&] {
+        // Only an administrator imports (the menu offers it to no one else).
+        if (PouzPrava != QLatin1String("S"))
+            throw platform::AppError(5, QStringLiteral("Import môže spustiť len správca."),
+                                     QStringLiteral("Ozar"));
+        if (!QFileInfo(QFileInfo(subor).absolutePath()).isDir())
+            throw platform::AppError(
+                76, QStringLiteral("Adresár %1 neexistuje.").arg(QFileInfo(subor).absolutePath()),
+                QStringLiteral("Ozar"));
+    });
+    if (!ok) return;
+
+    cmdImport->setEnabled(false);
+    cmdZrusit->setEnabled(false);
+    running_ = true;
+    const importzo::Sposob sposob = Option1->isChecked()   ? importzo::Sposob::Nahradit
+                                    : Option2->isChecked() ? importzo::Sposob::Aktualizovat
+                                                           : importzo::Sposob::Doplnit;
+    ZobrazeniePriebehu priebeh(lblInfo, txtPZ, txtID, prgImport);
+    importzo::Vysledok vysledok;
+    try {
+        KurzorCakaj(true);
+        vysledok = importzo::Importuj(conn(), subor, sposob, txtOdd->text(), priebeh);
+        priebeh.Obnov();
+    } catch (const platform::AppError& e) {
+        running_ = false;
+        HlasenieChyby(QStringLiteral("STANDARD"), QStringLiteral("6-2"), e.number(),
+                      e.description() + QStringLiteral("\nÚdaje v databáze neboli zmenené."),
+                      e.source());
+        return;  // stopped: the buttons stay disabled until the window is closed
+    } catch (const std::exception& e) {
+        running_ = false;
+        HlasenieChyby(
+            QStringLiteral("STANDARD"), QStringLiteral("6-2"), 5,
+            QString::fromLocal8Bit(e.what()) + QStringLiteral("\nÚdaje v databáze neboli zmenené."),
+            QStringLiteral("Ozar"));
+        return;
+    }
+    running_ = false;
+    KurzorCakaj(false);
+
+    switch (vysledok.stav) {
+        case importzo::Vysledok::Stav::ZiadneSubjekty:
+            msgBox(QStringLiteral("V databáze sa nenachádajú údaje žiadneho podnikateľského "
+                                  "subjektu!\n                   Údaje importujte prvým spôsobom."),
+                   MsgIcon::Information);
+            cmdImport->setEnabled(true);
+            cmdZrusit->setEnabled(true);
+            return;
+        case importzo::Vysledok::Stav::PrazdnySubor:
+            msgBox(QStringLiteral("Vo zvolenom súbore nie sú žiadne údaje na import. Údaje v "
+                                  "databáze neboli zmenené."),
+                   MsgIcon::Critical);
+            cmdImport->setEnabled(true);
+            cmdZrusit->setEnabled(true);
+            return;
+        case importzo::Vysledok::Stav::Hotovo:
+            break;
+    }
+    lblInfo->clear();
+    ZobrazeniePriebehu::Prekresli();
+    QString sprava = QStringLiteral("Ukončený import údajov");
+    if (vysledok.ponechanePrevadzky > 0)
+        sprava += QStringLiteral(
+                      "\nPrevádzky s kódom C, ku ktorým sú evidované rozhodnutia, "
+                      "neboli odstránené: %1")
+                      .arg(vysledok.ponechanePrevadzky);
+    msgBox(sprava, MsgIcon::Information);
+    unload();
+}

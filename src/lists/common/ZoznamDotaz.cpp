@@ -1,0 +1,49 @@
+#include "lists/common/ZoznamDotaz.h"
+
+namespace zoznamy {
+
+namespace {
+
+const QString kPodnSPrev = QStringLiteral("PODN LEFT JOIN PREV ON PODN.IDPODN = PREV.IDPODN");
+const QString kPrevSPodn = QStringLiteral("PREV LEFT JOIN PODN ON PODN.IDPODN = PREV.IDPODN");
+const QString kSRozh = QStringLiteral(" LEFT JOIN ROZH ON PREV.IDPREV = ROZH.IDPREV");
+
+}  // namespace
+
+QString Dotaz::sql() const {
+    QString text = QStringLiteral("SELECT ") + telo;
+    if (limit > 0) text += QStringLiteral(" LIMIT ") + QString::number(limit);
+    return text;
+}
+
+Dotaz DotazZoznamu(DruhZoznamu druh, const QString& stlpce, const Filter& filter,
+                   const QString& zoradenie, int limit) {
+    Dotaz dotaz;
+    dotaz.limit = limit;
+    const bool subjekty = druh == DruhZoznamu::Subjekty;
+    dotaz.telo = QLatin1Char(' ') + stlpce.trimmed() + QStringLiteral(" FROM ") +
+                 (subjekty ? QStringLiteral("PODN") : kPrevSPodn);
+
+    if (!filter.jePrazdny()) {
+        const QString podmienka = filter.sql.trimmed();
+        // Joins that can repeat a row go into an id subquery, never into the outer query.
+        const bool spojenia = subjekty ? (filter.prev || filter.vyj) : filter.vyj;
+        if (!spojenia) {
+            dotaz.telo += QStringLiteral(" WHERE ") + podmienka;
+        } else if (subjekty) {
+            dotaz.telo += QStringLiteral(" WHERE PODN.IDPODN IN (SELECT PODN.IDPODN FROM ") +
+                          kPodnSPrev + (filter.vyj ? kSRozh : QString()) +
+                          QStringLiteral(" WHERE ") + podmienka + QLatin1Char(')');
+        } else {
+            dotaz.telo += QStringLiteral(" WHERE PREV.IDPREV IN (SELECT PREV.IDPREV FROM ") +
+                          kPrevSPodn + kSRozh + QStringLiteral(" WHERE ") + podmienka +
+                          QLatin1Char(')');
+        }
+        dotaz.hodnoty = filter.hodnoty;
+    }
+    if (!zoradenie.trimmed().isEmpty())
+        dotaz.telo += QStringLiteral(" ORDER BY ") + zoradenie.trimmed();
+    return dotaz;
+}
+
+}  // namespace zoznamy

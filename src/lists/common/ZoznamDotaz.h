@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+#include "lists/common/Filter.h"
+
+namespace zoznamy {
+
+// What a list shows one row of.
+enum class DruhZoznamu {
+    Subjekty,   // one row per entity (PODN): the register, its print and its export
+    Prevadzky,  // one row per establishment (PREV) with its entity: the overview, its print
+                // and its export; an establishment whose entity is missing is still listed
+};
+
+// A list query: the text without the word SELECT (what OtvorRS takes) and its parameter values.
+struct Dotaz {
+    QString telo;          // " <columns> FROM ... [WHERE ...] [ORDER BY ...]", no SELECT
+    QVariantList hodnoty;  // the values of every `?` in telo, in order
+    int limit = 0;         // 0: all rows
+
+    // The whole statement: "SELECT " + telo, with " LIMIT n" when limit > 0.
+    QString sql() const;
+};
+
+// The one builder of list queries over the shared filter. The list windows, the list prints and
+// the list exports all call it, so that they always select the same rows.
+//
+//  druh:       entities or establishments (above).
+//  stlpce:     the select list, with qualified names ("PODN.IDPODN, PODN.FIRMA"). Entity lists
+//              may name PODN columns only; establishment lists PREV and PODN columns (the PODN
+//              ones are Null for an establishment without entity).
+//  filter:     the committed shared filter (AktualnyFilter()). Its condition and values are put
+//              in unchanged; nothing the user typed ever becomes SQL text.
+//  zoradenie:  what follows ORDER BY ("PODN.FIRMA COLLATE SK, PODN.IDPODN"), "" for no order.
+//  limit:      at most this many rows (LIMIT), 0 for all. OtvorRS adds its own limit: pass 0.
+//
+// Every row of the table meeting the filter is listed exactly once: a filter that needs PREV
+// or ROZH selects the ids through a subquery over the joins
+//   entities:       PODN.IDPODN IN (SELECT PODN.IDPODN FROM PODN LEFT JOIN PREV ...
+//                                   [LEFT JOIN ROZH ...] WHERE <filter>)
+//   establishments: PREV.IDPREV IN (SELECT PREV.IDPREV FROM PREV LEFT JOIN PODN ...
+//                                   LEFT JOIN ROZH ... WHERE <filter>)
+// so an entity with three matching establishments is one row (and counts once), and two
+// entities whose shown columns are equal stay two rows. An entity condition together with an
+// establishment condition must be met by the same establishment's row of the join.
+//
+// The result runs unchanged on SQLite and PostgreSQL through platform::db::Connection.
+Dotaz DotazZoznamu(DruhZoznamu druh, const QString& stlpce, const Filter& filter,
+                   const QString& zoradenie = QString(), int limit = 0);
+
+}  // namespace zoznamy

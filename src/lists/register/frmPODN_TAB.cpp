@@ -1,0 +1,514 @@
+#include "lists/register/frmPODN_TAB.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/lists/Tlacidla.h"
+#include "core/lists/Zoznamy.h"
+#include "core/locks/Zamky.h"
+#include "core/mainwindow/MenuOkna.h"
+#include "core/mainwindow/frmMain.h"
+#include "core/services/Globals.h"
+#include "core/services/Sluzby.h"
+#include "editing/entity/frmPODN_DET.h"
+#include "editing/protocol/DetailneOkno.h"
+#include "lists/common/Filter.h"
+#include "lists/filter/frmPODN_VYH.h"
+#include "lists/register/Subjekty.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FlexGridRoutines.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/PanelStatusBar.h"
+
+using platform::ui::FlexGrid;
+using platform::ui::makeButton;
+using platform::ui::msgBox;
+using platform::ui::MsgButtons;
+using platform::ui::MsgIcon;
+using platform::ui::MsgResult;
+using zoznamy::Px;
+
+namespace {
+
+frmPODN_TAB::AkciaZoznamu& exportZoznamu() {
+    static frmPODN_TAB::AkciaZoznamu f;
+    return f;
+}
+frmPODN_TAB::AkciaZoznamu& tlacZoznamu() {
+    static frmPODN_TAB::AkciaZoznamu f;
+    return f;
+}
+
+bool LenCitatel() {
+    return PouzPrava == QLatin1String("C");
+}
+
+void OznamBezPrava() {
+    msgBox(QStringLiteral("Nemáte oprávnenie meniť údaje v evidencii!"), MsgIcon::Critical);
+}
+
+QLineEdit* ReadOnlyBox(QWidget* rodic, const QString& meno) {
+    auto* box = new QLineEdit(rodic);
+    box->setObjectName(meno);
+    box->setReadOnly(true);
+    return box;
+}
+
+}  // namespace
+
+void frmPODN_TAB::NastavExport(AkciaZoznamu akcia) {
+    exportZoznamu() = std::move(akcia);
+}
+void frmPODN_TAB::NastavTlac(AkciaZoznamu akcia) {
+    tlacZoznamu() = std::move(akcia);
+}
+
+frmPODN_TAB::frmPODN_TAB(QWidget* parent) : Form(QStringLiteral("frmPODN_TAB"), parent) {
+    setWindowTitle(NazovApl);
+    setFixedDialog();
+    setCenteredOnScreen(true);
+    setKeyPreview(true);
+
+    mshfgPODN = new FlexGrid(this);
+    mshfgPODN->setObjectName(QStringLiteral("mshfgPODN"));
+    mshfgPODN->setCols(9);
+    mshfgPODN->setFixedCols(2);
+    mshfgPODN->setFixedSize(Px(7365), Px(2940));
+
+    lblStlpec = new QLabel(this);
+    lblStlpec->setObjectName(QStringLiteral("lblStlpec"));
+    lblStlpec->setFixedWidth(Px(2325));
+    txtKriterium = new QLineEdit(this);
+    txtKriterium->setObjectName(QStringLiteral("txtKriterium"));
+    txtKriterium->setFixedWidth(Px(4950));
+    txtKriterium->setEnabled(false);
+
+    auto* picPlocha1 = new QWidget(this);
+    picPlocha1->setObjectName(QStringLiteral("picPlocha1"));
+    auto* tlacidla = new QVBoxLayout(picPlocha1);
+    tlacidla->setContentsMargins(0, 0, 0, 0);
+    const auto tlacidlo = [&](const char* meno, const char* text) {
+        QPushButton* b = makeButton(picPlocha1, QLatin1String(meno), QString::fromUtf8(text));
+        b->setAutoDefault(false);
+        b->setMinimumWidth(Px(1200));
+        tlacidla->addWidget(b);
+        return b;
+    };
+    cmdObnovit = tlacidlo("cmdObnovit", "Obnoviť");
+    cmdZobrazit = tlacidlo("cmdZobrazit", "Prevádzky");
+    cmdVlozit = tlacidlo("cmdVlozit", "Vložiť");
+    cmdOpravit = tlacidlo("cmdOpravit", "Opraviť");
+    cmdOdstranit = tlacidlo("cmdOdstranit", "Odstrániť");
+    cmdNastavitFilter = tlacidlo("cmdNastavitFilter", "Nastaviť filter");
+    cmdExport = tlacidlo("cmdExport", "Export Access");
+    cmdTlacVyh = tlacidlo("cmdTlacVyh", "Tlač");
+    tlacidla->addStretch();
+    cmdOpravit->setEnabled(false);
+    cmdOdstranit->setEnabled(false);
+
+    // The detail panel.
+    tbsPodn = new QTabWidget(this);
+    tbsPodn->setObjectName(QStringLiteral("tbsPodn"));
+    tbsPodn->setFixedWidth(Px(8925));
+    tbsPodn->setMinimumHeight(Px(2010));
+    for (int i = 0; i < 12; ++i) txtPodn.append(nullptr);
+    const auto box = [this](QWidget* ramec, int i) {
+        auto* b = ReadOnlyBox(ramec, QStringLiteral("txtPodn_%1").arg(i));
+        txtPodn[i] = b;
+        return b;
+    };
+
+    auto* fr0 = new QWidget;
+    fr0->setObjectName(QStringLiteral("frPODN_0"));
+    auto* g0 = new QGridLayout(fr0);
+    g0->addWidget(new QLabel(QStringLiteral("IČO:"), fr0), 0, 0);
+    g0->addWidget(box(fr0, 0), 0, 1);
+    g0->addWidget(new QLabel(QStringLiteral("Obch. meno:"), fr0), 1, 0);
+    g0->addWidget(box(fr0, 1), 1, 1, 1, 3);
+    g0->addWidget(new QLabel(QStringLiteral("Ulica:"), fr0), 2, 0);
+    g0->addWidget(box(fr0, 3), 2, 1);
+    g0->addWidget(new QLabel(QStringLiteral("Obec:"), fr0), 3, 0);
+    g0->addWidget(box(fr0, 4), 3, 1);
+    g0->addWidget(new QLabel(QStringLiteral("PSČ:"), fr0), 2, 2);
+    g0->addWidget(box(fr0, 5), 2, 3);
+    g0->addWidget(new QLabel(QStringLiteral("Telefón:"), fr0), 3, 2);
+    g0->addWidget(box(fr0, 7), 3, 3);
+    g0->addWidget(new QLabel(QStringLiteral("Poznámka:"), fr0), 0, 4);
+    auto* pozn = new QPlainTextEdit(fr0);
+    pozn->setObjectName(QStringLiteral("txtPodn_8"));
+    pozn->setReadOnly(true);
+    pozn->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtPodn[8] = pozn;
+    g0->addWidget(pozn, 1, 4, 3, 1);
+    chkZruseny = new QCheckBox(QStringLiteral("       Zrušený"), fr0);
+    chkZruseny->setObjectName(QStringLiteral("chkZruseny"));
+    chkZruseny->setIcon(FlexGrid::markerPixmap(platform::ui::RowMarker::Cross));
+    g0->addWidget(chkZruseny, 0, 2, 1, 2);
+    tbsPodn->addTab(fr0, QStringLiteral("Podnikateľský subjekt"));
+
+    // The labels follow the field catalogue: MENO is the first name, PRIEZ the surname.
+    auto* fr1 = new QWidget;
+    fr1->setObjectName(QStringLiteral("frPODN_1"));
+    auto* g1 = new QGridLayout(fr1);
+    g1->addWidget(new QLabel(QStringLiteral("Titul:"), fr1), 0, 0);
+    g1->addWidget(box(fr1, 2), 0, 1);
+    g1->addWidget(new QLabel(QStringLiteral("Meno:"), fr1), 1, 0);
+    g1->addWidget(box(fr1, 6), 1, 1);
+    g1->addWidget(new QLabel(QStringLiteral("Priezvisko:"), fr1), 2, 0);
+    g1->addWidget(box(fr1, 9), 2, 1);
+    g1->addWidget(new QLabel(QStringLiteral("Ulica:"), fr1), 1, 2);
+    g1->addWidget(box(fr1, 10), 1, 3);
+    g1->addWidget(new QLabel(QStringLiteral("Obec:"), fr1), 2, 2);
+    g1->addWidget(box(fr1, 11), 2, 3);
+    tbsPodn->addTab(fr1, QStringLiteral("Osobné údaje"));
+
+    auto* fr2 = new QWidget;
+    fr2->setObjectName(QStringLiteral("frPODN_2"));
+    auto* g2 = new QVBoxLayout(fr2);
+    mshfgPrev = new FlexGrid(fr2);
+    mshfgPrev->setObjectName(QStringLiteral("mshfgPrev"));
+    mshfgPrev->setCols(4);
+    mshfgPrev->setFixedCols(2);
+    g2->addWidget(mshfgPrev);
+    tbsPodn->addTab(fr2, QStringLiteral("Prevádzky"));
+
+    stbPODNTAB = new platform::ui::PanelStatusBar(2, this);
+    stbPODNTAB->setObjectName(QStringLiteral("stbPODNTAB"));
+
+    auto* hore = new QHBoxLayout;
+    auto* vlavo = new QVBoxLayout;
+    vlavo->addWidget(mshfgPODN);
+    auto* hladanie = new QHBoxLayout;
+    hladanie->addWidget(lblStlpec);
+    hladanie->addWidget(txtKriterium);
+    hladanie->addStretch();
+    vlavo->addLayout(hladanie);
+    hore->addLayout(vlavo);
+    hore->addWidget(picPlocha1, 0, Qt::AlignTop);
+    auto* rozlozenie = new QVBoxLayout(this);
+    rozlozenie->addLayout(hore);
+    rozlozenie->addWidget(tbsPodn);
+    rozlozenie->addWidget(stbPODNTAB);
+    rozlozenie->setSizeConstraint(QLayout::SetFixedSize);
+
+    zoznam_ = std::make_unique<zoznamy::ZoznamZaznamov>(mshfgPODN, lblStlpec, txtKriterium,
+                                                        zoznamy::ZoznamZaznamov::Stlpce{});
+
+    connect(cmdObnovit, &QPushButton::clicked, this, [this] { cmdObnovit_Click(); });
+    connect(cmdZobrazit, &QPushButton::clicked, this, [this] { cmdZobrazit_Click(); });
+    connect(cmdVlozit, &QPushButton::clicked, this, [this] { cmdVlozit_Click(); });
+    connect(cmdOpravit, &QPushButton::clicked, this, [this] { cmdOpravit_Click(); });
+    connect(cmdOdstranit, &QPushButton::clicked, this, [this] { cmdOdstranit_Click(); });
+    connect(cmdNastavitFilter, &QPushButton::clicked, this, [this] { cmdNastavitFilter_Click(); });
+    connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
+    connect(cmdTlacVyh, &QPushButton::clicked, this, [this] { cmdTlacVyh_Click(); });
+    connect(chkZruseny, &QCheckBox::clicked, this, [this] { chkZruseny->setChecked(ZrusenyPodn); });
+    connect(txtKriterium, &QLineEdit::textChanged, this, [this](const QString& text) {
+        sChybou(QStringLiteral("3-11"), [&] { zoznam_->Hladaj(text); });
+    });
+    connect(mshfgPODN, &FlexGrid::headerClicked, this,
+            [this](int stlpec, Qt::MouseButton tlacidlo) { KlikHlavicky(stlpec, tlacidlo); });
+    connect(mshfgPODN, &FlexGrid::rowClicked, this,
+            [this](int riadok, Qt::MouseButton) { VyberRiadok(riadok, QStringLiteral("3-12")); });
+    connect(mshfgPODN, &FlexGrid::enterPressed, this,
+            [this](int riadok) { VyberRiadok(riadok, QStringLiteral("3-13")); });
+    connect(mshfgPODN, &FlexGrid::currentRowChanged, this, [this](int riadok) {
+        if (const qint32 id = zoznam_->IdRiadku(riadok)) VybraneID = id;
+    });
+    connect(mshfgPODN, &FlexGrid::rowDoubleClicked, this, [this](int riadok) {
+        if (zoznam_->IdRiadku(riadok)) cmdZobrazit_Click();
+    });
+}
+
+frmPODN_TAB::~frmPODN_TAB() = default;
+
+bool frmPODN_TAB::onLoad() {
+    sChybou(QStringLiteral("3-7"), [this] {
+        zoznam_->SmerTriedenia = zoznamy::Smer::Ziadny;
+        // Every opening starts without a filter.
+        zoznamy::VymazFilter();
+        tbsPodn->setCurrentIndex(0);
+        Aktualizuj();
+    });
+    if (frmMain* hlavne = frmMain::instance(); hlavne && hlavne->mnuEvidPrev)
+        hlavne->mnuEvidPrev->setEnabled(false);
+    return true;
+}
+
+void frmPODN_TAB::onUnload() {
+    sChybou(QStringLiteral("3-9"), [this] {
+        rsZoznam_.close();
+        rsDetail_.close();
+        if (frmMain* hlavne = frmMain::instance()) {
+            if (hlavne->mnuEvidPodnTab) hlavne->mnuEvidPodnTab->setEnabled(true);
+            if (hlavne->mnuEvidPrev) hlavne->mnuEvidPrev->setEnabled(true);
+            hlavne->activateWindow();
+        }
+    });
+}
+
+bool frmPODN_TAB::onKeyPreview(const QKeyEvent* key) {
+    if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+        tbsPodn->setCurrentIndex((tbsPodn->currentIndex() + 1) % tbsPodn->count());
+        return true;
+    }
+    return false;
+}
+
+void frmPODN_TAB::Aktualizuj() {
+    sChybou(QStringLiteral("3-15"), [this] {
+        mshfgPODN->setEnabled(true);
+        PovolVK(false);
+        PovolTlacidlaTab(1, this);
+        VymazDetailPodn();
+        const zoznamy::Dotaz dotaz = subjekty::DotazZoznamu(zoznamy::AktualnyFilter());
+        rsZoznam_.close();
+        OtvorRS(dotaz.telo, dotaz.hodnoty, stbPODNTAB, rsZoznam_, this);
+        NastavPrimFlex(rsZoznam_);
+        zoznam_->ZoradZnova();
+        rsZoznam_.close();
+        zoznam_->NastavPrvyRiadok();
+    });
+}
+
+void frmPODN_TAB::PovolForm() {
+    mshfgPODN->setEnabled(true);
+    PovolVK(false);
+    PovolTlacidlaTab(1, this);
+    VymazDetailPodn();
+    zoznam_->NastavPrvyRiadok();
+}
+
+void frmPODN_TAB::NastavPrimFlex(const platform::db::Rowset& rs) {
+    sChybou(QStringLiteral("3-8"), [&] {
+        zoznam_->NastavPrimFlex(rs);
+        HlavickaTabPODN();
+    });
+    HlavickaSecond();
+}
+
+void frmPODN_TAB::HlavickaTabPODN() {
+    if (mshfgPODN->cols() < 9) mshfgPODN->setCols(9);
+    static const int sirky[] = {255, 255, 0, 850, 3060, 1250, 0, 0, 1400};
+    static const char* hlavicky[] = {"",     "",      nullptr, "IČO",  "Obchodné meno",
+                                     "Obec", nullptr, nullptr, "Ulica"};
+    for (int c = 0; c < 9; ++c) {
+        mshfgPODN->setColWidthTwips(c, sirky[c]);
+        if (hlavicky[c]) {
+            // The sorted column keeps its mark.
+            const QString stary = mshfgPODN->textMatrix(0, c);
+            const QString novy = QString::fromUtf8(hlavicky[c]);
+            if (stary.trimmed() != novy) mshfgPODN->setTextMatrix(0, c, novy);
+        }
+    }
+}
+
+void frmPODN_TAB::HlavickaSecond() {
+    mshfgPrev->setColWidthTwips(0, 255);
+    mshfgPrev->setColWidthTwips(1, 255);
+    mshfgPrev->setColWidthTwips(2, 4305);
+    mshfgPrev->setColWidthTwips(3, 3570);
+    mshfgPrev->setTextMatrix(0, 0, QString());
+    mshfgPrev->setTextMatrix(0, 1, QString());
+    mshfgPrev->setTextMatrix(0, 2, QStringLiteral("Adresa prevádzky"));
+    mshfgPrev->setTextMatrix(0, 3, QStringLiteral("Názov prevádzky"));
+}
+
+void frmPODN_TAB::PovolVK(bool povolene) {
+    zoznam_->PovolVK(povolene);
+}
+
+void frmPODN_TAB::NastavText(int index, const QString& text) {
+    if (auto* box = qobject_cast<QLineEdit*>(txtPodn[index]))
+        box->setText(text);
+    else if (auto* pole = qobject_cast<QPlainTextEdit*>(txtPodn[index]))
+        pole->setPlainText(text);
+}
+
+void frmPODN_TAB::VymazDetailPodn() {
+    for (int i = 0; i < txtPodn.size(); ++i) NastavText(i, QString());
+    ZrusenyPodn = false;
+    chkZruseny->setChecked(false);
+    mshfgPrev->setVisible(false);
+    mshfgPrev->clear();
+    mshfgPrev->setRows(2);
+    mshfgPrev->setVisible(true);
+    HlavickaSecond();
+}
+
+void frmPODN_TAB::ZobrazDetailPodn(qint32 id) {
+    sChybou(QStringLiteral("3-14"), [&] {
+        rsDetail_.close();
+        // A read that fails leaves an empty panel, never a mix of two entities.
+        VymazDetailPodn();
+        rsDetail_ = subjekty::CitajSubjekt(conn(), id);
+        const auto hodnota = [this](const char* stlpec) {
+            return rsDetail_.text(0, QLatin1String(stlpec));
+        };
+        NastavText(0, hodnota("ICO"));
+        NastavText(1, hodnota("FIRMA"));
+        NastavText(3, hodnota("FULICA"));
+        NastavText(4, hodnota("FOBEC"));
+        NastavText(5, hodnota("PSC"));
+        NastavText(7, hodnota("TELEFON"));
+        NastavText(8, hodnota("POZN"));
+        NastavText(2, hodnota("TITUL"));
+        NastavText(9, hodnota("PRIEZ"));
+        NastavText(6, hodnota("MENO"));
+        NastavText(10, hodnota("ULICA"));
+        NastavText(11, hodnota("OBEC"));
+        ZrusenyPodn = zoznamy::StavZHodnoty(rsDetail_.value(0, QStringLiteral("STAV"))) ==
+                      zoznamy::StavZaznamu::Zruseny;
+        chkZruseny->setChecked(ZrusenyPodn);
+        rsDetail_.close();
+
+        rsDetail_ = subjekty::CitajPrevadzky(conn(), id);
+        mshfgPrev->setVisible(false);
+        mshfgPrev->clear();
+        mshfgPrev->setRows(std::max(rsDetail_.recordCount() + 1, 2));
+        for (int i = 0; i < rsDetail_.recordCount(); ++i) {
+            const int riadok = i + 1;
+            mshfgPrev->setTextMatrix(riadok, 2, rsDetail_.text(i, QStringLiteral("ADRESA")));
+            mshfgPrev->setTextMatrix(riadok, 3, rsDetail_.text(i, QStringLiteral("NAZOV")));
+            zoznamy::OznacRiadok(
+                mshfgPrev, riadok, zoznamy::StavZHodnoty(rsDetail_.value(i, 2)),
+                zoznamy::TextBunky(rsDetail_.value(i, 3)) == QLatin1String("True"));
+        }
+        mshfgPrev->setCol(2);
+        mshfgPrev->setRow(1);
+        mshfgPrev->setVisible(true);
+        rsDetail_.close();
+        HlavickaSecond();
+    });
+}
+
+void frmPODN_TAB::KlikHlavicky(int stlpec, Qt::MouseButton tlacidlo) {
+    sChybou(QStringLiteral("3-12"), [&] {
+        PovolTlacidlaTab(1, this);
+        if (tlacidlo != Qt::LeftButton) return;
+        VymazDetailPodn();
+        zoznam_->KlikNaHlavicku(stlpec);
+    });
+}
+
+void frmPODN_TAB::VyberRiadok(int riadok, const QString& miesto) {
+    sChybou(miesto, [&] {
+        PovolTlacidlaTab(2, this);
+        PovolVK(false);
+        if (const qint32 id = zoznam_->IdRiadku(riadok)) {
+            VybraneID = id;
+            ZobrazDetailPodn(VybraneID);
+        }
+    });
+}
+
+void frmPODN_TAB::cmdObnovit_Click() {
+    sChybou(QStringLiteral("3-2"), [this] {
+        PovolVK(false);
+        zoznamy::VymazFilter();
+        Aktualizuj();
+    });
+}
+
+void frmPODN_TAB::cmdNastavitFilter_Click() {
+    sChybou(QStringLiteral("3-1"), [this] {
+        PovolVK(false);
+        PovolTlacidlaTab(1, this);
+        // The dialog commits the shared filter on OK only; a cancel leaves the list and the
+        // filter that it shows as they are.
+        auto* dialog = new frmPODN_VYH();
+        dialog->load();
+        dialog->showModal(this);
+        platform::ui::Application::yield();
+        if (!FilterStorno) Aktualizuj();
+        KurzorCakaj(false);
+    });
+}
+
+QWidget* frmPODN_TAB::MriezkaOtvaraca() {
+    return mshfgPODN;
+}
+
+void frmPODN_TAB::TlacidlaOtvaraca(int rezim) {
+    PovolTlacidlaTab(rezim, this);
+}
+
+void frmPODN_TAB::OtvorDetail(editing::Rezim rezim, const QString& miesto) {
+    if (rezim != editing::Rezim::Zobraz && LenCitatel()) {
+        OznamBezPrava();
+        return;
+    }
+    sChybou(miesto, [&] {
+        editing::OtvorDieta(*this, rezim, VybraneID, true, QStringLiteral("PODN"), AktIDPODN,
+                            [] { return new frmPODN_DET(); });
+    });
+}
+
+void frmPODN_TAB::cmdVlozit_Click() {
+    OtvorDetail(editing::Rezim::Novy, QStringLiteral("3-5"));
+}
+
+void frmPODN_TAB::cmdZobrazit_Click() {
+    OtvorDetail(editing::Rezim::Zobraz, QStringLiteral("3-6"));
+}
+
+void frmPODN_TAB::cmdOpravit_Click() {
+    OtvorDetail(editing::Rezim::Uprav, QStringLiteral("3-4"));
+}
+
+void frmPODN_TAB::cmdOdstranit_Click() {
+    if (LenCitatel()) {
+        OznamBezPrava();
+        return;
+    }
+    const qint32 id = VybraneID;
+    if (id == 0) return;
+    bool zamknute = false;
+    bool odstraneny = false;
+    sChybou(QStringLiteral("3-3"), [&] {
+        if (!ZamkniZaznam(QStringLiteral("PODN"), id, true)) {
+            msgBox(editing::SpravaUpravovany(true), MsgIcon::Information);
+            return;
+        }
+        zamknute = true;
+        PovolVK(false);
+        PovolTlacidlaTab(1, this);
+        if (msgBox(QStringLiteral("Naozaj chcete odstrániť podnikateľský subjekt z evidencie?"),
+                   MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
+            return;
+        if (subjekty::OdstranSubjekt(conn(), id) == subjekty::Odstranenie::MaPrevadzky) {
+            msgBox(QStringLiteral("Nemôžete odstrániť podnikateľský subjekt z evidencie, pretože "
+                                  "má ešte evidované prevádzky!"),
+                   MsgIcon::Critical);
+            return;
+        }
+        odstraneny = true;
+    });
+    // The lock goes on every path, also after a failed test or delete.
+    if (zamknute && !ZamkniZaznam(QStringLiteral("PODN"), id, false))
+        HlasenieChyby(QStringLiteral("UNLOCK"), QStringLiteral("3-3"));
+    if (odstraneny) Aktualizuj();
+}
+
+void frmPODN_TAB::cmdExport_Click() {
+    if (const AkciaZoznamu& akcia = exportZoznamu())
+        sChybou(QStringLiteral("3-16"), [&] { akcia(this); });
+    else
+        OznamNedostupne();
+}
+
+void frmPODN_TAB::cmdTlacVyh_Click() {
+    if (const AkciaZoznamu& akcia = tlacZoznamu())
+        sChybou(QStringLiteral("3-17"), [&] { akcia(this); });
+    else
+        OznamNedostupne();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <vector>
+
+#include "platform/db/Connection.h"
+
+// The SQL of report definitions is kept in the Jet dialect (it is the exchange format of the
+// definition files). At run time it is translated for the engine in use by a parser that knows
+// a closed list of constructs; everything else is refused with AppError ChybaZostavy and a
+// Slovak description, never passed through. What is accepted:
+//
+//   SELECT [DISTINCT] [TOP n] items FROM tables [WHERE condition] [ORDER BY keys]
+//   items: expressions [AS alias], *, TABLE.*; tables: PODN, PREV, ROZH, CISELNIK [AS alias],
+//   joined by [INNER|LEFT|RIGHT] JOIN ... ON or by commas, in parentheses;
+//   'text' and "text" literals, numbers, #date# literals, True, False, Null, ? parameters
+//   (only when the caller allows them), TABLE.COLUMN and [name] columns of the four tables;
+//   + - * / Mod &, = <> < > <= >=, [Not] Like, Is [Not] Null, [Not] In (list | subquery),
+//   [Not] Between .. And .., Exists (subquery), Not, And, Or; the functions Date, Now, Time,
+//   Year, Month, Day, Hour, Minute, Second, UCase, LCase, Len, Left, Right, Mid, Trim, LTrim,
+//   RTrim, InStr, IIf, IsNull and Nz.
+//
+// Jet's meaning holds on both engines: text comparisons disregard letter case (also for
+// Slovak letters), Like has Jet's patterns (% _ [abc] [!abc]), Null sorts first in ascending
+// order, aliases come back spelled as written. TOP n returns the first n rows (rows tied with
+// the last one are not added).
+namespace zostavy {
+
+// Number of the refusal (a statement the engine would not run).
+inline constexpr qint32 ChybaZostavy = -2147217900;
+
+struct JetToken {
+    enum Kind { Word, Bracket, String, Date, Number, Op, Param, Placeholder, End };
+    Kind kind = End;
+    QString text;  // Word/Number/Op: as written; Bracket/String/Date: the content, unescaped
+    int start = 0;
+    int length = 0;
+};
+
+// Splits Jet text into tokens. Refuses (ChybaZostavy) ";", comments, named parameters
+// (":x", "@x", "$1"), characters outside the dialect, unclosed literals, and "?" unless
+// allowParams. "<?>" outside literals is a Placeholder token.
+std::vector<JetToken> JetTokeny(const QString& text, bool allowParams);
+
+// The text of a Jet string literal with this content.
+QString JetRetazec(const QString& content);
+
+// A value parsed from a date literal's content or a typed date: d.M.yyyy, yyyy-MM-dd,
+// M/d/yyyy, each optionally with a time H:mm[:ss] [AM|PM], or a time alone. Invalid
+// QVariant when it is none of these. Dates come back as QDate, times as QTime, both as
+// QDateTime.
+QVariant JetDatum(const QString& text);
+
+// An engine's query: SQL and its parameters in order.
+struct PrelozenyDotaz {
+    QString sql;
+    QVariantList parametre;
+};
+
+// Translates one Jet SELECT with ? parameters (their values in order) for the engine.
+PrelozenyDotaz PrelozJet(const QString& jet, const QVariantList& parametre,
+                         platform::db::Provider provider);
+
+}  // namespace zostavy

@@ -1,0 +1,280 @@
+// The shared filter and the one list query builder on both engines: which rows, how many, in
+// what order, through the list opener with and without the full count.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/lists/Zoznamy.h"
+#include "core/services/Globals.h"
+#include "lists/RegisterFixture.h"
+#include "lists/common/Filter.h"
+#include "lists/common/ZoznamDotaz.h"
+#include "lists/filter/KriteriaFiltra.h"
+#include "lists/register/Subjekty.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "support/AppEnv.h"
+#include "support/ConnGlobTest.h"
+
+namespace {
+
+using filter::KriteriaFiltra;
+using zoznamy::DruhZoznamu;
+
+// Index of a criterion box in the builder's order.
+int K(const char* box) {
+    return filter::IndexKriteria(QLatin1String(box));
+}
+
+struct Pripad {
+    const char* nazov;
+    DruhZoznamu druh;
+    std::function<void(KriteriaFiltra&)> kriteria;
+    QStringList riadky;  // entity names (register) or streets (overview), in list order
+};
+
+const QString kStlpcePrehladu = QStringLiteral(
+    "PREV.IDPREV, PREV.OBEC, PREV.ULICA, PREV.NAZOV, PREV.STAV, PREV.VLASTNY, PODN.IDPODN, "
+    "PODN.FIRMA");
+const QString kZoradeniePrehladu = QStringLiteral("PREV.ULICA COLLATE SK, PREV.IDPREV");
+
+const std::vector<Pripad>& Pripady() {
+    static const std::vector<Pripad> pripady = {
+        {"NoFilter",
+         DruhZoznamu::Subjekty,
+         [](KriteriaFiltra&) {},
+         {"Bez prevádzok", "Cyril", "Čierna", "Dvojník", "Dvojník", "Hrad", "Chata", "Kanova",
+          "Nová doba", "SALA a.s.", "sala spol.", "Šaľa s.r.o.", "Trojka"}},
+        {"SeatAsTyped",
+         DruhZoznamu::Subjekty,
+         [](KriteriaFiltra& k) { k.texty[K("txtPodn_4")] = QStringLiteral("sala"); },
+         {"SALA a.s.", "sala spol."}},
+        {"SeatWithoutAccents",
+         DruhZoznamu::Subjekty,
+         [](KriteriaFiltra& k) {
+             k.texty[K("txtPodn_4")] = QStringLiteral("sala");
+             k.bezDiakritiky = true;
+         },
+         {"SALA a.s.", "sala spol.", "Šaľa s.r.o."}},
+        {"AccentedCapitalsMatchAnyCase",
+         DruhZoznamu::Subjekty,
+         [](KriteriaFiltra& k) { k.texty[K("txtPodn_4")] = QStringLiteral("ŠAĽA"); },
+         {"Šaľa s.r.o."}},
+        {"ThreeEstablishmentsOneRow",
+         DruhZoznamu::Subjekty,
+         [](KriteriaFiltra& k) { k.texty[K("txtfields_1")] = QStringLiteral("Kostolná"); },
+         {"Trojka"}},
+        {"DuplicatesStayTwoRows",
+         DruhZoznamu::Subjekty,
+         [](KriteriaFiltra& k) { k.texty[K("txtPodn_1")] = QStringLiteral("Dvojník"); },
+         {"Dvojník", "Dvojník"}},
+        {"EstablishmentActiveAlone",
+         DruhZoznamu::Subjekty,
+         [](KriteriaFiltra& k) { k.zrusenaP = false; },
+         {"Dvojník", "Šaľa s.r.o.", "Trojka"}},
+        {"OwnEstablishmentsAlone",
+         DruhZoznamu::Subjekty,
+         [](KriteriaFiltra& k) { k.zoOuP = false; },
+         {"Šaľa s.r.o.", "Trojka"}},
+        {"KindOne",
+         DruhZoznamu::Subjekty,
+         [](KriteriaFiltra& k) { k.druh = QStringLiteral("1"); },
+         {"Šaľa s.r.o.", "Trojka"}},
+        {"KindTenIsNotOne",
+         DruhZoznamu::Subjekty,
+         [](KriteriaFiltra& k) { k.druh = QStringLiteral("10"); },
+         {"SALA a.s."}},
+        {"EntityActiveAlone",
+         DruhZoznamu::Subjekty,
+         [](KriteriaFiltra& k) { k.zruseny = false; },
+         {"Bez prevádzok", "Dvojník", "Dvojník", "Kanova", "Nová doba", "Šaľa s.r.o.", "Trojka"}},
+        {"EntityCancelledAloneLeavesNull",
+         DruhZoznamu::Subjekty,
+         [](KriteriaFiltra& k) { k.aktivny = false; },
+         {"Cyril", "Čierna", "Chata", "SALA a.s.", "sala spol."}},
+        {"BothUntickedAddsNothing",
+         DruhZoznamu::Subjekty,
+         [](KriteriaFiltra& k) {
+             k.aktivny = false;
+             k.zruseny = false;
+         },
+         {"Bez prevádzok", "Cyril", "Čierna", "Dvojník", "Dvojník", "Hrad", "Chata", "Kanova",
+          "Nová doba", "SALA a.s.", "sala spol.", "Šaľa s.r.o.", "Trojka"}},
+        {"OwnEntitiesAlone",
+         DruhZoznamu::Subjekty,
+         [](KriteriaFiltra& k) { k.zoOu = false; },
+         {"Chata", "sala spol.", "Šaľa s.r.o.", "Trojka"}},
+        // Entity, establishment and kind conditions together: the values in marker order.
+        {"EntityEstablishmentAndKind",
+         DruhZoznamu::Subjekty,
+         [](KriteriaFiltra& k) {
+             k.texty[K("txtPodn_4")] = QStringLiteral("sala");
+             k.texty[K("txtfields_1")] = QStringLiteral("hlav");
+             k.bezDiakritiky = true;
+             k.druh = QStringLiteral("1");
+         },
+         {"Šaľa s.r.o."}},
+        // One and the same establishment must meet every establishment condition.
+        {"SameEstablishmentMeetsAll",
+         DruhZoznamu::Subjekty,
+         [](KriteriaFiltra& k) {
+             k.texty[K("txtfields_0")] = QStringLiteral("Kiosk");
+             k.zrusenaP = false;
+         },
+         {}},
+        {"WildcardsAreThePattern",
+         DruhZoznamu::Subjekty,
+         [](KriteriaFiltra& k) { k.texty[K("txtPodn_1")] = QStringLiteral("S_LA%s."); },
+         {"SALA a.s."}},
+
+        {"OverviewNoFilterKeepsOrphan",
+         DruhZoznamu::Prevadzky,
+         [](KriteriaFiltra&) {},
+         {"Ábelova|", "Hlavná|Šaľa s.r.o.", "Kostolná|Trojka", "Kostolná|Trojka", "Kostolná|Trojka",
+          "Nitrianska|Dvojník", "Šafárikova|SALA a.s.", "Záhradná|sala spol."}},
+        {"OverviewKindOneListsEachOnce",
+         DruhZoznamu::Prevadzky,
+         [](KriteriaFiltra& k) { k.druh = QStringLiteral("1"); },
+         {"Hlavná|Šaľa s.r.o.", "Kostolná|Trojka"}},
+        {"OverviewEntityCondition",
+         DruhZoznamu::Prevadzky,
+         [](KriteriaFiltra& k) { k.texty[K("txtPodn_4")] = QStringLiteral("nitra"); },
+         {"Kostolná|Trojka", "Kostolná|Trojka", "Kostolná|Trojka", "Nitrianska|Dvojník"}},
+        {"OverviewActivities",
+         DruhZoznamu::Prevadzky,
+         [](KriteriaFiltra& k) {
+             k.texty[K("txtPodn_12")] = QStringLiteral("POTRAVIN");
+             k.bezDiakritiky = true;
+         },
+         {"Hlavná|Šaľa s.r.o."}},
+    };
+    return pripady;
+}
+
+class ZoznamDotazTest : public testing_support::ConnGlobTest {
+protected:
+    void SetUp() override {
+        ConnGlobTest::SetUp();
+        if (IsSkipped()) return;
+        testing_support::NaplnRegister(db_->conn());
+        PocetTab = 100;
+    }
+    void TearDown() override {
+        CelPocet = false;
+        zoznamy::VymazFilter();
+        ConnGlobTest::TearDown();
+    }
+
+    // The rows as the list opener gives them.
+    QStringList Riadky(const Pripad& p, bool celyPocet, QString& pocet) {
+        KriteriaFiltra k;
+        p.kriteria(k);
+        zoznamy::PotvrdFilter(filter::VytvorFilter(k));
+        const bool subjekty = p.druh == DruhZoznamu::Subjekty;
+        const zoznamy::Dotaz dotaz =
+            subjekty ? subjekty::DotazZoznamu(zoznamy::AktualnyFilter())
+                     : zoznamy::DotazZoznamu(p.druh, kStlpcePrehladu, zoznamy::AktualnyFilter(),
+                                             kZoradeniePrehladu);
+        EXPECT_FALSE(dotaz.telo.contains(QLatin1String("DISTINCT")));
+        CelPocet = celyPocet;
+        platform::db::Rowset rs;
+        OtvorRS(dotaz.telo, dotaz.hodnoty, &bar_, rs, nullptr);
+        EXPECT_TRUE(rs.isOpen()) << env_.messages.lastText().toStdString();
+        pocet = bar_.panelText(2);
+        QStringList riadky;
+        for (int i = 0; i < rs.recordCount(); ++i)
+            riadky << (subjekty ? rs.text(i, QStringLiteral("FIRMA"))
+                                : rs.text(i, QStringLiteral("ULICA")) + u'|' +
+                                      rs.text(i, QStringLiteral("FIRMA")));
+        return riadky;
+    }
+
+    testing_support::AppEnv env_;
+    platform::ui::PanelStatusBar bar_{2};
+};
+
+TEST_P(ZoznamDotazTest, FilterCases) {
+    for (const Pripad& p : Pripady()) {
+        for (const bool celyPocet : {false, true}) {
+            SCOPED_TRACE(std::string(p.nazov) + (celyPocet ? " full count" : " cut count"));
+            QString pocet;
+            EXPECT_EQ(Riadky(p, celyPocet, pocet), p.riadky);
+            EXPECT_EQ(pocet, QStringLiteral("Počet záznamov: %1").arg(p.riadky.size()));
+        }
+    }
+    EXPECT_TRUE(env_.messages.boxes.isEmpty()) << env_.messages.lastText().toStdString();
+}
+
+// Under the row limit the list is cut, the count panel still counts each entity once.
+TEST_P(ZoznamDotazTest, RowLimitAndCountOncePerEntity) {
+    PocetTab = 2;
+    QString pocet;
+    const Pripad p{
+        "Kostolna", DruhZoznamu::Subjekty, [](KriteriaFiltra& k) { k.zrusenaP = false; }, {}};
+    EXPECT_EQ(Riadky(p, true, pocet), (QStringList{"Dvojník", "Šaľa s.r.o."}));
+    EXPECT_EQ(pocet, QStringLiteral("Počet záznamov: 3"));
+    EXPECT_EQ(bar_.panelText(1), QStringLiteral("Počet zobrazených záznamov: 2"));
+    EXPECT_EQ(Riadky(p, false, pocet).size(), 2);
+    EXPECT_EQ(pocet, QStringLiteral("Počet záznamov: ?"));
+}
+
+// A print or an export takes the whole statement, with or without a limit.
+TEST_P(ZoznamDotazTest, WholeStatementWithLimit) {
+    KriteriaFiltra k;
+    k.texty[K("txtfields_1")] = QStringLiteral("Kostolná");
+    const zoznamy::Filter f = filter::VytvorFilter(k);
+    const zoznamy::Dotaz vsetky = zoznamy::DotazZoznamu(
+        DruhZoznamu::Prevadzky, QStringLiteral("PREV.NAZOV"), f, kZoradeniePrehladu);
+    EXPECT_EQ(conn().query(vsetky.sql(), vsetky.hodnoty).recordCount(), 3);
+    const zoznamy::Dotaz dva = zoznamy::DotazZoznamu(
+        DruhZoznamu::Prevadzky, QStringLiteral("PREV.NAZOV"), f, kZoradeniePrehladu, 2);
+    EXPECT_TRUE(dva.sql().endsWith(QLatin1String(" LIMIT 2")));
+    EXPECT_EQ(conn().query(dva.sql(), dva.hodnoty).recordCount(), 2);
+}
+
+OZAR_ON_BOTH_ENGINES(ZoznamDotazTest);
+
+// The condition text of the builder: one marker per filled box, untrimmed text, fixed pair
+// conditions, the flags.
+TEST(VytvorFilter, ConditionValuesAndFlags) {
+    KriteriaFiltra k;
+    zoznamy::Filter f = filter::VytvorFilter(k);
+    EXPECT_EQ(f, zoznamy::Filter{});  // an untouched dialog: no condition, no joins
+
+    k.texty[K("txtPodn_0")] = QStringLiteral(" 12 ");
+    k.texty[K("txtPodn_12")] = QStringLiteral("Šaľa");
+    k.bezDiakritiky = true;
+    k.druh = QStringLiteral("1");
+    k.zruseny = false;
+    k.obecnymUradomP = false;
+    f = filter::VytvorFilter(k);
+    EXPECT_EQ(f.sql, QStringLiteral(" JETLIKE(PODN.ICO, ?) and JETLIKE(PREV.PREDMET, ?) and "
+                                    "ROZH.DRUH_ROZH = ? and JETLIKE(PODN.STAV, '1') and "
+                                    "PREV.VLASTNY = FALSE"));
+    EXPECT_EQ(f.hodnoty,
+              (QVariantList{QStringLiteral("% 12 %"), QStringLiteral("%[sš][aáä][lľĺ][aáä]%"),
+                            QStringLiteral("1")}));
+    EXPECT_TRUE(f.prev);
+    EXPECT_TRUE(f.vyj);
+
+    KriteriaFiltra len;
+    len.zoOu = false;
+    f = filter::VytvorFilter(len);
+    EXPECT_EQ(f.sql, QStringLiteral(" PODN.VLASTNY = TRUE"));
+    EXPECT_FALSE(f.prev);
+    EXPECT_FALSE(f.vyj);
+}
+
+TEST(VytvorFilter, QuotesInAnyBoxAreFound) {
+    for (int i = 0; i < filter::kPocetKriterii; ++i) {
+        for (const QString& text : {QStringLiteral("a\"b"), QStringLiteral("O'Neil")}) {
+            KriteriaFiltra k;
+            k.texty[i] = text;
+            EXPECT_TRUE(filter::MaUvodzovky(k)) << filter::kKriteria[i].box;
+        }
+    }
+    KriteriaFiltra k;
+    k.texty[0] = QStringLiteral("ok");
+    EXPECT_FALSE(filter::MaUvodzovky(k));
+}
+
+}  // namespace

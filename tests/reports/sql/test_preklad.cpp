@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QFile>
+#include <QSet>
+
+#include "core/catalogue/Katalog.h"
+#include "core/services/Globals.h"
+#include "platform/db/AppError.h"
+#include "platform/db/DbErrors.h"
+#include "platform/settings/AppPaths.h"
+#include "reports/definitions/Definicia.h"
+#include "reports/sql/JetSql.h"
+#include "reports/sql/Zostava.h"
+#include "support/AppEnv.h"
+#include "support/ConnGlobTest.h"
+
+using namespace zostavy;
+using platform::db::Rowset;
+
+namespace {
+
+// Two entities, three establishments (one of an entity that does not exist), three decisions
+// (one of an establishment that does not exist, one of a kind that the code list lacks).
+const char* const kFixture[] = {
+    "INSERT INTO PODN (IDPODN, ICO, FIRMA, FOBEC, STAV, VLASTNY) VALUES "
+    "(1, '123', 'Alfa', 'Bratislava', '1', TRUE), (2, '456', 'beta', 'čadca', '3', FALSE)",
+    "INSERT INTO PREV (IDPREV, IDPODN, KOD_PREV, OBEC, OD1) VALUES "
+    "(10, 1, 'B000001', 'Bratislava', '08:00:00'), (11, 99, 'C000001', 'Zvolen', NULL), "
+    "(12, 1, 'B000002', 'Nitra', NULL)",
+    "INSERT INTO ROZH (IDROZH, IDPREV, DRUH_ROZH, DAT_ROZH, POPLSPR) VALUES "
+    "(100, 10, 'A1', '2003-12-31', 100.5), (101, 11, 'ZZ', NULL, NULL), "
+    "(102, 999, 'A1', '2004-01-01', 20)",
+    "INSERT INTO CISELNIK (KOD, TEXT, SABLONA) VALUES ('A1', 'Povolenie', ''), ('B2', 'Zrusenie', "
+    "'')",
+    "INSERT INTO HESLA (Meno, Heslo, Prava, celemeno) VALUES ('admin', 'hash', 'x', 'Správca')",
+    "INSERT INTO TLAC (Nazov, Zaklad, Tabulka, Kriterium, Triedenie, Rozmiestnenie, Parametre, "
+    "Uprava) VALUES ('Obce', 'PODN.ICO AS ST0001, PODN.FOBEC AS ST0002, PorCislo AS PC', ' PODN', "
+    "'PS^PODN.FOBEC^Like ''<?>%''', 'PS^PODN.FOBEC^DESC', '', '10200|0|True', TRUE)",
+};
+
+class ZostavaSql : public testing_support::ConnGlobTest {
+protected:
+    void SetUp() override {
+        ConnGlobTest::SetUp();
+        if (IsSkipped()) return;
+        NaplnPolia();
+        for (const char* sql : kFixture) ConnGlob->execute(QString::fromUtf8(sql));
+        pred_ = obsah();
+    }
+
+    // Every row of every table that a report must never change.
+    QString obsah() {
+        QString out;
+        for (const char* t : {"TLAC", "HESLA", "PODN", "PREV", "ROZH", "CISELNIK"}) {
+            const Rowset rs = ConnGlob->query(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(t));
+            for (const QVariantList& row : rs.rows()) {
+                for (const QVariant& v : row) out += v.toString() + QLatin1Char('|');
+                out += QLatin1Char('\n');
+            }
+        }
+        return out;
+    }
+
+    Rowset spusti(const QString& jet, const QVariantList& parametre = {},
+                  int limitMs = LimitZostavyMs) {
+        return OtvorDotazZostavy(*ConnGlob, DotazZostavy{jet, parametre}, limitMs);
+    }
+
+    QSet<int> idcka(const QString& jet, const QVariantList& parametre = {}) {
+        const Rowset rs = spusti(jet, parametre);
+        QSet<int> r;
+        for (int i = 0; i < rs.recordCount(); ++i) r.insert(rs.value(i, 0).toInt());
+        return r;
+    }
+
+    qint32 odmietnutie(const QString& jet, const QVariantList& parametre = {},
+                       int limitMs = LimitZostavyMs) {
+        try {
+            spusti(jet, parametre, limitMs);
+        } catch (const platform::AppError& e) {
+            return e.number();
+        }
+        return 0;
+    }
+
+    testing_support::AppEnv env_;
+    QString pred_;
+};
+
+}  // namespace
+
+TEST_P(ZostavaSql, JetConstructsKeepTheirMeaning) {
+    const struct {
+        const char* from;
+        const char* podmienka;
+        QSet<int> ocakavane;
+    } pripady[] = {
+        {"PODN", "PODN.FIRMA = 'alfa'", {1}},
+        {"PODN", "PODN.FIRMA <> 'ALFA'", {2}},
+        {"PODN", "PODN.FOBEC = \"ČADCA\"", {2}},
+        {"PODN", "PODN.FOBEC In ('ČADCA', 'x')", {2}},
+        {"PODN", "PODN.FOBEC Like 'Č%'", {2}},
+        {"PODN", "PODN.FIRMA Like 'al%'", {1}},
+        {"PODN", "PODN.FIRMA Like '[AB]%'", {1, 2}},
+        {"PODN", "PODN.FIRMA Like '[!a]%'", {2}},
+        {"PODN", "PODN.FIRMA Like 'A*'", {}},
+        {"PODN", "PODN.FIRMA Not Like 'A%'", {2}},
+        {"PODN", "[PODN].[FIRMA] = 'Alfa'", {1}},
+        {"PODN", "PODN.VLASTNY = True", {1}},
+        {"PODN", "PODN.VLASTNY = False", {2}},
+        {"PODN", "PODN.VLASTNY = -1", {1}},
+        {"PODN", "PODN.STAV In ('1','3')", {1, 2}},
+        {"PODN", "PODN.ICO Is Null", {}},
+        {"PODN", "PODN.ICO Is Not Null", {1, 2}},
+        {"PODN", "PODN.FIRMA & 'x' = 'Alfax'", {1}},
+        {"PODN", "PODN.FIRMA & PODN.ICO = 'beta456'", {2}},
+        {"PODN", "IIf(PODN.STAV='1','a','c') = 'a'", {1}},
+        {"PODN", "UCase(PODN.FOBEC) = 'ČADCA'", {2}},
+        {"PODN", "LCase(PODN.FIRMA) = 'alfa'", {1}},
+        {"PODN", "Len(PODN.FIRMA) = 4", {1, 2}},
+        {"PODN", "Left(PODN.FIRMA, 2) = 'AL'", {1}},
+        {"PODN", "Right(PODN.ICO, 2) = '56'", {2}},
+        {"PODN", "Mid(PODN.FIRMA, 2, 2) = 'et'", {2}},
+        {"PODN", "Trim(' ' & PODN.FIRMA & ' ') = 'Alfa'", {1}},
+        {"PODN", "InStr(PODN.FIRMA, 'LF') = 2", {1}},
+        {"PODN", "PODN.IDPODN Mod 2 = 0", {2}},
+        {"PODN", "PODN.IDPODN Between 2 And 5", {2}},
+        {"PODN", "Not (PODN.IDPODN = 1 Or PODN.IDPODN > 5)", {2}},
+        {"PODN", "PODN.IDPODN In (Select PREV.IDPODN from PREV)", {1}},
+        {"PODN", "Exists (Select * from PREV where PREV.IDPODN = PODN.IDPODN)", {1}},
+        {"ROZH", "ROZH.DAT_ROZH > #12/30/2003#", {100, 102}},
+        {"ROZH", "ROZH.DAT_ROZH = #2003-12-31#", {100}},
+        {"ROZH", "Year(ROZH.DAT_ROZH) = 2004", {102}},
+        {"ROZH", "Month(ROZH.DAT_ROZH) = 12 And Day(ROZH.DAT_ROZH) = 31", {100}},
+        {"ROZH", "Nz(ROZH.POPLSPR, 0) = 0", {101}},
+        {"ROZH", "IsNull(ROZH.DAT_ROZH)", {101}},
+        {"ROZH", "ROZH.DAT_ROZH < Date() And ROZH.DAT_ROZH < Now()", {100, 102}},
+        {"ROZH", "ROZH.POPLSPR / 2 > 50", {100}},
+        {"ROZH", "ROZH.POPLSPR * 2 + 1 = 41", {102}},
+        {"PREV", "PREV.OD1 = #08:00#", {10}},
+        {"PREV", "Hour(PREV.OD1) = 8 And Minute(PREV.OD1) = 0", {10}},
+    };
+    const QHash<QString, QString> kluc = {
+        {"PODN", "PODN.IDPODN"}, {"ROZH", "ROZH.IDROZH"}, {"PREV", "PREV.IDPREV"}};
+    for (const auto& p : pripady) {
+        const QString from = QString::fromUtf8(p.from);
+        const QString jet = QStringLiteral("Select %1 AS ST0001 from  %2 where (%3)")
+                                .arg(kluc.value(from), from, QString::fromUtf8(p.podmienka));
+        try {
+            EXPECT_EQ(idcka(jet), p.ocakavane) << p.podmienka;
+        } catch (const platform::AppError& e) {
+            ADD_FAILURE() << p.podmienka << ": " << e.description().toStdString();
+        }
+    }
+    EXPECT_EQ(obsah(), pred_);
+}
+
+TEST_P(ZostavaSql, JoinsOrderAliasesAndParameters) {
+    const int riadky[] = {2, 3, 3, 2, 3, 3, 3, 3};
+    for (int j = 0; j < 8; ++j)
+        EXPECT_EQ(spusti(QStringLiteral("Select * from") + FromText(j)).recordCount(), riadky[j])
+            << j;
+
+    // Null first in ascending order, last in descending; aliases come back as written.
+    Rowset rs =
+        spusti(QStringLiteral("Select ROZH.IDROZH AS ST0001, ROZH.DAT_ROZH AS ST0002 from  ROZH "
+                              "order by ROZH.DAT_ROZH ASC"));
+    EXPECT_EQ(rs.fieldName(0), "ST0001");
+    EXPECT_EQ(rs.value(0, 0).toInt(), 101);
+    EXPECT_EQ(rs.value(1, "ST0002").toDate(), QDate(2003, 12, 31));
+    rs = spusti(QStringLiteral("Select ROZH.IDROZH AS ST0001 from  ROZH order by ST0001 DESC"));
+    EXPECT_EQ(rs.value(0, 0).toInt(), 102);
+    rs = spusti(
+        QStringLiteral("Select ROZH.IDROZH AS ST0001 from  ROZH order by ROZH.DAT_ROZH DESC"));
+    EXPECT_EQ(rs.value(2, 0).toInt(), 101);
+    rs = spusti(QStringLiteral("Select TOP 1 PODN.IDPODN from PODN order by PODN.FOBEC DESC"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.value(0, 0).toInt(), 2);
+
+    // Answers are values: quotes and statements in them are only text.
+    const QString firma =
+        QStringLiteral("Select PODN.IDPODN AS ST0001 from  PODN where (PODN.FIRMA = ?)");
+    EXPECT_EQ(idcka(firma, {QStringLiteral("ALFA")}), QSet<int>({1}));
+    EXPECT_EQ(idcka(firma, {QStringLiteral("O'Neil")}), QSet<int>());
+    EXPECT_EQ(idcka(firma, {QStringLiteral("'); DELETE FROM TLAC; --")}), QSet<int>());
+    EXPECT_EQ(
+        idcka(QStringLiteral("Select PODN.IDPODN from PODN where PODN.FIRMA Like ('%' & ? & '%') "
+                             "and PODN.FOBEC <> 'what?'"),
+              {QStringLiteral("LF")}),
+        QSet<int>({1}));
+    const QString datum = QStringLiteral("Select ROZH.IDROZH from ROZH where ROZH.DAT_ROZH = ?");
+    EXPECT_EQ(idcka(datum, {QDate(2003, 12, 31)}), QSet<int>({100}));
+    EXPECT_EQ(idcka(datum, {QStringLiteral("31.12.2003")}), QSet<int>({100}));
+    EXPECT_EQ(odmietnutie(datum, {QStringLiteral("zajtra")}), ChybaZostavy);
+    EXPECT_EQ(idcka(QStringLiteral("Select PODN.IDPODN from PODN where PODN.VLASTNY = ?"),
+                    {QStringLiteral("Nie")}),
+              QSet<int>({2}));
+
+    // The stored definition end to end: prompt, build, run; the row number is no column.
+    env_.messages.answerInput(QStringLiteral("b"));
+    const qint32 idtz =
+        ConnGlob->query(QStringLiteral("SELECT IDTZ FROM TLAC")).value(0, 0).toInt();
+    const auto dotaz = VytvorSQLZostavy(idtz);
+    ASSERT_TRUE(dotaz.has_value());
+    rs = OtvorDotazZostavy(*ConnGlob, *dotaz);
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(0, "st0002"), "Bratislava");
+    EXPECT_EQ(rs.fieldCount(), 2);
+
+    EXPECT_FALSE(VytvorSQLZostavy(idtz + 100).has_value());
+    ASSERT_EQ(env_.messages.boxes.size(), 1);
+    EXPECT_TRUE(env_.messages.lastText().startsWith("Chyba č.:3021 "));
+    EXPECT_EQ(obsah(), pred_);
+}
+
+TEST_P(ZostavaSql, ReportsReadTheRegisterAndNothingElse) {
+    const char* const odmietnute[] = {
+        "Select PODN.ICO from PODN where PODN.ICO In (Select Meno from HESLA)",
+        "Select PODN.ICO from PODN where PODN.ICO In (Select HESLA.Heslo from HESLA)",
+        "Select PODN.ICO from PODN where (PODN.ICO = '1') UNION Select Heslo from HESLA",
+        "Select PODN.ICO from PODN where (PODN.ICO = '1'); DELETE FROM TLAC",
+        "Select PODN.ICO INTO X from PODN",
+        "Select PODN.ICO from PODN IN 'c:\\ine.mdb'",
+        "Select PODN.ICO from PODN where PODN.ICO = '1' -- x",
+        "Select PODN.ICO from PODN where PODN.ICO = '1' /* x */",
+        "Select PODN.ICO from PODN where Format(PODN.ICO, 'x') = '1'",
+        "Select PODN.ICO from PODN where pg_sleep(5) Is Null",
+        "Select sqlite_version() from PODN",
+        "Select current_user from PODN",
+        "Select PODN.ICO from TLAC, PODN",
+        "Select PODN.ICO from PODN where :x = 1",
+        "Select PODN.ICO from PODN where @x = 1",
+        "Select PODN.ICO from PODN where $1 = 1",
+        "Select PODN.ICO from PODN where PODN.ICO = ?",
+        "Select PODN.ICO from PODN where <?> = PODN.ICO",
+        "Select PODN.ICO from PODN where PODN.NEEXISTUJE = 1",
+        "Select TOP 10 PERCENT PODN.ICO from PODN",
+        "Select DISTINCTROW PODN.ICO from PODN",
+        "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) SELECT n FROM r",
+    };
+    for (const char* jet : odmietnute)
+        EXPECT_EQ(odmietnutie(QString::fromUtf8(jet)), ChybaZostavy) << jet;
+
+    QFile log(platform::settings::AppPaths::errorLog());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains("GF2"));
+
+    // The engine's own walls, below the translator: writes and other tables are refused.
+    platform::db::Confinement c;
+    c.readableTables = {"PODN", "PREV", "ROZH", "CISELNIK"};
+    c.postgresRole = RolaZostav;
+    c.timeLimitMs = 5000;
+    for (const char* sql : {"SELECT * FROM HESLA", "SELECT * FROM TLAC", "DELETE FROM TLAC",
+                            "UPDATE PODN SET FIRMA = 'x'",
+                            "SELECT * FROM PODN WHERE ICO IN (SELECT Meno FROM HESLA)"}) {
+        EXPECT_THROW(ConnGlob->queryConfined(QString::fromUtf8(sql), {}, c), platform::AppError)
+            << sql;
+    }
+    EXPECT_EQ(ConnGlob->queryConfined(QStringLiteral("SELECT ICO FROM PODN"), {}, c).recordCount(),
+              2);
+
+    // A query that would run for ever is ended at the time limit.
+    QString nekonecny = QStringLiteral("Select PODN.IDPODN from PODN");
+    QString sucet = QStringLiteral("PODN.IDPODN");
+    for (int i = 0; i < 40; ++i) {
+        nekonecny += QStringLiteral(", PODN AS p%1").arg(i);
+        sucet += QStringLiteral(" + p%1.IDPODN").arg(i);
+    }
+    nekonecny += QStringLiteral(" where ") + sucet + QStringLiteral(" < 0");
+    EXPECT_EQ(odmietnutie(nekonecny, {}, 300), platform::db::DB_E_CANCELED);
+
+    // The connection works on as before.
+    EXPECT_EQ(idcka(QStringLiteral("Select PODN.IDPODN from PODN")), QSet<int>({1, 2}));
+    EXPECT_FALSE(ConnGlob->inTransaction());
+    EXPECT_EQ(obsah(), pred_);
+}
+
+TEST_P(ZostavaSql, ColumnCatalogue) {
+    const auto stlpce = ConnGlob->columns(QStringLiteral("ROZH"));
+    ASSERT_EQ(stlpce.size(), 16);
+    EXPECT_EQ(stlpce[0].name, "IDROZH");
+    EXPECT_EQ(stlpce[6].name, "DAT_ROZH");
+    EXPECT_EQ(stlpce[6].type, "date");
+    EXPECT_TRUE(ConnGlob->columns(QStringLiteral("NIC")).isEmpty());
+    EXPECT_TRUE(ConnGlob->columns(QStringLiteral("PODN; x")).isEmpty());
+}
+
+OZAR_ON_BOTH_ENGINES(ZostavaSql);

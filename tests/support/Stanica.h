@@ -1,0 +1,67 @@
+#pragma once
+
+// A workstation in a separate process (the worker's "detail" command) driving the detail windows.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStringList>
+#include <memory>
+
+#include "support/TestDb.h"
+#include "support/WorkerProcess.h"
+
+namespace testing_support {
+
+class Stanica {
+public:
+    explicit Stanica(const TestDb& db) {
+        proces_.start(workerProgram(), {QStringLiteral("detail"),
+                                        platform::db::providerName(db.provider()), db.path()});
+        started_ =
+            proces_.waitForStarted(10000) && nextLine(proces_, 20000) == QLatin1String("READY");
+    }
+    ~Stanica() {
+        if (proces_.state() != QProcess::NotRunning) {
+            proces_.write("quit\n");
+            proces_.waitForBytesWritten(2000);
+            if (!proces_.waitForFinished(5000)) proces_.kill();
+            proces_.waitForFinished(2000);
+        }
+    }
+    bool started() const { return started_; }
+
+    // Sends one command and returns the lines printed before its "OK".
+    QStringList operator()(const QString& prikaz) { return Posli(prikaz); }
+    QStringList Posli(const QString& prikaz) {
+        proces_.write((prikaz + QLatin1Char('\n')).toUtf8());
+        proces_.waitForBytesWritten(5000);
+        QStringList riadky;
+        for (;;) {
+            const QString riadok = nextLine(proces_, 30000);
+            if (riadok.isNull() || riadok == QLatin1String("OK")) break;
+            riadky << riadok;
+        }
+        return riadky;
+    }
+    // The value of a control of the open window.
+    QString Hodnota(const QString& meno) {
+        for (const QString& r : Posli(QStringLiteral("get ") + meno))
+            if (r.startsWith(QLatin1String("VAL "))) return r.mid(4);
+        return QStringLiteral("<none>");
+    }
+    QProcess& proces() { return proces_; }
+
+private:
+    QProcess proces_;
+    bool started_ = false;
+};
+
+// The lines of a reply that start with a prefix.
+inline QStringList SRiadkami(const QStringList& riadky, const QString& zaciatok) {
+    QStringList vysledok;
+    for (const QString& r : riadky)
+        if (r.startsWith(zaciatok)) vysledok << r;
+    return vysledok;
+}
+
+}  // namespace testing_support
