@@ -4,6 +4,7 @@
 
 #include "core/mainwindow/MenuOkna.h"
 #include "core/services/Sluzby.h"
+#include "lists/export/ExportOkna.h"
 #include "lists/overview/frmPREHLAD.h"
 #include "lists/register/frmPODN_TAB.h"
 #include "platform/ui/Form.h"
@@ -28,6 +29,11 @@ void OtvorZoznam(QWidget* hlavne, const QString& meno) {
 }  // namespace
 
 void RegistrujOknaZoznamov() {
+    // "Export Access" writes a new SQLite database file.
+    frmPODN_TAB::NastavExport(
+        [](frmPODN_TAB* okno) { ExportujZoznam(okno, exportdb::Tabulka::Subjekty); });
+    frmPREHLAD::NastavExport(
+        [](frmPREHLAD* okno) { ExportujZoznam(okno, exportdb::Tabulka::Prevadzky); });
     RegistrujOtvarac(MenuOkno::Evidencia, [](QWidget* hlavne) {
         OtvorZoznam<frmPODN_TAB>(hlavne, QStringLiteral("frmPODN_TAB"));
     });
