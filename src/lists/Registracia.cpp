@@ -6,6 +6,7 @@
 #include "core/services/Sluzby.h"
 #include "lists/export/ExportOkna.h"
 #include "lists/overview/frmPREHLAD.h"
+#include "lists/prints/TlacZoznamu.h"
 #include "lists/register/frmPODN_TAB.h"
 #include "platform/ui/Form.h"
 
@@ -34,6 +35,7 @@ void RegistrujOknaZoznamov() {
         [](frmPODN_TAB* okno) { ExportujZoznam(okno, exportdb::Tabulka::Subjekty); });
     frmPREHLAD::NastavExport(
         [](frmPREHLAD* okno) { ExportujZoznam(okno, exportdb::Tabulka::Prevadzky); });
+    tlac::RegistrujTlacZoznamov();
     RegistrujOtvarac(MenuOkno::Evidencia, [](QWidget* hlavne) {
         OtvorZoznam<frmPODN_TAB>(hlavne, QStringLiteral("frmPODN_TAB"));
     });
