@@ -43,7 +43,7 @@ QLineEdit* SedyBox(QWidget* rodic, const QString& meno, bool vypnuty) {
 MaskBox* DatumovyBox(QWidget* rodic, const QString& meno) {
     MaskBox* box = MaskBox::date(rodic);
     box->setObjectName(meno);
-    editing::SirkaZnakov(box, 9);
+    editing::SirkaZnakov(box, 10);
     return box;
 }
 

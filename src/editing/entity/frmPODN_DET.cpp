@@ -85,8 +85,8 @@ frmPODN_DET::frmPODN_DET(QWidget* parent)
         txtPodn_[i] = box;
         if (podnik::VelkePismenoPola(i)) editing::VelkePismenoPriZmene(box);
     }
-    editing::SirkaZnakov(txtPodn_[0], 10);
-    editing::SirkaZnakov(txtPodn_[5], 7);
+    editing::SirkaZnakov(txtPodn_[0], 8);
+    editing::SirkaZnakov(txtPodn_[5], 6);
 
     const auto rozloz = [this](QWidget* frame, const auto& popisy) {
         auto* grid = new QGridLayout(frame);
