@@ -61,30 +61,37 @@ protected:
         return static_cast<Okno*>(editing::OtvorDieta(*otvarac_, rezim, id, false, zamok, idGlobal,
                                                       [this] { return new Okno(otvarac_); }));
     }
-    // Writes to `tabulka` whose `stlpec` equals `hodnota` fail from now on (inserts and updates).
+    // Writes to `tabulka` whose `stlpec` equals `hodnota` fail from now on (inserts, updates and
+    // deletes of such a row).
     void Odmietaj(const QString& tabulka, const QString& stlpec, const QString& hodnota) {
         if (db_->provider() == platform::db::Provider::SQLite) {
-            for (const char* udalost : {"INSERT", "UPDATE"})
-                db().execute(
-                    QStringLiteral("CREATE TRIGGER odmietni_%1 BEFORE %1 ON %2 WHEN NEW.%3 "
-                                   "= '%4' BEGIN SELECT RAISE(ABORT, 'odmietnute'); END")
-                        .arg(QLatin1String(udalost), tabulka, stlpec, hodnota));
+            for (const char* udalost : {"INSERT", "UPDATE", "DELETE"}) {
+                const QString riadok =
+                    QLatin1String(udalost) == QLatin1String("DELETE") ? "OLD" : "NEW";
+                db().execute(QStringLiteral("CREATE TRIGGER odmietni_%1 BEFORE %1 ON %2 WHEN %3.%4 "
+                                            "= '%5' BEGIN SELECT RAISE(ABORT, 'odmietnute'); END")
+                                 .arg(QLatin1String(udalost), tabulka, riadok, stlpec, hodnota));
+            }
         } else {
             db().execute(
-                QStringLiteral(
-                    "CREATE FUNCTION odmietni() RETURNS trigger AS $$ BEGIN IF NEW.%1 = '%2' "
-                    "THEN RAISE EXCEPTION 'odmietnute'; END IF; RETURN NEW; END $$ "
-                    "LANGUAGE plpgsql")
+                QStringLiteral("CREATE FUNCTION odmietni() RETURNS trigger AS $$ BEGIN "
+                               "IF TG_OP = 'DELETE' THEN "
+                               "  IF OLD.%1 = '%2' THEN RAISE EXCEPTION 'odmietnute'; END IF; "
+                               "  RETURN OLD; "
+                               "END IF; "
+                               "IF NEW.%1 = '%2' THEN RAISE EXCEPTION 'odmietnute'; END IF; "
+                               "RETURN NEW; END $$ LANGUAGE plpgsql")
                     .arg(stlpec.toLower(), hodnota));
-            db().execute(QStringLiteral("CREATE TRIGGER odmietni BEFORE INSERT OR UPDATE ON %1 "
-                                        "FOR EACH ROW EXECUTE FUNCTION odmietni()")
+            db().execute(QStringLiteral("CREATE TRIGGER odmietni BEFORE INSERT OR UPDATE OR DELETE "
+                                        "ON %1 FOR EACH ROW EXECUTE FUNCTION odmietni()")
                              .arg(tabulka));
         }
     }
     void Neodmietaj(const QString& tabulka) {
         if (db_->provider() == platform::db::Provider::SQLite) {
-            db().execute(QStringLiteral("DROP TRIGGER odmietni_INSERT"));
-            db().execute(QStringLiteral("DROP TRIGGER odmietni_UPDATE"));
+            for (const char* udalost : {"INSERT", "UPDATE", "DELETE"})
+                db().execute(
+                    QStringLiteral("DROP TRIGGER odmietni_%1").arg(QLatin1String(udalost)));
         } else {
             db().execute(QStringLiteral("DROP TRIGGER odmietni ON %1").arg(tabulka));
         }

@@ -1,8 +1,11 @@
 // A workstation driving the detail windows through their controls, one command a line on stdin:
-//   open KIND MODE ID   KIND podn; MODE new, edit or view; ID of the row (0 for new)
+//   open KIND MODE ID   KIND podn, prev or rozh; MODE new, edit or view; ID of the row (0 for
+//                       new)
+//   parent PODN PREV    sets the ids of the parents (AktIDPODN, AktIDPREV)
 //   set NAME TEXT       types TEXT into the control NAME of the open window
 //   get NAME            prints "VAL TEXT"
 //   click NAME          clicks the button NAME
+//   choose GRID ID      chooses the row of the grid GRID whose id column (4) holds ID
 //   yes                 answers the next question Yes (unscripted questions are answered No)
 //   id                  prints "ID <the id global of the open window>"
 //   close               closes the window by its close box
@@ -23,10 +26,13 @@
 #include "Worker.h"
 #include "core/services/Globals.h"
 #include "editing/Registracia.h"
+#include "editing/decision/frmROZH_DET.h"
 #include "editing/entity/frmPODN_DET.h"
+#include "editing/establishment/frmPREV_DET.h"
 #include "editing/protocol/DetailneOkno.h"
 #include "platform/db/AppError.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/MaskBox.h"
 #include "platform/ui/ScriptedMessageService.h"
 
@@ -60,6 +66,12 @@ std::map<QString, Druh>& druhy() {
         {QStringLiteral("podn"),
          {QStringLiteral("PODN"), &AktIDPODN,
           [](QWidget* rodic) { return new frmPODN_DET(rodic); }}},
+        {QStringLiteral("prev"),
+         {QStringLiteral("PREV"), &AktIDPREV,
+          [](QWidget* rodic) { return new frmPREV_DET(rodic); }}},
+        {QStringLiteral("rozh"),
+         {QStringLiteral("ROZH"), &AktIDROZH,
+          [](QWidget* rodic) { return new frmROZH_DET(rodic); }}},
     };
     return mapa;
 }
@@ -150,6 +162,13 @@ int Relacia(const QStringList& args) {
             worker::say(QStringLiteral("VAL ") + Text(prvok));
         } else if (prikaz == QLatin1String("click") && prvok) {
             if (auto* b = qobject_cast<QAbstractButton*>(prvok)) b->click();
+        } else if (prikaz == QLatin1String("parent")) {
+            AktIDPODN = meno.toInt();
+            AktIDPREV = zvysok.toInt();
+        } else if (prikaz == QLatin1String("choose") && prvok) {
+            if (auto* g = qobject_cast<platform::ui::FlexGrid*>(prvok))
+                for (int r = 1; r < g->rows(); ++r)
+                    if (g->textMatrix(r, 4) == zvysok) emit g->rowClicked(r, Qt::LeftButton);
         } else if (prikaz == QLatin1String("yes")) {
             spravy.answer(platform::ui::MsgResult::Yes);
         } else if (prikaz == QLatin1String("id") && aktualny.id) {

@@ -12,10 +12,10 @@
 
 #include "core/lists/Tlacidla.h"
 #include "core/locks/Zamky.h"
-#include "core/mainwindow/MenuOkna.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "editing/entity/Podnik.h"
+#include "editing/establishment/frmPREV_DET.h"
 #include "editing/protocol/Rozlozenie.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -85,8 +85,8 @@ frmPODN_DET::frmPODN_DET(QWidget* parent)
         txtPodn_[i] = box;
         if (podnik::VelkePismenoPola(i)) editing::VelkePismenoPriZmene(box);
     }
-    editing::SirkaZnakov(txtPodn_[0], 10);
-    editing::SirkaZnakov(txtPodn_[5], 7);
+    editing::SirkaZnakov(txtPodn_[0], 8);
+    editing::SirkaZnakov(txtPodn_[5], 6);
 
     const auto rozloz = [this](QWidget* frame, const auto& popisy) {
         auto* grid = new QGridLayout(frame);
@@ -281,11 +281,11 @@ bool frmPODN_DET::ZobrazDetailPodn(qint32 id) {
 bool frmPODN_DET::NacitajDetail() {
     tbsPodn->setCurrentIndex(0);
     if (Zobraz) {
-        // An entity deleted meanwhile leaves nothing to show: the load fails.
-        if (!NacitajPodnik(AktIDPODN)) return false;
+        // An entity deleted meanwhile is reported; the save of an edit then reports it again.
+        NacitajPodnik(AktIDPODN);
         RezimZobrazenia(true);
     } else if (Uprav) {
-        if (!NacitajPodnik(AktIDPODN)) return false;
+        NacitajPodnik(AktIDPODN);
         RezimUpravy();
     } else if (Novy) {
         HlavickaSecond();
@@ -417,8 +417,8 @@ void frmPODN_DET::VyberRiadok(int riadok) {
 
 void frmPODN_DET::OtvorPrevadzku(Rezim rezim, const QString& kod) {
     sChybou(kod, [&] {
-        if (rezim != Rezim::Zobraz && !SmieMenit()) return;
-        OznamNedostupne();
+        editing::OtvorDieta(*this, rezim, VybraneID, false, QStringLiteral("PREV"), AktIDPREV,
+                            [this] { return new frmPREV_DET(this); });
     });
 }
 

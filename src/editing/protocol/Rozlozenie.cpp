@@ -46,6 +46,17 @@ void ObmedzDlzku(QPlainTextEdit* box, int dlzka) {
     });
 }
 
+void ObmedzPisanie(QLineEdit* box, int dlzka) {
+    // setText emits no textEdited: a value the window writes stays whole.
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, dlzka](const QString& text) {
+        if (text.size() <= dlzka) return;
+        const int kurzor = qMin(box->cursorPosition(), dlzka);
+        const QSignalBlocker blok(box);
+        box->setText(text.left(dlzka));
+        box->setCursorPosition(kurzor);
+    });
+}
+
 void SedePozadie(QWidget* box) {
     QPalette paleta = box->palette();
     paleta.setColor(QPalette::Base, QColor(224, 224, 224));
@@ -53,7 +64,9 @@ void SedePozadie(QWidget* box) {
 }
 
 void SirkaZnakov(QLineEdit* box, int znaky) {
-    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('W')) * znaky);
+    // The text of the box, its frame and margins: a mask box shows all its prompts.
+    const int text = box->fontMetrics().horizontalAdvance(QString(znaky, QLatin1Char('0')));
+    box->setFixedWidth(text + 16);
 }
 
 QLabel* VytvorLblPokus(QWidget* okno) {

@@ -21,9 +21,12 @@ QString VelkePrvePismeno(const QString& text);
 void VelkePismenoPriZmene(QLineEdit* box);
 // A box of several lines takes at most `dlzka` characters of typing.
 void ObmedzDlzku(QPlainTextEdit* box, int dlzka);
+// A box takes at most `dlzka` characters of typing, while a longer value that the window writes
+// into it (a stored fee) stays whole.
+void ObmedzPisanie(QLineEdit* box, int dlzka);
 // A read-only box on the light grey background (224, 224, 224).
 void SedePozadie(QWidget* box);
-// Width of a box for about `znaky` characters.
+// A box just wide enough for `znaky` digits.
 void SirkaZnakov(QLineEdit* box, int znaky);
 // The red bold label that counts the attempts at the table lock.
 QLabel* VytvorLblPokus(QWidget* okno);

@@ -327,6 +327,16 @@ TEST_P(PodnDetTest, DeletingAnEstablishment) {
     EXPECT_EQ(env_.messages.texts(), QStringList({otazka, maRozh}));
     db().execute(QStringLiteral("DELETE FROM ROZH WHERE IDPREV = ?"), {volna});
 
+    // A delete that fails is reported and hands the lock back.
+    Odmietaj(QStringLiteral("PREV"), QStringLiteral("ULICA"), QStringLiteral("B 2"));
+    env_.messages.clear();
+    env_.messages.answer(MsgResult::Yes);
+    okno->cmdOdstranit_Click();
+    EXPECT_EQ(env_.messages.boxes.size(), 2);
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM PREV WHERE IDPREV = ?"), {volna}), 1);
+    EXPECT_EQ(Zamky(), 0);
+    Neodmietaj(QStringLiteral("PREV"));
+
     env_.messages.clear();
     env_.messages.answer(MsgResult::Yes);
     okno->cmdOdstranit_Click();
@@ -385,12 +395,21 @@ TEST_P(PodnDetTest, CancelAndKeysAndLocksHeldAtTheEnd) {
     EXPECT_EQ(okno->cmdZrusit->text(), QStringLiteral("Ukončiť"));
     EXPECT_EQ(Zamky(), 0);
     EXPECT_EQ(editing::PocetDrzanychZamkov(), 0);
-    okno->cmdZrusit_Click();
+    QTest::keyClick(okno, Qt::Key_Escape);  // Esc presses "Ukončiť"
     EXPECT_TRUE(okno->isUnloaded());
     EXPECT_EQ(otvarac_->povolForm, 1);
     EXPECT_EQ(otvarac_->aktualizuj, 0);
 
+    // "Zmena používateľa" closes every window: the locks go with them.
+    ASSERT_TRUE(Otvor(Rezim::Uprav, id));
+    EXPECT_EQ(Zamky(), 1);
+    platform::ui::FormRegistry::unloadAllExcept(nullptr);
+    EXPECT_EQ(Zamky(), 0);
+    EXPECT_EQ(editing::PocetDrzanychZamkov(), 0);
+
     // What an open window holds when the program ends is handed back.
+    otvarac_ = new testing_support::StubOtvarac();
+    otvarac_->load();
     ASSERT_TRUE(Otvor(Rezim::Uprav, id));
     EXPECT_EQ(Zamky(), 1);
     editing::UvolniDrzaneZamky();

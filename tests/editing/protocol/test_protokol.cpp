@@ -119,16 +119,70 @@ TEST_P(ProtokolTest, EveryWayOfClosingFreesTheLocks) {
     }
 }
 
+// An establishment opened for an edit after its entity was deleted: the load fails, the window
+// closes, its record lock goes back and the opener is usable again.
 TEST_P(ProtokolTest, FailedLoadReleasesTheLockAndFreesTheOpener) {
+    const qint64 prev =
+        db_->conn().insert(QStringLiteral("INSERT INTO PREV (IDPODN, ULICA) VALUES (?, 'Dlhá')"),
+                           {id_}, QStringLiteral("IDPREV"));
+    db_->conn().execute(QStringLiteral("DELETE FROM PODN"));
     Stanica a(*db_);
     ASSERT_TRUE(a.started());
-    db_->conn().execute(QStringLiteral("DELETE FROM PODN"));
-    const QStringList vystup = a(Upravit());
+    a(QStringLiteral("parent %1 0").arg(id_));
+    const QStringList vystup = a(QStringLiteral("open prev edit %1").arg(prev));
     EXPECT_TRUE(
         vystup.contains(QStringLiteral("MSG Podnikateľský subjekt bol z databázy odstránený!")));
     EXPECT_TRUE(vystup.contains(QStringLiteral("CALLBACK PovolForm")));
     EXPECT_TRUE(vystup.contains(QStringLiteral("NOTOPENED")));
     BezZamkov("failed load");
+}
+
+// The establishment and decision windows keep edits apart as the entity window does.
+TEST_P(ProtokolTest, EstablishmentAndDecisionEditsAreExclusive) {
+    db_->conn().execute(QStringLiteral("INSERT INTO CISELNIK (KOD, TEXT) VALUES ('01', 'Súhlas')"));
+    const qint64 prev = db_->conn().insert(
+        QStringLiteral("INSERT INTO PREV (IDPODN, ULICA, VLASTNY, STAV, KOD_PREV) "
+                       "VALUES (?, 'Dlhá 1', TRUE, '1', 'B000001')"),
+        {id_}, QStringLiteral("IDPREV"));
+    const qint64 rozh =
+        db_->conn().insert(QStringLiteral("INSERT INTO ROZH (IDPREV, DRUH_ROZH) VALUES (?, '01')"),
+                           {prev}, QStringLiteral("IDROZH"));
+    struct Pripad {
+        const char* druh;
+        qint64 id;
+        const char *prve, *druhe;  // the boxes the two workstations change
+        const char* tabulka;
+        const char* stlpce;
+    };
+    const Pripad pripady[] = {
+        {"prev", prev, "txtfields_4", "txtfields_0", "PREV", "TELEFON, NAZOV"},
+        {"rozh", rozh, "txtPrerus", "txtEvCislo", "ROZH", "PRERUSENIE, REG_CISLO"},
+    };
+    Stanica a(*db_), b(*db_);
+    ASSERT_TRUE(a.started() && b.started());
+    for (Stanica* s : {&a, &b}) (*s)(QStringLiteral("parent %1 %2").arg(id_).arg(prev));
+    for (const Pripad& p : pripady) {
+        const QString otvor =
+            QStringLiteral("open %1 edit %2").arg(QLatin1String(p.druh)).arg(p.id);
+        ASSERT_TRUE(a(otvor).contains(QStringLiteral("OPENED"))) << p.druh;
+        EXPECT_TRUE(b(otvor).contains(kUpravovany)) << p.druh;
+        a(QStringLiteral("set %1 prvy").arg(QLatin1String(p.prve)));
+        EXPECT_TRUE(
+            SRiadkami(a(QStringLiteral("click cmdUlozit")), QStringLiteral("MSG")).isEmpty())
+            << p.druh;
+        ASSERT_TRUE(b(otvor).contains(QStringLiteral("OPENED"))) << p.druh;
+        EXPECT_EQ(b.Hodnota(QLatin1String(p.prve)), QStringLiteral("prvy")) << p.druh;
+        b(QStringLiteral("set %1 druhy").arg(QLatin1String(p.druhe)));
+        b(QStringLiteral("click cmdUlozit"));
+        EXPECT_TRUE(b(QStringLiteral("close")).contains(QStringLiteral("CALLBACK Aktualizuj")));
+        a(QStringLiteral("close"));
+        const auto rs =
+            db_->conn().query(QStringLiteral("SELECT %1 FROM %2")
+                                  .arg(QLatin1String(p.stlpce), QLatin1String(p.tabulka)));
+        EXPECT_EQ(rs.text(0, rs.fieldName(0)), QStringLiteral("prvy")) << p.druh;
+        EXPECT_EQ(rs.text(0, rs.fieldName(1)), QStringLiteral("druhy")) << p.druh;
+        BezZamkov(p.druh);
+    }
 }
 
 TEST_P(ProtokolTest, EditOfARowDeletedMeanwhileIsReportedAndClosesTheWindow) {
@@ -212,6 +266,55 @@ TEST_P(ProtokolTest, EightWorkstationsInsertingGetTheirOwnIds) {
     }
     EXPECT_EQ(idcka.size(), kStanice * kRiadky);
     BezZamkov("after the inserts");
+}
+
+// One workstation deletes establishments while another saves decisions for them: a decision is
+// never left without its establishment, and a refused save writes nothing.
+TEST_P(ProtokolTest, DeleteAndNewDecisionNeverLeaveAnOrphan) {
+    constexpr int kPrevadzky = 12;
+    db_->conn().execute(QStringLiteral("INSERT INTO CISELNIK (KOD, TEXT) VALUES ('01', 'Súhlas')"));
+    std::vector<qint64> prevadzky;
+    for (int i = 0; i < kPrevadzky; ++i)
+        prevadzky.push_back(db_->conn().insert(
+            QStringLiteral("INSERT INTO PREV (IDPODN, ULICA, STAV) VALUES (?, ?, '1')"),
+            {id_, QStringLiteral("Ulica %1").arg(i)}, QStringLiteral("IDPREV")));
+    Stanica mazanie(*db_), rozhodnutia(*db_);
+    ASSERT_TRUE(mazanie.started() && rozhodnutia.started());
+    QByteArray skriptA = QStringLiteral("open podn view %1\n").arg(id_).toUtf8();
+    QByteArray skriptB;
+    for (const qint64 prev : prevadzky) {
+        skriptA +=
+            QStringLiteral("choose mshfgPrev %1\nyes\nclick cmdOdstranit_1\n").arg(prev).toUtf8();
+        skriptB += QStringLiteral(
+                       "parent %1 %2\nopen rozh new 0\nset cboRozh 01\n"
+                       "click cmdUlozit\nclose\n")
+                       .arg(id_)
+                       .arg(prev)
+                       .toUtf8();
+    }
+    skriptA += "quit\n";
+    skriptB += "quit\n";
+    mazanie.proces().write(skriptA);
+    rozhodnutia.proces().write(skriptB);
+    mazanie.proces().waitForBytesWritten(5000);
+    rozhodnutia.proces().waitForBytesWritten(5000);
+    ASSERT_TRUE(mazanie.proces().waitForFinished(60000));
+    ASSERT_TRUE(rozhodnutia.proces().waitForFinished(60000));
+    const QStringList spravy =
+        SRiadkami(QString::fromUtf8(rozhodnutia.proces().readAllStandardOutput()).split(u'\n'),
+                  QStringLiteral("MSG"));
+    for (const QString& sprava : spravy)
+        EXPECT_EQ(sprava, QStringLiteral("MSG Prevádzka bola z databázy odstránená!"));
+
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM ROZH WHERE IDPREV NOT IN "
+                                   "(SELECT IDPREV FROM PREV)")),
+              0);
+    // Every establishment is either gone or kept for its decision; every refused save is one
+    // deleted establishment.
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM PREV")),
+              Pocet(QStringLiteral("SELECT COUNT(*) FROM ROZH")));
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM ROZH")) + spravy.size(), kPrevadzky);
+    BezZamkov("after the race");
 }
 
 OZAR_ON_BOTH_ENGINES(ProtokolTest);

@@ -1,0 +1,578 @@
+#include "editing/establishment/frmPREV_DET.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTime>
+#include <QVBoxLayout>
+
+#include "core/lists/Masky.h"
+#include "core/lists/Tlacidla.h"
+#include "core/locks/Zamky.h"
+#include "core/services/Globals.h"
+#include "core/services/Sluzby.h"
+#include "editing/decision/frmROZH_DET.h"
+#include "editing/protocol/Rozlozenie.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MaskBox.h"
+#include "platform/ui/MessageService.h"
+
+using editing::Rezim;
+using editing::SmieMenit;
+using platform::ui::FlexGrid;
+using platform::ui::makeButton;
+using platform::ui::makeLineEdit;
+using platform::ui::MaskBox;
+using platform::ui::msgBox;
+using platform::ui::MsgButtons;
+using platform::ui::MsgIcon;
+using platform::ui::MsgResult;
+using platform::ui::RowMarker;
+
+namespace {
+
+constexpr int kStlpecId = 4;
+
+struct Popis {
+    int pole;
+    const char* popis;
+};
+
+constexpr Popis kPrevadzka[] = {{0, "Názov:"}, {1, "Ulica:"},   {2, "Obec:"},
+                                {3, "PSČ:"},   {4, "Telefón:"}, {5, "Poznámka:"}};
+constexpr Popis kVyjadrenia[] = {{6, "List vlastníctva:"},
+                                 {7, "Živnostenský list:"},
+                                 {8, "Koncesná listina:"},
+                                 {9, "Vyjadrenie zdravotného ústavu:"},
+                                 {10, "Vyjadrenie ministerstva financií:"}};
+constexpr Popis kVlastnik[] = {{13, "Vlastník:"}, {14, "Ulica:"},       {15, "Obec:"},
+                               {16, "PSČ:"},      {11, "Dátum zmeny:"}, {12, "Operátor:"}};
+const char* const kDni[] = {
+    "Pondelok:", "Utorok:", "Streda:", "Štvrtok:", "Piatok:", "Sobota:", "Nedeľa:"};
+
+bool Viacriadkove(int pole) {
+    return pole == 5 || pole == 17;
+}
+
+QString KratkyDatum(const QDate& datum) {
+    return QLocale().toString(datum, QLocale::ShortFormat);
+}
+
+}  // namespace
+
+frmPREV_DET::frmPREV_DET(QWidget* parent)
+    : DetailneOkno(QStringLiteral("frmPREV_DET"), QStringLiteral("PREV"), AktIDPREV, parent) {
+    setWindowTitle(QStringLiteral("Prevádzka a rozhodnutia"));
+    setFixedDialog();
+    setCenteredOnScreen(true);
+    setKeyPreview(true);
+
+    txtFirma = makeLineEdit(this, QStringLiteral("txtFirma"));
+    txtFirma->setReadOnly(true);
+    txtFirma->setFocusPolicy(Qt::NoFocus);
+    editing::SedePozadie(txtFirma);
+    auto* hlava = new QHBoxLayout;
+    hlava->addWidget(new QLabel(QStringLiteral("Podnikateľský subjekt:"), this));
+    hlava->addWidget(txtFirma, 1);
+
+    tbsPrev = new QTabWidget(this);
+    tbsPrev->setObjectName(QStringLiteral("tbsPrev"));
+    const char* const zalozky[] = {"Prevádzka", "Predmety činností", "Vyjadrenia iných orgánov",
+                                   "Prevádzkový čas", "Vlastník"};
+    std::array<QWidget*, 5> fr{};
+    for (int i = 0; i < 5; ++i) {
+        fr[i] = new QWidget(tbsPrev);
+        fr[i]->setObjectName(QStringLiteral("frPrev_%1").arg(i));
+        tbsPrev->addTab(fr[i], QString::fromUtf8(zalozky[i]));
+    }
+
+    for (int i = 0; i < prevadzka::kPocetPoli; ++i) {
+        QWidget* rodic = i <= 5 ? fr[0] : i <= 10 ? fr[2] : i == 17 ? fr[3] : fr[4];
+        const QString meno = QStringLiteral("txtfields_%1").arg(i);
+        if (Viacriadkove(i)) {
+            auto* box = new QPlainTextEdit(rodic);
+            box->setObjectName(meno);
+            box->setTabChangesFocus(true);
+            box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            box->setFixedHeight(60);
+            editing::ObmedzDlzku(box, prevadzka::DlzkyPoli()[i]);
+            txtfields_[i] = box;
+            continue;
+        }
+        QLineEdit* box = makeLineEdit(rodic, meno, prevadzka::DlzkyPoli()[i]);
+        if (prevadzka::VelkePismenoPola(i)) editing::VelkePismenoPriZmene(box);
+        if (i == 11 || i == 12) {
+            box->setReadOnly(true);
+            box->setEnabled(false);
+            box->setFocusPolicy(Qt::NoFocus);
+            editing::SedePozadie(box);
+        }
+        txtfields_[i] = box;
+    }
+    const auto rozloz = [this](QWidget* frame, const auto& popisy) {
+        auto* grid = new QGridLayout(frame);
+        int riadok = 0;
+        for (const Popis& p : popisy) {
+            grid->addWidget(new QLabel(QString::fromUtf8(p.popis), frame), riadok, 0,
+                            Qt::AlignLeft | Qt::AlignTop);
+            grid->addWidget(txtfields_[p.pole], riadok, 1);
+            ++riadok;
+        }
+        grid->setRowStretch(riadok + 1, 1);
+        return grid;
+    };
+    QGridLayout* g0 = rozloz(fr[0], kPrevadzka);
+    chkZruseny = new QCheckBox(QStringLiteral("       Zrušená"), fr[0]);
+    chkZruseny->setObjectName(QStringLiteral("chkZruseny"));
+    auto* kriz = new QLabel(chkZruseny);
+    kriz->setPixmap(FlexGrid::markerPixmap(RowMarker::Cross));
+    kriz->move(22, 2);
+    g0->addWidget(chkZruseny, 6, 1);
+
+    rtbPopCinn = new QPlainTextEdit(fr[1]);
+    rtbPopCinn->setObjectName(QStringLiteral("rtbPopCinn"));
+    rtbPopCinn->setTabChangesFocus(true);
+    (new QVBoxLayout(fr[1]))->addWidget(rtbPopCinn);
+
+    rozloz(fr[2], kVyjadrenia);
+
+    auto* gc = new QGridLayout(fr[3]);
+    for (int d = 0; d < 7; ++d) {
+        const int stlpec = d < 5 ? 0 : 4;
+        const int riadok = d < 5 ? d : d - 5;
+        gc->addWidget(new QLabel(QString::fromUtf8(kDni[d]), fr[3]), riadok, stlpec);
+        for (int k = 0; k < 2; ++k) {
+            MaskBox* box = MaskBox::time(fr[3]);
+            box->setObjectName(QStringLiteral("mebPCas_%1").arg(2 * d + k));
+            editing::SirkaZnakov(box, 5);
+            mebPCas[2 * d + k] = box;
+            gc->addWidget(box, riadok, stlpec + 1 + k);
+        }
+    }
+    gc->setColumnMinimumWidth(3, 20);
+    gc->addWidget(new QLabel(QStringLiteral("Poznámka:"), fr[3]), 5, 0, Qt::AlignTop);
+    gc->addWidget(txtfields_[17], 5, 1, 1, 6);
+
+    rozloz(fr[4], kVlastnik);
+
+    tbsRozh = new QTabWidget(this);
+    tbsRozh->setObjectName(QStringLiteral("tbsRozh"));
+    auto* frRozh = new QWidget(tbsRozh);
+    frRozh->setObjectName(QStringLiteral("frRozh"));
+    tbsRozh->addTab(frRozh, QStringLiteral("Rozhodnutia"));
+    mshfgRozh = new FlexGrid(frRozh);
+    mshfgRozh->setObjectName(QStringLiteral("mshfgRozh"));
+    mshfgRozh->setCols(5);
+    mshfgRozh->setRows(2);
+    mshfgRozh->setMinimumHeight(120);
+    cmdZobrazit_1 = makeButton(frRozh, QStringLiteral("cmdZobrazit_1"), QStringLiteral("Zobraziť"));
+    cmdVlozit_1 = makeButton(frRozh, QStringLiteral("cmdVlozit_1"), QStringLiteral("Vložiť"));
+    cmdOpravit_1 = makeButton(frRozh, QStringLiteral("cmdOpravit_1"), QStringLiteral("Opraviť"));
+    cmdOdstranit_1 =
+        makeButton(frRozh, QStringLiteral("cmdOdstranit_1"), QStringLiteral("Odstrániť"));
+    auto* tlacidla = new QVBoxLayout;
+    for (QPushButton* b : {cmdZobrazit_1, cmdVlozit_1, cmdOpravit_1, cmdOdstranit_1})
+        tlacidla->addWidget(b);
+    tlacidla->addStretch();
+    auto* rozhLayout = new QHBoxLayout(frRozh);
+    rozhLayout->addWidget(mshfgRozh, 1);
+    rozhLayout->addLayout(tlacidla);
+    HlavickaSecond();
+
+    lblPokus = editing::VytvorLblPokus(this);
+    cmdUlozit = makeButton(this, QStringLiteral("cmdUlozit"), QStringLiteral("Uložiť"));
+    cmdZrusit = makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
+    cmdUlozit->setAutoDefault(false);
+    cmdZrusit->setAutoDefault(false);
+    txtkod = makeLineEdit(this, QStringLiteral("txtkod"));
+    txtkod->setReadOnly(true);
+    txtkod->setVisible(false);
+    auto* spodok = new QHBoxLayout;
+    spodok->addWidget(lblPokus, 1);
+    spodok->addWidget(cmdUlozit);
+    spodok->addWidget(cmdZrusit);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(hlava);
+    layout->addWidget(tbsPrev);
+    layout->addWidget(tbsRozh, 1);
+    layout->addLayout(spodok);
+    resize(640, 600);
+
+    connect(cmdUlozit, &QPushButton::clicked, this, [this] { cmdUlozit_Click(); });
+    connect(cmdZrusit, &QPushButton::clicked, this, [this] { cmdZrusit_Click(); });
+    connect(chkZruseny, &QCheckBox::clicked, this, [this] {
+        if (Zobraz) chkZruseny->setChecked(JeZrusena);
+    });
+    connect(mshfgRozh, &FlexGrid::rowClicked, this, [this](int riadok, Qt::MouseButton) {
+        sChybou(QStringLiteral("9-9"), [&] { VyberRiadok(riadok); });
+    });
+    connect(mshfgRozh, &FlexGrid::rowDoubleClicked, this, [this](int riadok) {
+        bool cislo = false;
+        if (riadok > 0 && riadok < mshfgRozh->rows())
+            mshfgRozh->textMatrix(riadok, kStlpecId).toInt(&cislo);
+        if (cislo && cmdZobrazit_1->isEnabled()) cmdZobrazit_1->click();
+    });
+    connect(cmdZobrazit_1, &QPushButton::clicked, this,
+            [this] { OtvorRozhodnutie(Rezim::Zobraz, QStringLiteral("9-5")); });
+    connect(cmdVlozit_1, &QPushButton::clicked, this,
+            [this] { OtvorRozhodnutie(Rezim::Novy, QStringLiteral("9-4")); });
+    connect(cmdOpravit_1, &QPushButton::clicked, this,
+            [this] { OtvorRozhodnutie(Rezim::Uprav, QStringLiteral("9-2")); });
+    connect(cmdOdstranit_1, &QPushButton::clicked, this, [this] { cmdOdstranit_Click(); });
+}
+
+QWidget* frmPREV_DET::Pole(int pole) const {
+    return txtfields_[pole];
+}
+
+QString frmPREV_DET::Text(int pole) const {
+    if (Viacriadkove(pole)) return static_cast<QPlainTextEdit*>(txtfields_[pole])->toPlainText();
+    return static_cast<QLineEdit*>(txtfields_[pole])->text();
+}
+
+void frmPREV_DET::NastavText(int pole, const QString& text) {
+    if (Viacriadkove(pole))
+        static_cast<QPlainTextEdit*>(txtfields_[pole])->setPlainText(text);
+    else
+        static_cast<QLineEdit*>(txtfields_[pole])->setText(text);
+}
+
+void frmPREV_DET::ZamkniPole(int pole, bool zamknut) {
+    if (pole == 11 || pole == 12) return;
+    if (Viacriadkove(pole))
+        static_cast<QPlainTextEdit*>(txtfields_[pole])->setReadOnly(zamknut);
+    else
+        static_cast<QLineEdit*>(txtfields_[pole])->setReadOnly(zamknut);
+    txtfields_[pole]->setFocusPolicy(zamknut ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+QWidget* frmPREV_DET::MriezkaOtvaraca() {
+    return mshfgRozh;
+}
+
+void frmPREV_DET::TlacidlaOtvaraca(int rezim) {
+    PovolTlacidlaDet(rezim, 1, this);
+}
+
+void frmPREV_DET::HlavickaSecond() {
+    static const int sirky[] = {1500, 2800, 1050, 1050, 0};
+    static const char* hlavicky[] = {"Evid. číslo", "Druh rozhodnutia", "Dát. žiadosti",
+                                     "Dát. rozhod.", ""};
+    for (int c = 0; c < 5; ++c) {
+        mshfgRozh->setTextMatrix(0, c, QString::fromUtf8(hlavicky[c]));
+        mshfgRozh->setColWidthTwips(c, sirky[c]);
+    }
+}
+
+void frmPREV_DET::NacitajPrevadzku(qint32 id) {
+    const auto riadok = prevadzka::Nacitaj(conn(), id);
+    if (!riadok) {
+        msgBox(QStringLiteral("Prevádzka bola z databázy odstránená!"), MsgIcon::Information);
+        return;
+    }
+    Vlastna = riadok->vlastna;
+    for (int i = 0; i < prevadzka::kPocetPoli; ++i) NastavText(i, QString());
+    txtkod->setText(riadok->kod);
+    KodC = riadok->kod.startsWith(QLatin1Char('C'));
+    for (int i = 0; i < prevadzka::kPocetPoli; ++i)
+        if (i != 11 && i != 12) NastavText(i, riadok->udaje.polia[i]);
+    NastavText(12, riadok->operator_);
+    if (riadok->datumZmeny.toDate().isValid())
+        NastavText(11, KratkyDatum(riadok->datumZmeny.toDate()));
+    for (int i = 0; i < prevadzka::kPocetCasov; ++i) CasDoMasky(riadok->udaje.casy[i], mebPCas[i]);
+    rtbPopCinn->setPlainText(riadok->udaje.predmet);
+    JeZrusena = riadok->udaje.zrusena;
+    chkZruseny->setChecked(JeZrusena);
+
+    const auto rozhodnutia = prevadzka::Rozhodnutia(conn(), id);
+    mshfgRozh->setRedraw(false);
+    mshfgRozh->clear();
+    mshfgRozh->setRows(qMax(2, static_cast<int>(rozhodnutia.size()) + 1));
+    int r = 1;
+    for (const prevadzka::Rozhodnutie& z : rozhodnutia) {
+        mshfgRozh->setTextMatrix(r, 0, z.cislo);
+        mshfgRozh->setTextMatrix(r, 1, z.druh);
+        const QDate ziadost = z.datumZiadosti.toDate();
+        const QDate rozhodnutie = z.datumRozhodnutia.toDate();
+        if (ziadost.isValid()) mshfgRozh->setTextMatrix(r, 2, KratkyDatum(ziadost));
+        if (rozhodnutie.isValid()) mshfgRozh->setTextMatrix(r, 3, KratkyDatum(rozhodnutie));
+        mshfgRozh->setTextMatrix(r, kStlpecId, QString::number(z.id));
+        ++r;
+    }
+    mshfgRozh->setRow(0);
+    mshfgRozh->setCol(kStlpecId);
+    mshfgRozh->setRedraw(true);
+    HlavickaSecond();
+}
+
+void frmPREV_DET::ZobrazDetailPrev(qint32 id) {
+    sChybou(QStringLiteral("9-10"), [&] { NacitajPrevadzku(id); });
+}
+
+bool frmPREV_DET::NacitajDetail() {
+    tbsPrev->setCurrentIndex(0);
+    const auto rodic = prevadzka::NacitajRodica(conn(), AktIDPODN);
+    if (!rodic) {
+        msgBox(QStringLiteral("Podnikateľský subjekt bol z databázy odstránený!"),
+               MsgIcon::Information);
+        return false;
+    }
+    txtFirma->setText(rodic->firma);
+    ZrusenySubjekt = rodic->zruseny;
+    if (Zobraz) {
+        NacitajPrevadzku(AktIDPREV);
+        RezimZobrazenia();
+        for (int i = 0; i < prevadzka::kPocetPoli; ++i) ZamkniPole(i, true);
+        rtbPopCinn->setEnabled(false);
+        rtbPopCinn->setFocusPolicy(Qt::NoFocus);
+    } else if (Uprav || Novy) {
+        if (Uprav) {
+            NacitajPrevadzku(AktIDPREV);
+        } else {
+            HlavickaSecond();
+            Vlastna = true;
+            for (MaskBox* box : mebPCas) box->setMaskedText(kPrazdnyCas);
+        }
+        RezimUpravy();
+        if (ZrusenySubjekt) {
+            // An establishment of an entity that is not active can only be saved cancelled.
+            chkZruseny->setChecked(true);
+            chkZruseny->setEnabled(false);
+        }
+    }
+    return true;
+}
+
+void frmPREV_DET::RezimZobrazenia() {
+    cmdUlozit->setEnabled(false);
+    cmdZrusit->setText(QStringLiteral("Ukončiť"));
+    chkZruseny->setFocusPolicy(Qt::NoFocus);
+    for (MaskBox* box : mebPCas) {
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+    }
+    PovolTlacidlaDet(1, 1, this);
+    mshfgRozh->setEnabled(true);
+}
+
+void frmPREV_DET::RezimUpravy() {
+    cmdUlozit->setEnabled(true);
+    cmdZrusit->setText(QStringLiteral("Zrušiť"));
+    chkZruseny->setFocusPolicy(Qt::StrongFocus);
+    for (int i = 0; i < prevadzka::kPocetPoli; ++i) ZamkniPole(i, false);
+    for (MaskBox* box : mebPCas) {
+        box->setReadOnly(false);
+        box->setFocusPolicy(Qt::StrongFocus);
+    }
+    rtbPopCinn->setEnabled(true);
+    rtbPopCinn->setReadOnly(false);
+    rtbPopCinn->setFocusPolicy(Qt::StrongFocus);
+    if (Uprav && !Vlastna && !KodC) {
+        // Street, municipality and activities of an establishment from the trade licensing
+        // office stay as the office registered them.
+        for (int i : {1, 2}) {
+            ZamkniPole(i, true);
+            editing::SedePozadie(txtfields_[i]);
+        }
+        rtbPopCinn->setReadOnly(true);
+        editing::SedePozadie(rtbPopCinn);
+    }
+    PovolTlacidlaDet(3, 1, this);
+    mshfgRozh->setRow(0);
+    mshfgRozh->setEnabled(false);
+}
+
+bool frmPREV_DET::KontrolaCas() {
+    for (MaskBox* box : mebPCas) {
+        if (!prevadzka::KontrolaCasu(box->maskedText())) {
+            msgBox(QStringLiteral("Nesprávne zadaná prevádzková doba!"), MsgIcon::Critical);
+            return false;
+        }
+    }
+    return true;
+}
+
+prevadzka::Udaje frmPREV_DET::Udaje() const {
+    prevadzka::Udaje u;
+    for (int i = 0; i < prevadzka::kPocetPoli; ++i)
+        if (i != 11 && i != 12) u.polia[i] = Text(i);
+    u.predmet = rtbPopCinn->toPlainText();
+    for (int i = 0; i < prevadzka::kPocetCasov; ++i) {
+        const QVariant text = CasZMasky(mebPCas[i]);
+        u.casy[i] = text.isNull()
+                        ? QVariant()
+                        : QVariant(QTime::fromString(text.toString(), QStringLiteral("HH:mm")));
+    }
+    u.zrusena = chkZruseny->isChecked();
+    return u;
+}
+
+void frmPREV_DET::cmdUlozit_Click() {
+    sChybou(QStringLiteral("9-3"), [this] {
+        if ((!Novy && !Uprav) || !SmieMenit()) return;
+        if (Text(1).trimmed().isEmpty()) {
+            msgBox(QStringLiteral("Zadajte ulicu prevádzky!"), MsgIcon::Critical);
+            return;
+        }
+        if (!KontrolaCas()) return;
+        const prevadzka::Udaje udaje = Udaje();
+        const QDate dnes = QDate::currentDate();
+        const bool novy = Novy;
+        const bool prekoduj = Uprav && KodC;
+        prevadzka::Ulozenie ulozenie;
+        const std::optional<bool> zapisane =
+            Zapis(novy || prekoduj, [&](platform::db::Connection& spojenie) {
+                ulozenie = novy ? prevadzka::Vloz(spojenie, AktIDPODN, udaje, PouzCeleMeno, dnes)
+                                : prevadzka::Uloz(spojenie, AktIDPREV, udaje, Vlastna, prekoduj,
+                                                  PouzCeleMeno, dnes);
+                return ulozenie.vysledok == prevadzka::Vysledok::Ulozene;
+            });
+        if (!zapisane) return;  // the table lock stayed with another workstation
+        switch (ulozenie.vysledok) {
+            case prevadzka::Vysledok::Ulozene:
+                break;
+            case prevadzka::Vysledok::ZaznamOdstraneny:
+                msgBox(editing::SpravaOdstraneny(), MsgIcon::Critical);
+                unload();
+                return;
+            case prevadzka::Vysledok::RodicOdstraneny:
+                msgBox(QStringLiteral("Podnikateľský subjekt bol z databázy odstránený!"),
+                       MsgIcon::Critical);
+                return;
+            case prevadzka::Vysledok::KodyVycerpane:
+                msgBox(QStringLiteral("Kódy vlastných prevádzok sú vyčerpané (posledný je "
+                                      "B999999), prevádzku nemožno uložiť!\r\n"
+                                      "Kontaktujte správcu aplikácie."),
+                       MsgIcon::Critical);
+                return;
+        }
+        UlozeneZmeny = true;
+        JeZrusena = ulozenie.zrusena;
+        chkZruseny->setChecked(JeZrusena);
+        if (!ulozenie.kod.isEmpty()) {
+            txtkod->setText(ulozenie.kod);
+            Vlastna = true;
+            KodC = false;
+        }
+        if (novy) {
+            AktIDPREV = ulozenie.id;
+            NacitajPrevadzku(AktIDPREV);
+        } else {
+            UvolniZamokZaznamu();
+        }
+        Novy = false;
+        Uprav = false;
+        Zobraz = true;
+        RezimZobrazenia();
+        for (int i = 0; i < prevadzka::kPocetPoli; ++i) ZamkniPole(i, true);
+        rtbPopCinn->setReadOnly(true);
+        rtbPopCinn->setFocusPolicy(Qt::NoFocus);
+        NastavText(12, PouzCeleMeno);
+        NastavText(11, KratkyDatum(dnes));
+    });
+}
+
+void frmPREV_DET::cmdZrusit_Click() {
+    sChybou(QStringLiteral("9-6"), [this] {
+        if (Uprav) {
+            if (msgBox(QStringLiteral("Naozaj chcete ukončiť opravu údajov bez uloženia?"),
+                       MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
+                return;
+            UvolniZamokZaznamu();
+            Uprav = false;
+            Zobraz = true;
+            NacitajPrevadzku(AktIDPREV);
+            cmdZrusit->setText(QStringLiteral("Ukončiť"));
+            cmdUlozit->setEnabled(false);
+            for (int i = 0; i < prevadzka::kPocetPoli; ++i) ZamkniPole(i, true);
+            rtbPopCinn->setReadOnly(true);
+            for (MaskBox* box : mebPCas) box->setReadOnly(true);
+            PovolTlacidlaDet(1, 1, this);
+            mshfgRozh->setEnabled(true);
+        } else if (Novy) {
+            if (msgBox(QStringLiteral(
+                           "Naozaj chcete ukončiť zaevidovanie nových údajov bez uloženia?"),
+                       MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
+                return;
+            UvolniZamokTabulky();
+            unload();
+        } else {
+            unload();
+        }
+    });
+}
+
+void frmPREV_DET::reject() {
+    if (cmdZrusit->isEnabled()) cmdZrusit_Click();
+}
+
+bool frmPREV_DET::onKeyPreview(const QKeyEvent* key) {
+    return editing::CtrlTab(key, tbsPrev);
+}
+
+void frmPREV_DET::VyberRiadok(int riadok) {
+    if (riadok <= 0 || riadok >= mshfgRozh->rows()) return;
+    bool cislo = false;
+    const qint32 id = mshfgRozh->textMatrix(riadok, kStlpecId).toInt(&cislo);
+    if (!cislo) return;
+    PovolTlacidlaDet(2, 1, this);
+    VybraneID = id;
+    mshfgRozh->setRow(riadok);
+    mshfgRozh->setCol(0);
+}
+
+void frmPREV_DET::OtvorRozhodnutie(Rezim rezim, const QString& kod) {
+    sChybou(kod, [&] {
+        editing::OtvorDieta(*this, rezim, VybraneID, false, QStringLiteral("ROZH"), AktIDROZH,
+                            [this] { return new frmROZH_DET(this); });
+    });
+}
+
+void frmPREV_DET::cmdOdstranit_Click() {
+    sChybou(QStringLiteral("9-1"), [this] {
+        if (!SmieMenit() || VybraneID <= 0) return;
+        const qint32 id = VybraneID;
+        if (!ZamkniZaznam(QStringLiteral("ROZH"), id, true)) {
+            msgBox(editing::SpravaUpravovany(true), MsgIcon::Information);
+            return;
+        }
+        bool drzany = true;
+        const auto uvolni = [&]() {
+            drzany = false;
+            if (ZamkniZaznam(QStringLiteral("ROZH"), id, false)) return true;
+            HlasenieChyby(QStringLiteral("UNLOCK"), QString());
+            return false;
+        };
+        try {
+            if (msgBox(QStringLiteral("Naozaj chcete odstrániť rozhodnutie z evidencie?"),
+                       MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes) {
+                uvolni();
+                return;
+            }
+            prevadzka::OdstranRozhodnutie(conn(), id);
+            if (!uvolni()) return;
+            VybraneID = 0;
+            Aktualizuj();
+        } catch (...) {
+            if (drzany) uvolni();
+            throw;
+        }
+    });
+}
+
+void frmPREV_DET::Aktualizuj() {
+    ZobrazDetailPrev(AktIDPREV);
+    mshfgRozh->setEnabled(true);
+    PovolTlacidlaDet(1, 1, this);
+}
+
+void frmPREV_DET::PovolForm() {
+    mshfgRozh->setEnabled(true);
+    PovolTlacidlaDet(1, 1, this);
+}

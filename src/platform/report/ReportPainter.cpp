@@ -1,0 +1,128 @@
+#include "platform/report/ReportPainter.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+
+#include "platform/db/AppError.h"
+
+namespace platform::report {
+
+namespace {
+// About a quarter of a point: thin, yet visible on paper and on screen.
+constexpr int LineWidth = 10;
+}  // namespace
+
+struct ReportPainter::Face {
+    QFont font;
+    QFontMetricsF metrics;
+    explicit Face(const QFont& f) : font(f), metrics(f) {}
+};
+
+ReportPainter::ReportPainter(QPainter& painter) : painter_(painter) {}
+ReportPainter::~ReportPainter() = default;
+
+const ReportPainter::Face& ReportPainter::face(const FontSpec& spec) {
+    if (last_ && spec == lastSpec_) return *last_;
+    const QString key = QStringLiteral("%1|%2|%3|%4")
+                            .arg(spec.family)
+                            .arg(spec.pointSize)
+                            .arg(spec.bold)
+                            .arg(spec.italic);
+    auto& slot = faces_[key];
+    if (!slot) slot = std::make_shared<Face>(twipFont(spec));
+    lastSpec_ = spec;
+    last_ = slot.get();
+    return *slot;
+}
+
+void ReportPainter::beginPage(double dotsPerInch, const PageSetup& setup) {
+    current_ = nullptr;  // a new page may start with the device's default font
+    painter_.resetTransform();
+    painter_.scale(dotsPerInch / 1440.0, dotsPerInch / 1440.0);
+    painter_.translate(setup.marginLeft, setup.marginTop);
+}
+
+void ReportPainter::paint(const std::vector<PlacedItem>& items) {
+    const QPen linePen(Qt::black, LineWidth, Qt::SolidLine, Qt::FlatCap);
+    painter_.setPen(QPen(Qt::black));
+    for (const PlacedItem& item : items) {
+        if (item.backColor) painter_.fillRect(item.rect, *item.backColor);
+        if (item.kind == ItemKind::Line) {
+            painter_.setPen(linePen);
+            painter_.drawLine(
+                QPointF(item.rect.left(), item.rect.top() + LineWidth / 2.0),
+                QPointF(item.rect.left() + item.rect.width(), item.rect.top() + LineWidth / 2.0));
+            painter_.setPen(QPen(Qt::black));
+            continue;
+        }
+        const Face& f = face(item.font);
+        if (&f != current_) {
+            painter_.setFont(f.font);
+            current_ = &f;
+        }
+        for (int k = 0; k < item.lines.size(); ++k) {
+            const QString& line = item.lines.at(k);
+            if (line.isEmpty()) continue;
+            double x = item.rect.left();
+            if (item.align != Align::Left) {
+                const double free = item.rect.width() - f.metrics.horizontalAdvance(line);
+                x += item.align == Align::Center ? free / 2.0 : free;
+            }
+            painter_.drawText(
+                QPointF(x, item.rect.top() + k * item.lineHeight + f.metrics.ascent()), line);
+        }
+    }
+}
+
+void preparePrinter(QPrinter& printer, Orientation orientation) {
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::A4),
+        orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(0, 0, 0, 0)));
+}
+
+void printLayout(QPrinter& printer, const Layout& layout, int first, int last,
+                 const std::function<bool(int)>& progress) {
+    if (layout.pageCount() == 0) return;
+    if (last < 0 || last >= layout.pageCount()) last = layout.pageCount() - 1;
+    first = std::clamp(first, 0, last);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw AppError(482, QStringLiteral("Tlačiareň sa nepodarilo otvoriť."),
+                       QStringLiteral("Report"));
+    ReportPainter reportPainter(painter);
+    for (int page = first; page <= last; ++page) {
+        if (progress && !progress(page)) break;
+        if (page > first) printer.newPage();
+        reportPainter.beginPage(printer.resolution(), layout.pageSetup());
+        reportPainter.paint(layout.page(page));
+    }
+    if (!painter.end())
+        throw AppError(482, QStringLiteral("Tlač sa nepodarilo dokončiť."),
+                       QStringLiteral("Report"));
+}
+
+void writePdf(const Layout& layout, const QString& fileName) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+    printer.setCreator(QStringLiteral("Ozar"));
+    printer.setDocName(layout.design().title);
+    printer.setResolution(1200);
+    preparePrinter(printer, layout.design().orientation);
+    try {
+        printLayout(printer, layout);
+    } catch (const AppError&) {
+        throw AppError(75, QStringLiteral("Súbor %1 sa nepodarilo zapísať.").arg(fileName),
+                       QStringLiteral("Report"));
+    }
+    if (!QFileInfo(fileName).isFile())
+        throw AppError(75, QStringLiteral("Súbor %1 sa nepodarilo zapísať.").arg(fileName),
+                       QStringLiteral("Report"));
+}
+
+}  // namespace platform::report
