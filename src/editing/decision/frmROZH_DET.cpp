@@ -19,6 +19,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskBox.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/Twips.h"
 
 using editing::SmieMenit;
 using platform::ui::makeButton;
@@ -171,7 +172,7 @@ frmROZH_DET::frmROZH_DET(QWidget* parent)
     layout->addWidget(frPrev);
     layout->addLayout(stred, 1);
     layout->addLayout(spodok);
-    resize(560, 350);
+    setFixedSize(sizeHint().expandedTo(platform::ui::twipsToSize(8400, 5235)));
 
     connect(cboRozh, &QComboBox::currentIndexChanged, this,
             [this] { txtRozh->setText(cboRozh->currentData().toString()); });

@@ -150,7 +150,7 @@ frmPODN_DET::frmPODN_DET(QWidget* parent)
     layout->addWidget(tbsPodn);
     layout->addWidget(tbsPrev, 1);
     layout->addLayout(spodok);
-    resize(620, 560);
+    setFixedSize(sizeHint().expandedTo(QSize(620, 560)));
 
     connect(cmdUlozit, &QPushButton::clicked, this, [this] { cmdUlozit_Click(); });
     connect(cmdZrusit, &QPushButton::clicked, this, [this] { cmdZrusit_Click(); });
