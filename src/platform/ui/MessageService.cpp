@@ -116,6 +116,9 @@ private:
         dialog.setAcceptMode(mode);
         dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                            : QFileDialog::AnyFile);
+        // The windows ask their own question about an existing target; a second one from
+        // the dialog would ask the clerk twice.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         sizeFileDialog(&dialog);
         if (dialog.exec() != QDialog::Accepted) return QString();
         const QString file = dialog.selectedFiles().value(0);
