@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -112,7 +113,9 @@ private:
     static QString runFileDialog(QWidget* parent, const QString& title, const QString& directory,
                                  const QString& filter, QFileDialog::AcceptMode mode) {
         if (!haveWidgets()) return QString();
-        QFileDialog dialog(parent, title, directory, filter);
+        // No directory set yet: the home directory, never the program's working directory.
+        const QString start = QFileInfo(directory).isDir() ? directory : QDir::homePath();
+        QFileDialog dialog(parent, title, start, filter);
         dialog.setAcceptMode(mode);
         dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                            : QFileDialog::AnyFile);

@@ -170,3 +170,23 @@ TEST(RealMessages, SaveDialogLeavesTheOverwriteQuestionToItsCaller) {
     EXPECT_EQ(extraBox, QString());
     EXPECT_EQ(chosen, existing);
 }
+
+TEST(RealMessages, FileDialogsWithoutADirectoryStartAtHome) {
+    MessageService& real = MessageService::instance();
+    QTemporaryDir dir;
+    for (const QString& directory :
+         {QString(), dir.filePath(QStringLiteral("missing")), dir.path()}) {
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                shown = dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        });
+        EXPECT_EQ(real.openFile(nullptr, QStringLiteral("Otvoriť"), directory, QString()),
+                  QString());
+        EXPECT_EQ(shown, directory == dir.path() ? QDir(dir.path()).absolutePath()
+                                                 : QDir::home().absolutePath())
+            << directory.toStdString();
+    }
+}
