@@ -2,13 +2,12 @@
 
 #include <xlsxwriter.h>
 
-#include <cstdio>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <cstdio>
 
 #include "platform/db/AppError.h"
 
@@ -117,8 +116,8 @@ void XlsxWriter::writeSerial(int row, int col, const QDate& date, const QTime& t
                              lxw_format* format) {
     if (!sheet_) fail(QStringLiteral("Zošit je zatvorený."));
     lxw_datetime dt = toLxw(date, time);
-    check(worksheet_write_datetime(sheet_, static_cast<lxw_row_t>(row),
-                                   static_cast<lxw_col_t>(col), &dt, format),
+    check(worksheet_write_datetime(sheet_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col),
+                                   &dt, format),
           "date");
 }
 

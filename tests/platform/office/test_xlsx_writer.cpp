@@ -65,8 +65,8 @@ TEST(XlsxWriter, WritesTypedCellsThatReadBack) {
     EXPECT_FALSE(QFile::exists(path));  // nothing before close
     w.close();
 
-    EXPECT_EQ(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
-                                          QFile::WriteOther),
+    EXPECT_EQ(QFile::permissions(path) &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
               QFile::Permissions());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.xlsx"});
 
