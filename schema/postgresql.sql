@@ -5,9 +5,10 @@
 -- and SQL may write them in any case; Ozar maps them back to the register's spelling.
 --
 -- Identity keys never reuse an id. varchar(n) refuses a longer value instead of cutting it.
+-- A time of day ends before 24:00, which PostgreSQL alone would take.
 
--- User names are compared through lower(); a database whose locale folds ASCII only
--- (LC_CTYPE C) would let "JÁN" log in as someone else's "Ján". Refuse it here.
+-- UPPER / LOWER serve the register's searches; a database whose locale folds ASCII only
+-- (LC_CTYPE C) would miss accented letters. Refuse it here.
 DO $$
 BEGIN
     IF lower('ÁŠĽ') <> 'ášľ' THEN
@@ -16,14 +17,23 @@ BEGIN
 END
 $$;
 
+-- FOLDCASE(value): the one case fold of user names, in their unique index and in every
+-- look-up, the same as Ozar's on SQLite: upper then lower case by ICU's root rules (not by the
+-- database's locale), final sigma written as sigma.
+CREATE FUNCTION foldcase(value text) RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+RETURN replace(lower(upper(value COLLATE "und-x-icu") COLLATE "und-x-icu"), 'ς', 'σ');
+
 -- ORDER BY ... COLLATE SK: Slovak order ("ch" after "h").
 CREATE COLLATION IF NOT EXISTS sk (provider = icu, locale = 'sk-SK');
 
 -- JETLIKE(value, pattern): LIKE with % _ [abc] [!abc] [a-c], every letter without regard to
 -- case, accents significant. The pattern is turned into an anchored regular expression;
 -- an unclosed "[" or a reversed range raises SQLSTATE 2201B.
+-- Every function here keeps the search path it was created with, so that a caller whose
+-- search path differs still finds the helpers it calls.
 CREATE FUNCTION jetlike_regex(pattern text) RETURNS text
-LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $$
+LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE SET search_path FROM CURRENT AS $$
 DECLARE
     n integer := length(pattern);
     i integer := 1;
@@ -105,7 +115,7 @@ RETURN (value COLLATE "und-x-icu") ~* jetlike_regex(pattern);
 -- Numbers and dates are matched by their text, as on SQLite ('2003-05-13', '42'); the text
 -- of a date follows DateStyle (ISO on Ozar's connections), hence STABLE.
 CREATE FUNCTION jetlike(value anynonarray, pattern text) RETURNS boolean
-LANGUAGE sql STABLE PARALLEL SAFE
+LANGUAGE sql STABLE PARALLEL SAFE SET search_path FROM CURRENT
 AS $$ SELECT jetlike(value::text, pattern) $$;
 
 CREATE TABLE PODN (
@@ -140,20 +150,20 @@ CREATE TABLE PREV (
     ZDR_UST    varchar(40),
     MF         varchar(40),
     PREDMET    text,
-    OD1        time,
-    DO1        time,
-    OD2        time,
-    DO2        time,
-    OD3        time,
-    DO3        time,
-    OD4        time,
-    DO4        time,
-    OD5        time,
-    DO5        time,
-    OD6        time,
-    DO6        time,
-    OD7        time,
-    DO7        time,
+    OD1        time CHECK (OD1 < '24:00'),
+    DO1        time CHECK (DO1 < '24:00'),
+    OD2        time CHECK (OD2 < '24:00'),
+    DO2        time CHECK (DO2 < '24:00'),
+    OD3        time CHECK (OD3 < '24:00'),
+    DO3        time CHECK (DO3 < '24:00'),
+    OD4        time CHECK (OD4 < '24:00'),
+    DO4        time CHECK (DO4 < '24:00'),
+    OD5        time CHECK (OD5 < '24:00'),
+    DO5        time CHECK (DO5 < '24:00'),
+    OD6        time CHECK (OD6 < '24:00'),
+    DO6        time CHECK (DO6 < '24:00'),
+    OD7        time CHECK (OD7 < '24:00'),
+    DO7        time CHECK (DO7 < '24:00'),
     POZNCAS    varchar(100),
     TELEFON    varchar(45),
     POZNAMKA   varchar(255),
@@ -230,7 +240,7 @@ CREATE UNIQUE INDEX semafr_xtab_xid ON SEMAFR (XTAB, XID);
 CREATE UNIQUE INDEX semaft_xtab ON SEMAFT (XTAB);
 CREATE UNIQUE INDEX ciselnik_kod ON CISELNIK (KOD);
 -- User names are unique without regard to case: "Ján" and "JÁN" are one name.
-CREATE UNIQUE INDEX hesla_meno ON HESLA (lower(Meno COLLATE "und-x-icu"));
+CREATE UNIQUE INDEX hesla_meno ON HESLA (foldcase(Meno));
 
 CREATE INDEX prev_idpodn ON PREV (IDPODN);
 CREATE INDEX prev_idpodn_ulica ON PREV (IDPODN, ULICA);

@@ -1,13 +1,14 @@
 -- Ozar register on SQLite.
 --
 -- Apply through Ozar's database layer (ozar-init, or Connection::executeScript): the
--- case-blind index on user names uses the connection's Unicode LOWER, which SQLite's own
--- ASCII-only lower() does not equal.
+-- case-blind index on user names uses the connection's FOLDCASE, the same case fold that
+-- every look-up of a name uses.
 --
 -- AUTOINCREMENT keeps ids from ever being reused, also after the last row is deleted.
 -- Every text column refuses a value longer than its width instead of keeping it; dates are
 -- ISO text 'yyyy-MM-dd', times 'HH:mm:ss', Yes/No 0 or 1 (the declared types DATE, TIME and
--- BOOLEAN tell the layer how to read them back).
+-- BOOLEAN tell the layer how to read them back). A time written as 'HH:MM' is taken and stored
+-- as 'HH:MM:SS' by the triggers under PREV, as PostgreSQL's time column does.
 
 CREATE TABLE PODN (
     IDPODN     INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -41,20 +42,20 @@ CREATE TABLE PREV (
     ZDR_UST    TEXT CHECK (length(ZDR_UST) <= 40),
     MF         TEXT CHECK (length(MF) <= 40),
     PREDMET    TEXT,
-    OD1        TIME CHECK (time(OD1) IS OD1),
-    DO1        TIME CHECK (time(DO1) IS DO1),
-    OD2        TIME CHECK (time(OD2) IS OD2),
-    DO2        TIME CHECK (time(DO2) IS DO2),
-    OD3        TIME CHECK (time(OD3) IS OD3),
-    DO3        TIME CHECK (time(DO3) IS DO3),
-    OD4        TIME CHECK (time(OD4) IS OD4),
-    DO4        TIME CHECK (time(DO4) IS DO4),
-    OD5        TIME CHECK (time(OD5) IS OD5),
-    DO5        TIME CHECK (time(DO5) IS DO5),
-    OD6        TIME CHECK (time(OD6) IS OD6),
-    DO6        TIME CHECK (time(DO6) IS DO6),
-    OD7        TIME CHECK (time(OD7) IS OD7),
-    DO7        TIME CHECK (time(DO7) IS DO7),
+    OD1        TIME CHECK (OD1 IS NULL OR (OD1 GLOB '[0-2][0-9]:[0-5][0-9]*' AND substr(OD1, 1, 2) < '24' AND time(OD1) IS NOT NULL)),
+    DO1        TIME CHECK (DO1 IS NULL OR (DO1 GLOB '[0-2][0-9]:[0-5][0-9]*' AND substr(DO1, 1, 2) < '24' AND time(DO1) IS NOT NULL)),
+    OD2        TIME CHECK (OD2 IS NULL OR (OD2 GLOB '[0-2][0-9]:[0-5][0-9]*' AND substr(OD2, 1, 2) < '24' AND time(OD2) IS NOT NULL)),
+    DO2        TIME CHECK (DO2 IS NULL OR (DO2 GLOB '[0-2][0-9]:[0-5][0-9]*' AND substr(DO2, 1, 2) < '24' AND time(DO2) IS NOT NULL)),
+    OD3        TIME CHECK (OD3 IS NULL OR (OD3 GLOB '[0-2][0-9]:[0-5][0-9]*' AND substr(OD3, 1, 2) < '24' AND time(OD3) IS NOT NULL)),
+    DO3        TIME CHECK (DO3 IS NULL OR (DO3 GLOB '[0-2][0-9]:[0-5][0-9]*' AND substr(DO3, 1, 2) < '24' AND time(DO3) IS NOT NULL)),
+    OD4        TIME CHECK (OD4 IS NULL OR (OD4 GLOB '[0-2][0-9]:[0-5][0-9]*' AND substr(OD4, 1, 2) < '24' AND time(OD4) IS NOT NULL)),
+    DO4        TIME CHECK (DO4 IS NULL OR (DO4 GLOB '[0-2][0-9]:[0-5][0-9]*' AND substr(DO4, 1, 2) < '24' AND time(DO4) IS NOT NULL)),
+    OD5        TIME CHECK (OD5 IS NULL OR (OD5 GLOB '[0-2][0-9]:[0-5][0-9]*' AND substr(OD5, 1, 2) < '24' AND time(OD5) IS NOT NULL)),
+    DO5        TIME CHECK (DO5 IS NULL OR (DO5 GLOB '[0-2][0-9]:[0-5][0-9]*' AND substr(DO5, 1, 2) < '24' AND time(DO5) IS NOT NULL)),
+    OD6        TIME CHECK (OD6 IS NULL OR (OD6 GLOB '[0-2][0-9]:[0-5][0-9]*' AND substr(OD6, 1, 2) < '24' AND time(OD6) IS NOT NULL)),
+    DO6        TIME CHECK (DO6 IS NULL OR (DO6 GLOB '[0-2][0-9]:[0-5][0-9]*' AND substr(DO6, 1, 2) < '24' AND time(DO6) IS NOT NULL)),
+    OD7        TIME CHECK (OD7 IS NULL OR (OD7 GLOB '[0-2][0-9]:[0-5][0-9]*' AND substr(OD7, 1, 2) < '24' AND time(OD7) IS NOT NULL)),
+    DO7        TIME CHECK (DO7 IS NULL OR (DO7 GLOB '[0-2][0-9]:[0-5][0-9]*' AND substr(DO7, 1, 2) < '24' AND time(DO7) IS NOT NULL)),
     POZNCAS    TEXT CHECK (length(POZNCAS) <= 100),
     TELEFON    TEXT CHECK (length(TELEFON) <= 45),
     POZNAMKA   TEXT CHECK (length(POZNAMKA) <= 255),
@@ -67,6 +68,62 @@ CREATE TABLE PREV (
     OPERATOR   TEXT CHECK (length(OPERATOR) <= 30),
     DAT_ZMENY  DATE CHECK (date(DAT_ZMENY) IS DAT_ZMENY)
 );
+
+-- Opening hours are kept as 'HH:MM:SS' whatever form they were written in.
+CREATE TRIGGER PREV_CASY_VLOZENE AFTER INSERT ON PREV
+    WHEN NEW.OD1 IS NOT time(NEW.OD1) OR NEW.DO1 IS NOT time(NEW.DO1) OR
+      NEW.OD2 IS NOT time(NEW.OD2) OR NEW.DO2 IS NOT time(NEW.DO2) OR
+      NEW.OD3 IS NOT time(NEW.OD3) OR NEW.DO3 IS NOT time(NEW.DO3) OR
+      NEW.OD4 IS NOT time(NEW.OD4) OR NEW.DO4 IS NOT time(NEW.DO4) OR
+      NEW.OD5 IS NOT time(NEW.OD5) OR NEW.DO5 IS NOT time(NEW.DO5) OR
+      NEW.OD6 IS NOT time(NEW.OD6) OR NEW.DO6 IS NOT time(NEW.DO6) OR
+      NEW.OD7 IS NOT time(NEW.OD7) OR NEW.DO7 IS NOT time(NEW.DO7)
+BEGIN
+    UPDATE PREV SET
+        OD1 = time(OD1),
+        DO1 = time(DO1),
+        OD2 = time(OD2),
+        DO2 = time(DO2),
+        OD3 = time(OD3),
+        DO3 = time(DO3),
+        OD4 = time(OD4),
+        DO4 = time(DO4),
+        OD5 = time(OD5),
+        DO5 = time(DO5),
+        OD6 = time(OD6),
+        DO6 = time(DO6),
+        OD7 = time(OD7),
+        DO7 = time(DO7)
+    WHERE IDPREV = NEW.IDPREV;
+END;
+
+CREATE TRIGGER PREV_CASY_ZMENENE AFTER UPDATE OF
+    OD1, DO1, OD2, DO2, OD3, DO3, OD4, DO4, OD5, DO5, OD6, DO6, OD7, DO7 ON PREV
+    WHEN NEW.OD1 IS NOT time(NEW.OD1) OR NEW.DO1 IS NOT time(NEW.DO1) OR
+      NEW.OD2 IS NOT time(NEW.OD2) OR NEW.DO2 IS NOT time(NEW.DO2) OR
+      NEW.OD3 IS NOT time(NEW.OD3) OR NEW.DO3 IS NOT time(NEW.DO3) OR
+      NEW.OD4 IS NOT time(NEW.OD4) OR NEW.DO4 IS NOT time(NEW.DO4) OR
+      NEW.OD5 IS NOT time(NEW.OD5) OR NEW.DO5 IS NOT time(NEW.DO5) OR
+      NEW.OD6 IS NOT time(NEW.OD6) OR NEW.DO6 IS NOT time(NEW.DO6) OR
+      NEW.OD7 IS NOT time(NEW.OD7) OR NEW.DO7 IS NOT time(NEW.DO7)
+BEGIN
+    UPDATE PREV SET
+        OD1 = time(OD1),
+        DO1 = time(DO1),
+        OD2 = time(OD2),
+        DO2 = time(DO2),
+        OD3 = time(OD3),
+        DO3 = time(DO3),
+        OD4 = time(OD4),
+        DO4 = time(DO4),
+        OD5 = time(OD5),
+        DO5 = time(DO5),
+        OD6 = time(OD6),
+        DO6 = time(DO6),
+        OD7 = time(OD7),
+        DO7 = time(DO7)
+    WHERE IDPREV = NEW.IDPREV;
+END;
 
 CREATE TABLE ROZH (
     IDROZH     INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -130,7 +187,7 @@ CREATE TABLE TLAC (
 CREATE UNIQUE INDEX SEMAFR_XTAB_XID ON SEMAFR (XTAB, XID);
 CREATE UNIQUE INDEX SEMAFT_XTAB ON SEMAFT (XTAB);
 CREATE UNIQUE INDEX CISELNIK_KOD ON CISELNIK (KOD);
-CREATE UNIQUE INDEX HESLA_MENO ON HESLA (LOWER(Meno));
+CREATE UNIQUE INDEX HESLA_MENO ON HESLA (FOLDCASE(Meno));
 
 CREATE INDEX PREV_IDPODN ON PREV (IDPODN);
 -- Covers the register's filter on an establishment's street without reading the rows.

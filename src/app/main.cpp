@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     // The program ends only by its own rules (closing the main window, "Koniec", a refused
     // login), never because the login window was the last one to close.
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::ui::Application::installTranslations();
     // The connection closes before Qt's own globals go away, however the program ends.
     platform::ui::Application::setAtEnd([] { ConnGlob.reset(); });
     RegistrujOknaEditovania();

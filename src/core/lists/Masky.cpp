@@ -73,6 +73,7 @@ bool KontrolaDatumu(platform::ui::MaskBox* box, const QString& sprava) {
 QVariant CasZMasky(platform::ui::MaskBox* box) {
     const QString text = box->maskedText();
     if (text == kPrazdnyCas) return QVariant();
+    // The database layer stores "hh:mm" as a time; anything else it refuses.
     return text;
 }
 

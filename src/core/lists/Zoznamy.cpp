@@ -10,29 +10,6 @@
 namespace zoznamy {
 namespace {
 
-const QString kDistinctRow = QStringLiteral("DISTINCTROW");
-
-// Splits a leading DISTINCTROW off the query text. Only the upper-case word at the start of the
-// text (after blanks) counts; the rest keeps the blank that followed the word.
-bool OddelDistinct(const QString& dotaz, QString& zvysok) {
-    int i = 0;
-    while (i < dotaz.size() && dotaz[i].isSpace()) ++i;
-    if (QStringView(dotaz).mid(i).startsWith(kDistinctRow)) {
-        const int koniec = i + kDistinctRow.size();
-        if (koniec == dotaz.size() || dotaz[koniec].isSpace()) {
-            zvysok = dotaz.mid(koniec);
-            return true;
-        }
-    }
-    zvysok = dotaz;
-    return false;
-}
-
-QString Zaciatok(const QString& dotaz, QString& zvysok) {
-    return OddelDistinct(dotaz, zvysok) ? QStringLiteral("SELECT DISTINCT")
-                                        : QStringLiteral("SELECT ");
-}
-
 bool JeSlovo(const QString& text, int pozicia, QLatin1StringView slovo) {
     if (pozicia + slovo.size() > text.size()) return false;
     if (QStringView(text).mid(pozicia, slovo.size()).compare(slovo, Qt::CaseInsensitive) != 0)
@@ -78,17 +55,14 @@ int PoziciaZoradenia(const QString& text) {
 }  // namespace
 
 QString DotazSLimitom(const QString& dotaz, int limit) {
-    QString zvysok;
-    const QString zaciatok = Zaciatok(dotaz, zvysok);
-    return zaciatok + zvysok + QStringLiteral(" LIMIT ") + QString::number(limit);
+    return QStringLiteral("SELECT ") + dotaz + QStringLiteral(" LIMIT ") + QString::number(limit);
 }
 
 QString DotazPocet(const QString& dotaz) {
-    QString zvysok;
-    const QString zaciatok = Zaciatok(dotaz, zvysok);
+    QString zvysok = dotaz;
     const int zoradenie = PoziciaZoradenia(zvysok);
     if (zoradenie >= 0) zvysok.truncate(zoradenie);
-    return QStringLiteral("SELECT COUNT(*) FROM (") + zaciatok + zvysok + QStringLiteral(") q");
+    return QStringLiteral("SELECT COUNT(*) FROM (SELECT ") + zvysok + QStringLiteral(") q");
 }
 
 QString TextCasu(double sekundy) {

@@ -9,8 +9,10 @@
 class QWidget;
 
 // Opens a list on ConnGlob with the row limit PocetTab.
-//  dotaz:   the query without the word SELECT: select list, FROM and any WHERE / ORDER BY; it may
-//           begin with " DISTINCTROW " (upper case) for a list without repeated rows.
+//  dotaz:   the query without the word SELECT: select list, FROM and any WHERE / ORDER BY; it
+//           runs as written on both engines (a list that must not repeat a row picks its ids
+//           in a subquery: SELECT DISTINCT would refuse an ORDER BY on a column it does not
+//           select, and would merge rows that only look alike).
 //  hodnoty: the values of the query's `?` markers, in order; bound to every statement run here.
 // Writes the record counts into panels 2 and 1 of stavovyRiadok and, when ZobrazCas is on, the
 // query time into panel 1 of the main window's status bar. Errors are reported here; the rowset

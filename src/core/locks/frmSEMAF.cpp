@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/Twips.h"
 
 using platform::ui::buttonRow;
 using platform::ui::FlexGrid;
@@ -41,7 +42,7 @@ frmSEMAF::frmSEMAF(QWidget* parent) : Form(QStringLiteral("frmSEMAF"), parent) {
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setCols(3);
     DataGrid1->setFixedCols(1);
-    DataGrid1->setFixedSize(190, 110);
+    DataGrid1->setFixedSize(platform::ui::twipsToSize(2850, 1650, DataGrid1->font()));
 
     cmdObnovit = makeButton(ramec, QStringLiteral("cmdObnovit"), QStringLiteral("Obnoviť"));
     cmdObnovit->setAutoDefault(false);
@@ -50,7 +51,7 @@ frmSEMAF::frmSEMAF(QWidget* parent) : Form(QStringLiteral("frmSEMAF"), parent) {
     DataGrid2->setObjectName(QStringLiteral("DataGrid2"));
     DataGrid2->setCols(4);
     DataGrid2->setFixedCols(1);
-    DataGrid2->setFixedSize(510, 200);
+    DataGrid2->setFixedSize(platform::ui::twipsToSize(7650, 3000, DataGrid2->font()));
 
     cmdUvolnit = makeButton(this, QStringLiteral("cmdUvolnit"), QStringLiteral("Uvoľniť"));
     cmdUvolnit->setAutoDefault(false);

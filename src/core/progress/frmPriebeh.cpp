@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/Twips.h"
 
 using platform::ui::makeButton;
 
@@ -27,10 +28,10 @@ frmPriebeh::frmPriebeh(QWidget* parent) : Form(QStringLiteral("frmPriebeh"), par
     prbPriebeh->setRange(0, 100);
     prbPriebeh->setValue(0);
     prbPriebeh->setTextVisible(false);
-    prbPriebeh->setFixedHeight(22);
+    platform::ui::setTwipSize(prbPriebeh, -1, 330);
 
     cmdZrusit = makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
-    cmdZrusit->setFixedSize(73, 25);
+    platform::ui::setTwipSize(cmdZrusit, 1095, 375);
     cmdZrusit->setAutoDefault(false);
     connect(cmdZrusit, &QPushButton::clicked, this, &frmPriebeh::cmdZrusit_Click);
 
@@ -45,7 +46,7 @@ frmPriebeh::frmPriebeh(QWidget* parent) : Form(QStringLiteral("frmPriebeh"), par
     rozlozenie->addWidget(prbPriebeh);
     rozlozenie->addLayout(tlacidla);
 
-    setFixedSize(485, 82);
+    setFixedSize(platform::ui::twipsToSize(7275, 1230).expandedTo(sizeHint()));
 }
 
 void frmPriebeh::cmdZrusit_Click() {

@@ -21,6 +21,7 @@
 #include "core/settings/frmNASTAVENIA.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/Twips.h"
 
 using platform::ui::buttonRow;
 using platform::ui::FormRegistry;
@@ -72,7 +73,7 @@ frmCESTA::frmCESTA(QWidget* parent) : Form(QStringLiteral("frmCESTA"), parent) {
     layout->addLayout(pathRow);
     layout->addLayout(buttonRow({cmdUlozit, cmdZrusit}));
     // Fixed border; 377 x 236 pixels unless the texts need more.
-    setFixedSize(sizeHint().expandedTo(QSize(377, 236)));
+    setFixedSize(sizeHint().expandedTo(platform::ui::twipsToSize(5655, 3540)));
 
     connect(drvDisk, &QComboBox::currentIndexChanged, this, [this] { drvDisk_Change(); });
     connect(DirAdresar->selectionModel(), &QItemSelectionModel::currentChanged, this,

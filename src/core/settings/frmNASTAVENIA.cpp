@@ -22,6 +22,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/Twips.h"
 
 using platform::ui::buttonRow;
 using platform::ui::makeButton;
@@ -110,7 +111,7 @@ frmNASTAVENIA::frmNASTAVENIA(QWidget* parent) : Form(QStringLiteral("frmNASTAVEN
     layout->addWidget(tbsNastavenia);
     layout->addLayout(buttonRow({cmdUlozit, cmdZrusit}));
     // Fixed border; 500 x 217 pixels unless the texts need more.
-    setFixedSize(sizeHint().expandedTo(QSize(500, 217)));
+    setFixedSize(sizeHint().expandedTo(platform::ui::twipsToSize(7500, 3255)));
 
     txtPocet->installEventFilter(this);
     connect(tbsNastavenia, &QTabWidget::currentChanged, this, [this] { tbsNastavenia_Click(); });

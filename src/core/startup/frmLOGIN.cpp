@@ -195,7 +195,7 @@ bool frmLOGIN::prihlas() {
     } else {
         const auto rs =
             ConnGlob->query(QStringLiteral("SELECT Meno, Heslo, Prava, celemeno FROM HESLA "
-                                           "WHERE LOWER(Meno) = LOWER(?)"),
+                                           "WHERE FOLDCASE(Meno) = FOLDCASE(?)"),
                             {meno});
         if (rs.isEmpty()) {
             msgBox(kNeopravneny, MsgIcon::Critical);

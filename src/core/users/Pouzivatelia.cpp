@@ -21,7 +21,7 @@ QStringList Mena(Connection& conn) {
 std::optional<Ucet> Najdi(Connection& conn, const QString& meno) {
     const auto rs = conn.query(
         QStringLiteral(
-            "SELECT Meno, Heslo, Prava, celemeno FROM HESLA WHERE LOWER(Meno) = LOWER(?)"),
+            "SELECT Meno, Heslo, Prava, celemeno FROM HESLA WHERE FOLDCASE(Meno) = FOLDCASE(?)"),
         {meno});
     if (rs.isEmpty()) return std::nullopt;
     return Ucet{rs.text(0, QStringLiteral("Meno")), rs.text(0, QStringLiteral("Heslo")),
@@ -44,22 +44,24 @@ void Uprav(Connection& conn, const QString& meno, const std::optional<QString>& 
            const QString& prava, const QString& celemeno) {
     const int changed =
         heslo ? conn.execute(QStringLiteral("UPDATE HESLA SET Heslo = ?, Prava = ?, celemeno = ? "
-                                            "WHERE LOWER(Meno) = LOWER(?)"),
+                                            "WHERE FOLDCASE(Meno) = FOLDCASE(?)"),
                              {*heslo, prava, celemeno, meno})
               : conn.execute(QStringLiteral("UPDATE HESLA SET Prava = ?, celemeno = ? "
-                                            "WHERE LOWER(Meno) = LOWER(?)"),
+                                            "WHERE FOLDCASE(Meno) = FOLDCASE(?)"),
                              {prava, celemeno, meno});
     if (changed == 0) ZaznamOdstraneny();
 }
 
 void ZmenHeslo(Connection& conn, const QString& meno, const QString& heslo) {
-    if (conn.execute(QStringLiteral("UPDATE HESLA SET Heslo = ? WHERE LOWER(Meno) = LOWER(?)"),
-                     {heslo, meno}) == 0)
+    if (conn.execute(
+            QStringLiteral("UPDATE HESLA SET Heslo = ? WHERE FOLDCASE(Meno) = FOLDCASE(?)"),
+            {heslo, meno}) == 0)
         ZaznamOdstraneny();
 }
 
 void Odstran(Connection& conn, const QString& meno) {
-    if (conn.execute(QStringLiteral("DELETE FROM HESLA WHERE LOWER(Meno) = LOWER(?)"), {meno}) == 0)
+    if (conn.execute(QStringLiteral("DELETE FROM HESLA WHERE FOLDCASE(Meno) = FOLDCASE(?)"),
+                     {meno}) == 0)
         ZaznamOdstraneny();
 }
 

@@ -61,6 +61,8 @@ qint32 sqliteErrorNumber(int code, const QString& message) {
 
 qint32 postgresErrorNumber(const QString& state, const QString& message) {
     if (state == QLatin1String("42P01")) return DB_E_NOTABLE;
+    // A CHECK refuses a value of the wrong kind (a time of 24:00), as on SQLite.
+    if (state == QLatin1String("23514")) return DB_E_CANTCONVERTVALUE;
     if (state.startsWith(QLatin1String("23"))) return DB_E_INTEGRITYVIOLATION;
     if (state == QLatin1String("22001") || state == QLatin1String("22003"))
         return DB_E_DATAOVERFLOW;
@@ -114,6 +116,11 @@ QVariant toDatabase(const QVariant& value, Provider provider) {
     switch (value.typeId()) {
         case QMetaType::QString: {
             const QString* s = static_cast<const QString*>(value.constData());
+            // SQLite would count the text only up to the NUL in its width checks and store the
+            // rest unseen; PostgreSQL refuses the statement. Neither may see it.
+            if (s->contains(QChar(0)))
+                throw dbError(DB_E_CANTCONVERTVALUE,
+                              QStringLiteral("A text value holds the character NUL."));
             return s->isNull() ? QVariant(QStringLiteral("")) : value;
         }
         case QMetaType::QDate: {
@@ -404,11 +411,10 @@ std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QStrin
             QString error;
             if (!handle) throw dbError(DB_E_CANTCONNECT, QStringLiteral("No SQLite handle."));
             if (!registerSqliteExtensions(handle, &error)) throw dbError(DB_E_CANTCONNECT, error);
-            // WAL: readers never wait for the writer; the busy timeout makes a second writer
-            // wait instead of failing.
-            if (!readOnly) connection->query(QStringLiteral("PRAGMA journal_mode=WAL"));
             connection->execute(QStringLiteral("PRAGMA busy_timeout=10000"));
             connection->execute(QStringLiteral("PRAGMA foreign_keys=OFF"));
+            // Reading the table list also refuses a file that is no database at all.
+            if (!readOnly) connection->useWalIfRegister();
         } else {
             connection->execute(QStringLiteral("SET client_encoding TO 'UTF8'"));
             connection->execute(QStringLiteral("SET client_min_messages TO warning"));
@@ -606,6 +612,22 @@ QStringList Connection::tables() const {
     return names;
 }
 
+bool Connection::isRegister() const {
+    const QStringList names = tables();
+    for (const char* table : kRegisterTables)
+        if (!names.contains(QString::fromLatin1(table))) return false;
+    return true;
+}
+
+void Connection::useWalIfRegister() {
+    if (provider_ != Provider::SQLite || inTransaction_) return;
+    const Rowset mode = query(QStringLiteral("PRAGMA journal_mode"));
+    if (mode.value(0, 0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) return;
+    // WAL lets readers go on while one process writes. It changes the file for good, so a
+    // database that is not a register (a file chosen by mistake) is left as it is.
+    if (isRegister()) query(QStringLiteral("PRAGMA journal_mode=WAL"));
+}
+
 void Connection::executeScript(const QString& script) {
     const QSqlDatabase database = db();
     const QByteArray utf8 = script.toUtf8();
@@ -620,6 +642,8 @@ void Connection::executeScript(const QString& script) {
             sqlite3_free(message);
             throw dbError(sqliteErrorNumber(sqlite3_extended_errcode(handle), text), text);
         }
+        // A script that has just created the register's tables.
+        if (sqlite3_get_autocommit(handle) != 0) useWalIfRegister();
         return;
     }
     PGconn* handle = postgresHandle(database);

@@ -42,11 +42,14 @@ class PreparedStatement;
 // raised as an AppError with a database error number (DbErrors.h).
 //
 // On both engines the connection offers ORDER BY ... COLLATE SK (Slovak order),
-// JETLIKE(value, pattern) and Unicode-aware UPPER/LOWER.
+// JETLIKE(value, pattern), Unicode-aware UPPER/LOWER and FOLDCASE(value), the one case fold
+// for names compared without regard to case (the same result on both engines).
 //
 // Parameters: a null QVariant is Null; any QString, even a null one, is text (an empty box
-// writes ""); bind dates, times and Yes/No as QDate, QTime and bool (SQLite refuses a date
-// or time column value that is not a valid 'yyyy-MM-dd' / 'HH:mm:ss'). Results: Null is an
+// writes ""); a text holding NUL is refused with DB_E_CANTCONVERTVALUE before it reaches the
+// engine. Bind dates and Yes/No as QDate and bool. A time column takes a QTime or a text
+// "hh:mm" / "hh:mm:ss" and stores it as 'HH:mm:ss' on both engines; anything else in a date
+// or time column is refused. Results: Null is an
 // invalid QVariant; DATE, TIME and BOOLEAN columns read back as QDate, QTime and bool
 // (on SQLite only for plain columns: an expression such as MAX(DAT_ZMENY) stays text).
 class Connection {
@@ -94,6 +97,9 @@ public:
     // (PODN, HESLA, ...; PostgreSQL's folded names are mapped back).
     QStringList tables() const;
 
+    // True when every table of the register is there (the table names are the register's).
+    bool isRegister() const;
+
     // Runs a script of several statements (schema files, fixtures).
     void executeScript(const QString& script);
 
@@ -102,6 +108,8 @@ public:
 
 private:
     Connection(Provider provider, QString path, QString name);
+    // SQLite: switches a register (never another database) to write-ahead logging.
+    void useWalIfRegister();
     static std::unique_ptr<Connection> openImpl(Provider provider, const QString& path,
                                                 bool readOnly);
     QSqlDatabase db() const;

@@ -62,7 +62,26 @@ void caseFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
                           SQLITE_TRANSIENT);
 }
 
+void foldFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString folded = foldCase(textOf(argv[0]));
+    sqlite3_result_text16(ctx, folded.utf16(), static_cast<int>(folded.size() * 2),
+                          SQLITE_TRANSIENT);
+}
+
 }  // namespace
+
+QString foldCase(QStringView text) {
+    // Upper then lower case, so that every spelling of a letter meets in one form ("ß" and
+    // "SS", "ς" and "Σ"); final sigma is written as sigma, as PostgreSQL's ICU would write it
+    // only at the end of a word.
+    QString folded = text.toString().toUpper().toLower();
+    folded.replace(QChar(0x03C2), QChar(0x03C3));
+    return folded;
+}
 
 bool registerSqliteExtensions(sqlite3* handle, QString* error) {
     constexpr int flags = SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
@@ -77,6 +96,9 @@ bool registerSqliteExtensions(sqlite3* handle, QString* error) {
                                         nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(handle, "LOWER", 1, flags, nullptr, &caseFunction<false>,
+                                        nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(handle, "FOLDCASE", 1, flags, nullptr, &foldFunction,
                                         nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK && error) *error = QString::fromUtf8(sqlite3_errmsg(handle));
     return rc == SQLITE_OK;

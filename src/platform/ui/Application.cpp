@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -27,6 +30,20 @@ std::vector<std::function<void()>>& moreAtEnd() {
 
 // Without a GUI application (logic tests) the pointer state is only remembered.
 bool fallbackWaitCursor = false;
+
+// Qt's Slovak file still keeps the standard buttons' texts under their old context; the
+// dialogs of Qt 6 ask for them under the platform theme's.
+class SlovakQtTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        QString text = QTranslator::translate(context, source, disambiguation, n);
+        if (text.isEmpty() && qstrcmp(context, "QPlatformTheme") == 0)
+            text = QTranslator::translate("QDialogButtonBox", source, disambiguation, n);
+        return text;
+    }
+};
 
 bool haveGui() {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
@@ -58,6 +75,22 @@ void Application::addAtEnd(std::function<void()> work) {
 
 void Application::setEndHook(std::function<void()> hook) {
     endHook() = std::move(hook);
+}
+
+bool Application::installTranslations() {
+    static QTranslator* installed = nullptr;
+    if (installed) return true;
+    if (!QCoreApplication::instance()) return false;
+    auto* translator = new SlovakQtTranslator(QCoreApplication::instance());
+    const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
+    if (!translator->load(slovak, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+    return true;
 }
 
 void Application::yield() {

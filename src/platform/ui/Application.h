@@ -14,6 +14,9 @@ public:
     // Work that must be done however the program ends (closing the database connection);
     // it is no window's closing code.
     static void setAtEnd(std::function<void()> work);
+    // Qt's own texts (file dialogs, context menus, standard buttons) in Slovak: loads Qt's
+    // Slovak translation from Qt's translation directory. False when it is not installed.
+    static bool installTranslations();
     // More such work, run before the work of setAtEnd (which closes the connection), in the
     // order added.
     static void addAtEnd(std::function<void()> work);

@@ -7,10 +7,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
 #include <array>
 #include <numeric>
 
+#include "Twips.h"
 #include "platform/db/AppError.h"
 #include "platform/db/JetLike.h"
 
@@ -19,7 +21,7 @@ namespace platform::ui {
 namespace {
 
 constexpr int kPictureRole = Qt::UserRole + 1;
-constexpr int kDefaultColumnPixels = 64;  // 960 twips
+constexpr int kDefaultColumnTwips = 960;
 
 struct CellAttr {
     QColor fore;
@@ -35,10 +37,6 @@ struct GridRow {
 
 [[noreturn]] void outOfRange() {
     throw AppError(381, QStringLiteral("Subscript out of range"));
-}
-
-int twipsToPixels(int twips) {
-    return twips <= 0 ? 0 : std::max(1, (twips + 7) / 15);
 }
 
 }  // namespace
@@ -256,7 +254,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridMod
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setWordWrap(false);
-    setTextElideMode(Qt::ElideNone);
+    // A cell too narrow for its text ends in "…"; its tooltip shows the whole text.
+    setTextElideMode(Qt::ElideRight);
     setCornerButtonEnabled(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
@@ -267,12 +266,19 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridMod
 
     QHeaderView* horizontal = horizontalHeader();
     horizontal->setMinimumSectionSize(0);
-    horizontal->setDefaultSectionSize(kDefaultColumnPixels);
+    horizontal->setDefaultSectionSize(twipsToPixels(kDefaultColumnTwips, font()));
     horizontal->setHighlightSections(false);
     horizontal->setSectionsClickable(true);
     horizontal->setStretchLastSection(false);
     horizontal->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontal->viewport()->installEventFilter(this);
+    // A header text never shows cut: its column grows to hold it.
+    connect(model_, &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation, int first, int last) {
+                for (int col = std::max(first, 0); col <= last && col < model_->cols; ++col)
+                    if (!isColumnHidden(col) && columnWidth(col) < headerPixels(col))
+                        setColumnWidth(col, headerPixels(col));
+            });
 
     model_->resizeRows(1);  // an empty grid: header and one data row
     setCols(2);
@@ -358,7 +364,44 @@ int FlexGrid::colWidthTwips(int col) const {
     if (isColumnHidden(col)) return 0;
     const int stored = widthTwips_[col];
     const int pixels = columnWidth(col);
-    return stored > 0 && twipsToPixels(stored) == pixels ? stored : pixels * kTwipsPerPixel;
+    return stored > 0 && widthPixels(col) == pixels ? stored : pixelsToTwips(pixels, font());
+}
+
+int FlexGrid::headerPixels(int col) const {
+    const bool picture = model_->headerPics[col] != SortArrow::None;
+    if (model_->header.value(col).isEmpty() && !picture) return 0;
+    return horizontalHeader()->sectionSizeHint(col);
+}
+
+int FlexGrid::widthPixels(int col) const {
+    const int twips = widthTwips_[col];
+    if (twips == 0) return 0;
+    const int pixels = twipsToPixels(twips > 0 ? twips : kDefaultColumnTwips, font());
+    return std::max(pixels, headerPixels(col));
+}
+
+QString FlexGrid::cellToolTip(int row, int col) const {
+    const QString text = textMatrix(row, col);
+    if (row < fixedRows_ || text.isEmpty() || isColumnHidden(col)) return QString();
+    // The same margins the item delegate leaves on either side of the text.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int needed = fontMetrics().horizontalAdvance(text) + 2 * margin;
+    return needed > columnWidth(col) ? text : QString();
+}
+
+bool FlexGrid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QString tip =
+            index.isValid() ? cellToolTip(index.row() + fixedRows_, index.column()) : QString();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
+        return true;
+    }
+    return QTableView::viewportEvent(event);
 }
 
 void FlexGrid::setColWidthTwips(int col, int twips) {
@@ -375,7 +418,7 @@ void FlexGrid::applyWidths() {
             continue;
         }
         setColumnHidden(col, false);
-        if (twips > 0) setColumnWidth(col, twipsToPixels(twips));
+        setColumnWidth(col, widthPixels(col));
     }
 }
 

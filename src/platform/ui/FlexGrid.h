@@ -30,7 +30,7 @@ public:
     explicit FlexGrid(QWidget* parent = nullptr);
     ~FlexGrid() override;
 
-    static constexpr int kTwipsPerPixel = 15;
+    static constexpr int kTwipsPerPixel = 15;  // before scaling to the font
 
     int rows() const;
     void setRows(int rows);  // never fewer than the fixed rows
@@ -45,9 +45,13 @@ public:
     QString textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
 
-    // Twips at 15 per pixel; 0 hides the column.
+    // Twips, scaled to the grid's font (Twips.h); 0 hides the column. A column is never
+    // narrower than its header text.
     int colWidthTwips(int col) const;
     void setColWidthTwips(int col, int twips);
+    // The whole text of a cell that its column shows cut (ending in "…"), its tooltip;
+    // "" when the text fits.
+    QString cellToolTip(int row, int col) const;
 
     // Empties every cell, the header row included, with its pictures, colours and row data.
     // The numbers of rows and columns and the column widths stay.
@@ -113,6 +117,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -122,6 +127,9 @@ private:
     void checkCol(int col) const;
     void checkDataRow(int row) const;
     void applyWidths();
+    // The width a column gets from its twips, at least that of its header.
+    int widthPixels(int col) const;
+    int headerPixels(int col) const;
 
     FlexGridModel* model_ = nullptr;
     std::vector<int> widthTwips_;  // -1: default width

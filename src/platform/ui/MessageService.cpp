@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -99,15 +100,25 @@ public:
 
     QString openFile(QWidget* parent, const QString& title, const QString& directory,
                      const QString& filter) override {
-        if (!haveWidgets()) return QString();
-        const QString file = QFileDialog::getOpenFileName(parent, title, directory, filter);
-        return file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+        return runFileDialog(parent, title, directory, filter, QFileDialog::AcceptOpen);
     }
 
     QString saveFile(QWidget* parent, const QString& title, const QString& directory,
                      const QString& filter) override {
+        return runFileDialog(parent, title, directory, filter, QFileDialog::AcceptSave);
+    }
+
+private:
+    static QString runFileDialog(QWidget* parent, const QString& title, const QString& directory,
+                                 const QString& filter, QFileDialog::AcceptMode mode) {
         if (!haveWidgets()) return QString();
-        const QString file = QFileDialog::getSaveFileName(parent, title, directory, filter);
+        QFileDialog dialog(parent, title, directory, filter);
+        dialog.setAcceptMode(mode);
+        dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                           : QFileDialog::AnyFile);
+        sizeFileDialog(&dialog);
+        if (dialog.exec() != QDialog::Accepted) return QString();
+        const QString file = dialog.selectedFiles().value(0);
         return file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
     }
 
@@ -129,6 +140,16 @@ public:
 };
 
 }  // namespace
+
+void sizeFileDialog(QFileDialog* dialog) {
+    // Qt's own dialog opens too narrow for its columns of name, size, kind and date.
+    const QFontMetrics metrics(dialog->font());
+    QSize size = dialog->sizeHint().expandedTo(
+        QSize(metrics.averageCharWidth() * 110, metrics.lineSpacing() * 30));
+    if (const QScreen* screen = dialog->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog->resize(size);
+}
 
 QString MessageService::inputBox(QWidget* parent, const QString& prompt, const QString& title) {
     if (!haveWidgets()) return QString();

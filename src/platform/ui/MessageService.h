@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDialog;
 class QWidget;
 
 namespace platform::ui {
@@ -39,6 +40,9 @@ public:
     static const QString& caption();
     static void setCaption(const QString& caption);
 };
+
+// Gives a file dialog a size that shows its columns whole (within the screen).
+void sizeFileDialog(QFileDialog* dialog);
 
 // Shorthands on the current service.
 inline MsgResult msgBox(const QString& text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok) {

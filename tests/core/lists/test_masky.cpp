@@ -10,6 +10,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MaskBox.h"
 #include "support/AppEnv.h"
+#include "support/ConnGlobTest.h"
 
 namespace {
 
@@ -54,11 +55,41 @@ TEST_F(MaskyTest, KontrolaDatumu) {
 TEST_F(MaskyTest, CasZMasky) {
     cas_->setMaskedText(kPrazdnyCas);
     EXPECT_TRUE(CasZMasky(cas_.get()).isNull());
-    for (const char* text : {"08:30", "08:__"}) {
+    for (const char* text : {"08:30", "08:__", "25:00"}) {
         cas_->setMaskedText(QString::fromLatin1(text));
         EXPECT_EQ(CasZMasky(cas_.get()), QVariant(QString::fromLatin1(text)));
     }
 }
+
+// What a time box gives is stored and read back alike on both engines, and the box shows it
+// again as it was typed.
+class MaskyDbTest : public testing_support::ConnGlobTest {
+protected:
+    testing_support::AppEnv env_;
+};
+
+TEST_P(MaskyDbTest, CasZMaskyIsStoredAndReadBack) {
+    std::unique_ptr<MaskBox> od{MaskBox::time(nullptr)};
+    std::unique_ptr<MaskBox> po{MaskBox::time(nullptr)};
+    od->setMaskedText(QStringLiteral("08:30"));
+    po->setMaskedText(kPrazdnyCas);
+    const qint64 id =
+        ConnGlob->insert(QStringLiteral("INSERT INTO PREV (OD1, DO1) VALUES (?, ?)"),
+                         {CasZMasky(od.get()), CasZMasky(po.get())}, QStringLiteral("IDPREV"));
+    // A QTime, as a caller might hand it over, is stored alike.
+    ConnGlob->execute(QStringLiteral("UPDATE PREV SET OD2 = ? WHERE IDPREV = ?"),
+                      {QTime(8, 30), id});
+    const auto rs =
+        ConnGlob->query(QStringLiteral("SELECT OD1, DO1, OD2 FROM PREV WHERE IDPREV = ?"), {id});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.value(0, QStringLiteral("OD1")), QVariant(QTime(8, 30)));
+    EXPECT_TRUE(rs.isNull(0, QStringLiteral("DO1")));
+    EXPECT_EQ(rs.value(0, QStringLiteral("OD2")), QVariant(QTime(8, 30)));
+    CasDoMasky(rs.value(0, QStringLiteral("OD2")), po.get());
+    EXPECT_EQ(po->maskedText(), QStringLiteral("08:30"));
+}
+
+OZAR_ON_BOTH_ENGINES(MaskyDbTest);
 
 TEST_F(MaskyTest, CasDoMasky) {
     const struct {

@@ -1,5 +1,5 @@
 // The list opener on both engines: the row limit, the counts in the status bar, the parameters,
-// DISTINCTROW and errors.
+// the order and errors.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -102,26 +102,41 @@ TEST_P(OtvorRSTest, LimitAndCountsAroundTheLimit) {
     EXPECT_TRUE(env_.messages.boxes.isEmpty());
 }
 
-// DISTINCTROW: rows repeated by a join show once, in the count as well.
-TEST_P(OtvorRSTest, DistinctRowListsEachRowOnce) {
+// A joined list that must not repeat an entity picks its ids in a subquery; it is ordered in
+// Slovak order and by a column it does not select, which SELECT DISTINCT would refuse.
+TEST_P(OtvorRSTest, OrderedCollatedJoinedListRunsAsWritten) {
     auto& c = db_->conn();
-    for (int p = 1; p <= 3; ++p) {
-        const qint64 id = c.insert(QStringLiteral("INSERT INTO PODN (FIRMA) VALUES (?)"),
-                                   {QStringLiteral("Firma %1").arg(p)}, QStringLiteral("IDPODN"));
+    const char* firmy[] = {"Chata", "Hrad", "Cesta", "Hrad"};
+    QList<qint64> idcka;
+    for (int p = 0; p < 4; ++p) {
+        const qint64 id = c.insert(QStringLiteral("INSERT INTO PODN (FIRMA, ICO) VALUES (?, ?)"),
+                                   {QString::fromLatin1(firmy[p]), QString::number(4 - p)},
+                                   QStringLiteral("IDPODN"));
+        idcka << id;
         for (int v = 0; v <= p; ++v)
             c.execute(QStringLiteral("INSERT INTO PREV (IDPODN, OBEC) VALUES (?, ?)"),
                       {id, QStringLiteral("X")});
     }
     const QString dotaz = QStringLiteral(
-        " DISTINCTROW  PODN.IDPODN, PODN.FIRMA FROM PODN LEFT JOIN PREV ON PREV.IDPODN = "
-        "PODN.IDPODN WHERE PREV.OBEC = ? ORDER BY PODN.FIRMA ");
+        " PODN.IDPODN, PODN.FIRMA FROM PODN WHERE PODN.IDPODN IN (SELECT PREV.IDPODN FROM PREV "
+        "LEFT JOIN PODN P2 ON P2.IDPODN = PREV.IDPODN WHERE PREV.OBEC = ?) "
+        "ORDER BY PODN.FIRMA COLLATE SK, PODN.ICO ");
     for (bool celPocet : {false, true}) {
         CelPocet = celPocet;
         const Rowset rs = Otvor(dotaz, {QStringLiteral("X")});
-        ASSERT_EQ(rs.recordCount(), 3);
-        EXPECT_EQ(rs.text(2, QStringLiteral("FIRMA")), QStringLiteral("Firma 3"));
-        EXPECT_EQ(bar_.panelText(2), QStringLiteral("Počet záznamov: 3"));
+        ASSERT_TRUE(rs.isOpen());
+        QStringList poradie;
+        QList<qint64> idPoradie;
+        for (int i = 0; i < rs.recordCount(); ++i) {
+            poradie << rs.text(i, QStringLiteral("FIRMA"));
+            idPoradie << rs.value(i, QStringLiteral("IDPODN")).toLongLong();
+        }
+        // "ch" after "h"; the two equal names keep both rows, in the order of ICO.
+        EXPECT_EQ(poradie, (QStringList{"Cesta", "Hrad", "Hrad", "Chata"}));
+        EXPECT_EQ(idPoradie, (QList<qint64>{idcka[2], idcka[3], idcka[1], idcka[0]}));
+        EXPECT_EQ(bar_.panelText(2), QStringLiteral("Počet záznamov: 4"));
     }
+    EXPECT_TRUE(env_.messages.boxes.isEmpty());
 }
 
 // A query the database refuses is reported; the rowset stays closed and the hourglass off.
@@ -187,8 +202,9 @@ OZAR_ON_BOTH_ENGINES(OtvorRSTest);
 TEST(OtvorRSDotazy, CountQuery) {
     EXPECT_EQ(zoznamy::DotazPocet(QStringLiteral(" A FROM T WHERE X = ? ORDER BY A ")),
               QStringLiteral("SELECT COUNT(*) FROM (SELECT  A FROM T WHERE X = ? ) q"));
-    EXPECT_EQ(zoznamy::DotazPocet(QStringLiteral(" DISTINCTROW  A FROM T ORDER BY A")),
-              QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT  A FROM T ) q"));
+    // The text runs as written: no word of it is turned into another.
+    EXPECT_EQ(zoznamy::DotazSLimitom(QStringLiteral(" A FROM T ORDER BY A COLLATE SK"), 11),
+              QStringLiteral("SELECT  A FROM T ORDER BY A COLLATE SK LIMIT 11"));
     // An ORDER BY inside parentheses or quotes, or one that holds a marker, stays.
     for (const char* dotaz : {" A FROM (SELECT A FROM T ORDER BY A) s",
                               " A FROM T WHERE B = ' ORDER BY '", " A FROM T ORDER BY A = ?"}) {

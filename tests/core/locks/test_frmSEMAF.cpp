@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QHeaderView>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
@@ -129,6 +130,39 @@ TEST_P(frmSEMAFTest, LongAddressIsCut) {
     frmSEMAF& okno = Otvor();
     EXPECT_EQ(okno.DataGrid2->textMatrix(1, 3),
               QStringLiteral("Adresa prevádzky: ") + (obec + u' ' + ulica).left(65));
+    // Too long for its column at any font: it ends in "…" and shows whole in its tooltip.
+    EXPECT_EQ(okno.DataGrid2->cellToolTip(1, 3), okno.DataGrid2->textMatrix(1, 3));
+}
+
+// At the font in use no header of the two grids is cut, the texts the columns were made for
+// fit, and each grid shows its columns without scrolling sideways.
+TEST_P(frmSEMAFTest, HeadersAndTypicalTextsFitAtTheFontInUse) {
+    const qint64 podn =
+        Vloz(QStringLiteral("INSERT INTO PODN (FIRMA, ICO) VALUES (?, ?)"),
+             {QStringLiteral("Firma"), QStringLiteral("12345678")}, QStringLiteral("IDPODN"));
+    const qint64 rozh =
+        Vloz(QStringLiteral("INSERT INTO ROZH (REG_ROK, REG_CISLO) VALUES (?, ?)"),
+             {QStringLiteral("2003"), QStringLiteral("1234567890")}, QStringLiteral("IDROZH"));
+    ZamkniZ(QStringLiteral("PODN"), 99999);
+    ZamkniZ(QStringLiteral("PODN"), podn);
+    ZamkniZ(QStringLiteral("ROZH"), rozh);
+    ASSERT_TRUE(ZamkniTabulku(QStringLiteral("CISELNIK"), true));
+    frmSEMAF& okno = Otvor();
+    okno.show();
+    for (FlexGrid* mriezka : {okno.DataGrid1, okno.DataGrid2}) {
+        const QFontMetrics hlavicka = mriezka->horizontalHeader()->fontMetrics();
+        int spolu = 0;
+        for (int c = 0; c < mriezka->cols(); ++c) {
+            spolu += mriezka->columnWidth(c);
+            EXPECT_GT(mriezka->columnWidth(c),
+                      hlavicka.horizontalAdvance(mriezka->textMatrix(0, c)));
+            for (int r = 1; r < mriezka->rows(); ++r)
+                EXPECT_EQ(mriezka->cellToolTip(r, c), QString())
+                    << mriezka->textMatrix(r, c).toStdString();
+        }
+        EXPECT_LE(spolu, mriezka->viewport()->width());
+    }
+    okno.hide();
 }
 
 TEST_P(frmSEMAFTest, ReleaseAskedNoThenYes) {

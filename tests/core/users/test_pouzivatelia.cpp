@@ -407,11 +407,53 @@ TEST_P(Users, UniqueIndexDecidesADuplicateInsert) {
     ASSERT_TRUE(pouzivatelia::Vytvor(db_->conn(), {QStringLiteral("Ján"), jan.heslo,
                                                    Zakoduj(QStringLiteral("JánC")), jan.celemeno}));
     EXPECT_FALSE(pouzivatelia::Vytvor(db_->conn(), jan));
-    EXPECT_EQ(db_->conn()
-                  .query(QStringLiteral("SELECT Meno FROM HESLA WHERE LOWER(Meno) = LOWER(?)"),
-                         {QStringLiteral("ján")})
-                  .recordCount(),
-              1);
+    EXPECT_EQ(
+        db_->conn()
+            .query(QStringLiteral("SELECT Meno FROM HESLA WHERE FOLDCASE(Meno) = FOLDCASE(?)"),
+                   {QStringLiteral("ján")})
+            .recordCount(),
+        1);
+}
+
+// One case fold in the unique index and in every look-up: two names are either one account or
+// two accounts that each look-up tells apart, the same on both engines.
+TEST_P(Users, CaseFoldIsTheSameInTheIndexAndInEveryLookUp) {
+    const struct {
+        const char16_t* prve;
+        const char16_t* druhe;
+        bool jedno;
+    } pripady[] = {
+        {u"Ján", u"jÁN", true},        {u"ΟΔΟΣ", u"οδοσ", true}, {u"Οδός", u"ΟΔΌΣ", true},
+        {u"Straße", u"STRASSE", true}, {u"İva", u"iva", false},  {u"ADMİN", u"Admin", false},
+        {u"Ivan", u"ıvan", true},      {u"Ǆuro", u"ǆuro", true},
+    };
+    for (const auto& p : pripady) {
+        const QString a = QString::fromUtf16(p.prve);
+        const QString b = QString::fromUtf16(p.druhe);
+        SCOPED_TRACE((a + QStringLiteral(" / ") + b).toStdString());
+        db_->conn().execute(QStringLiteral("DELETE FROM HESLA"));
+        const auto vytvor = [&](const QString& meno) {
+            return pouzivatelia::Vytvor(
+                db_->conn(),
+                {meno, hash(QStringLiteral("h")), ZakodujPrava(meno, QStringLiteral("C")), meno});
+        };
+        ASSERT_TRUE(vytvor(a));
+        EXPECT_EQ(vytvor(b), !p.jedno);
+        EXPECT_EQ(pocet(), p.jedno ? 1 : 2);
+        // Each name finds exactly the account it names (or the one account of both).
+        for (const QString& meno : {a, b}) {
+            EXPECT_EQ(db_->conn()
+                          .query(QStringLiteral("SELECT Meno FROM HESLA "
+                                                "WHERE FOLDCASE(Meno) = FOLDCASE(?)"),
+                                 {meno})
+                          .recordCount(),
+                      1);
+            EXPECT_EQ(ucet(meno)->meno, p.jedno ? a : meno);
+        }
+        // Deleting one never takes the other with it.
+        pouzivatelia::Odstran(db_->conn(), b);
+        EXPECT_EQ(ucet(a).has_value(), !p.jedno);
+    }
 }
 
 TEST_P(Users, TwoWorkstationsCreateTheSameNameAtOnce) {
@@ -446,11 +488,12 @@ TEST_P(Users, TwoWorkstationsCreateTheSameNameAtOnce) {
         outputs << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
     }
     // One account; the other workstation got the ordinary message.
-    EXPECT_EQ(db_->conn()
-                  .query(QStringLiteral("SELECT Meno FROM HESLA WHERE LOWER(Meno) = LOWER(?)"),
-                         {QStringLiteral("ján")})
-                  .recordCount(),
-              1);
+    EXPECT_EQ(
+        db_->conn()
+            .query(QStringLiteral("SELECT Meno FROM HESLA WHERE FOLDCASE(Meno) = FOLDCASE(?)"),
+                   {QStringLiteral("ján")})
+            .recordCount(),
+        1);
     const QString refused = QStringLiteral("BOX ") + kDuplicitne;
     EXPECT_EQ(outputs.count(QStringLiteral("SAVED")), 1) << outputs.join(" | ").toStdString();
     EXPECT_EQ(outputs.count(refused), 1) << outputs.join(" | ").toStdString();

@@ -85,6 +85,65 @@ TEST_P(ConnectionTest, ValuesThatAreNoDateOrTimeAreRefused) {
     EXPECT_EQ(conn().query(QStringLiteral("SELECT * FROM PREV")).recordCount(), 0);
 }
 
+// A time column keeps one form on both engines, whether it was handed a QTime or the text of
+// a time box.
+TEST_P(ConnectionTest, TimesAreStoredInOneFormWhateverTheirInput) {
+    const qint64 id = conn().insert(
+        QStringLiteral("INSERT INTO PREV (OD1, DO1, OD2, DO2) VALUES (?, ?, ?, ?)"),
+        {QStringLiteral("08:30"), QTime(17, 5), QStringLiteral("00:00:59"), QVariant()},
+        QStringLiteral("IDPREV"));
+    conn().execute(QStringLiteral("UPDATE PREV SET DO2 = ?, OD3 = ? WHERE IDPREV = ?"),
+                   {QStringLiteral("23:59"), QTime(6, 0), id});
+    const Rowset rs = conn().query(
+        QStringLiteral("SELECT OD1, DO1, OD2, DO2, OD3, DO3 FROM PREV WHERE IDPREV = ?"), {id});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.value(0, QStringLiteral("OD1")), QVariant(QTime(8, 30)));
+    EXPECT_EQ(rs.value(0, QStringLiteral("DO1")), QVariant(QTime(17, 5)));
+    EXPECT_EQ(rs.value(0, QStringLiteral("OD2")), QVariant(QTime(0, 0, 59)));
+    EXPECT_EQ(rs.value(0, QStringLiteral("DO2")), QVariant(QTime(23, 59)));
+    EXPECT_EQ(rs.value(0, QStringLiteral("OD3")), QVariant(QTime(6, 0)));
+    EXPECT_TRUE(rs.isNull(0, QStringLiteral("DO3")));
+    // The stored text itself, as other programs reading the file see it.
+    const Rowset text = conn().query(
+        QStringLiteral("SELECT CAST(OD1 AS VARCHAR(8)) AS T1, CAST(DO2 AS VARCHAR(8)) AS T2 "
+                       "FROM PREV WHERE IDPREV = ?"),
+        {id});
+    EXPECT_EQ(text.text(0, QStringLiteral("T1")), QStringLiteral("08:30:00"));
+    EXPECT_EQ(text.text(0, QStringLiteral("T2")), QStringLiteral("23:59:00"));
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT IDPREV FROM PREV WHERE OD1 = ?"), {QTime(8, 30)})
+                  .recordCount(),
+              1);
+    for (const char* zle : {"24:00", "25:00", "8:30 x", "__:__", "12:60"})
+        EXPECT_EQ(errorOf([&] {
+                      conn().execute(QStringLiteral("UPDATE PREV SET OD4 = ?"),
+                                     {QString::fromLatin1(zle)});
+                  }),
+                  DB_E_CANTCONVERTVALUE)
+            << zle;
+}
+
+// A NUL inside a text would be measured short by SQLite and break the statement on
+// PostgreSQL: the layer refuses it before either engine sees it.
+TEST_P(ConnectionTest, TextWithNulIsRefusedBeforeTheEngine) {
+    QString firma = QStringLiteral("Firma");
+    firma.append(QChar(0));
+    firma.append(QString(496, QLatin1Char('x')));
+    EXPECT_EQ(errorOf([&] {
+                  conn().execute(QStringLiteral("INSERT INTO PODN (FIRMA) VALUES (?)"), {firma});
+              }),
+              DB_E_CANTCONVERTVALUE);
+    EXPECT_EQ(errorOf([&] {
+                  conn().query(QStringLiteral("SELECT * FROM PODN WHERE FIRMA = ?"),
+                               {QString(QChar(0))});
+              }),
+              DB_E_CANTCONVERTVALUE);
+    EXPECT_EQ(conn().query(QStringLiteral("SELECT * FROM PODN")).recordCount(), 0);
+    // The connection is still good for the next statement.
+    addEntity(QStringLiteral("Firma"));
+    EXPECT_EQ(conn().query(QStringLiteral("SELECT * FROM PODN")).recordCount(), 1);
+}
+
 TEST_P(ConnectionTest, ParametersAreValuesNeverSql) {
     const QString tricky = QStringLiteral("O'Brien\"; DROP TABLE PODN; -- ?");
     const qint64 id = addEntity(tricky);
@@ -305,6 +364,26 @@ TEST_P(ConnectionTest, UpperAndLowerKnowAccentedLetters) {
     EXPECT_EQ(user.text(0, QStringLiteral("celemeno")), QStringLiteral("Ján Novák"));
 }
 
+// The register's functions work for a caller whose search path does not name the register's
+// schema (PostgreSQL), and FOLDCASE folds alike on both engines.
+TEST_P(ConnectionTest, FunctionsWorkWithAnotherSearchPathAndFoldAlike) {
+    QString schema;
+    if (provider() == Provider::PostgreSQL) {
+        schema = conn().query(QStringLiteral("SELECT current_schema()")).value(0, 0).toString() +
+                 QStringLiteral(".");
+        conn().execute(QStringLiteral("SET search_path TO public"));
+    }
+    const Rowset rs = conn().query(
+        QStringLiteral("SELECT %1JETLIKE(?, ?), %1JETLIKE(42, ?), %1FOLDCASE(?)").arg(schema),
+        {QStringLiteral("Šaľa"), QStringLiteral("š[a-z]ľ%"), QStringLiteral("4_"),
+         QStringLiteral("ΟΔΟΣ Straße İ")});
+    EXPECT_TRUE(rs.value(0, 0).toBool());
+    EXPECT_TRUE(rs.value(0, 1).toBool());
+    EXPECT_EQ(rs.value(0, 2).toString(), QString::fromUtf16(u"οδοσ strasse i\u0307"));
+    if (provider() == Provider::PostgreSQL)
+        conn().execute(QStringLiteral("SET search_path TO ") + schema.chopped(1));
+}
+
 TEST_P(ConnectionTest, ClosedConnectionRefusesWork) {
     auto other = db_->connect();
     EXPECT_TRUE(other->isOpen());
@@ -334,6 +413,40 @@ TEST(ConnectionOpen, FileThatIsNoDatabaseIsRefused) {
     file.write(QByteArray(4096, 'x'));
     file.close();
     EXPECT_EQ(errorOf([&] { Connection::open(Provider::SQLite, path); }), DB_E_CANTCONNECT);
+}
+
+// Opening a file chosen by mistake must not change it; a register is switched to WAL.
+TEST(ConnectionOpen, OnlyARegisterIsSwitchedToWal) {
+    const auto fileBytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QTemporaryDir dir;
+    const QString foreign = dir.filePath(QStringLiteral("cudzia.db"));
+    QFile(foreign).open(QIODevice::WriteOnly);
+    {
+        auto c = Connection::open(Provider::SQLite, foreign);
+        c->executeScript(
+            QStringLiteral("CREATE TABLE ADRESY (MENO TEXT);"
+                           "INSERT INTO ADRESY VALUES ('a');"));
+    }
+    const QByteArray before = fileBytes(foreign);
+    ASSERT_GT(before.size(), 20);
+    EXPECT_EQ(before.at(18), 1);  // rollback journal
+    {
+        auto c = Connection::open(Provider::SQLite, foreign);
+        EXPECT_FALSE(c->isRegister());
+        EXPECT_EQ(c->query(QStringLiteral("SELECT * FROM ADRESY")).recordCount(), 1);
+    }
+    EXPECT_EQ(fileBytes(foreign), before);
+    EXPECT_FALSE(QFile::exists(foreign + QStringLiteral("-wal")));
+
+    TestDb db(Provider::SQLite);
+    EXPECT_TRUE(db.conn().isRegister());
+    EXPECT_EQ(db.conn().query(QStringLiteral("PRAGMA journal_mode")).value(0, 0).toString(),
+              QStringLiteral("wal"));
+    EXPECT_EQ(db.connect()->query(QStringLiteral("PRAGMA journal_mode")).value(0, 0).toString(),
+              QStringLiteral("wal"));
 }
 
 TEST(ConnectionOpen, UnreachablePostgresServerIsRefused) {

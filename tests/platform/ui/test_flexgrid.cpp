@@ -8,6 +8,7 @@
 #include "platform/db/AppError.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridRoutines.h"
+#include "platform/ui/Twips.h"
 
 using namespace platform::ui;
 
@@ -66,17 +67,56 @@ TEST(FlexGrid, ColumnWidthsInTwipsAndHiddenColumnsSurviveARefill) {
     grid.setColWidthTwips(3, 3060);
     EXPECT_TRUE(grid.isColumnHidden(2));
     EXPECT_EQ(grid.colWidthTwips(2), 0);
-    EXPECT_EQ(grid.columnWidth(0), 17);
+    EXPECT_EQ(grid.columnWidth(0), twipsToPixels(255, grid.font()));
     EXPECT_EQ(grid.colWidthTwips(0), 255);
-    EXPECT_EQ(grid.columnWidth(3), 204);
+    const int sirka = grid.columnWidth(3);
+    EXPECT_EQ(sirka, twipsToPixels(3060, grid.font()));
+    EXPECT_EQ(grid.colWidthTwips(3), 3060);
 
     fillList(grid, {{"1", "A"}, {"2", "B"}});
     EXPECT_TRUE(grid.isColumnHidden(2));
-    EXPECT_EQ(grid.columnWidth(3), 204);
+    EXPECT_EQ(grid.columnWidth(3), sirka);
 
     grid.setColWidthTwips(2, 600);
     EXPECT_FALSE(grid.isColumnHidden(2));
     EXPECT_EQ(grid.colWidthTwips(2), 600);
+}
+
+// Widths in twips were made for a smaller font: at the font in use a header never shows cut,
+// and a cell too narrow for its text shows the whole text in its tooltip.
+TEST(FlexGrid, HeadersFitAndCutCellsHaveTheirTextInATooltip) {
+    FlexGrid grid;
+    grid.setCols(4);
+    grid.setRows(3);
+    grid.setFixedCols(1);
+    grid.setColWidthTwips(0, 300);
+    grid.setColWidthTwips(1, 1000);
+    grid.setColWidthTwips(2, 200);
+    grid.setColWidthTwips(3, 1330);
+    grid.setTextMatrix(0, 1, QStringLiteral("Uzamknutá"));
+    grid.setTextMatrix(0, 2, QStringLiteral("Registračné číslo"));
+    grid.setTextMatrix(0, 3, QStringLiteral("Tabuľka"));
+    for (int col = 1; col <= 3; ++col) {
+        const QString header = grid.textMatrix(0, col);
+        EXPECT_GE(grid.columnWidth(col),
+                  grid.horizontalHeader()->fontMetrics().horizontalAdvance(header))
+            << header.toStdString();
+    }
+    // Scaling keeps the proportions of the widths.
+    EXPECT_GT(grid.columnWidth(3), grid.columnWidth(1));
+    EXPECT_GE(grid.columnWidth(1), 1000 / 15);
+
+    const QString dlhy = QStringLiteral("Adresa prevádzky: Bratislava - Staré Mesto Obchodná 1");
+    grid.setTextMatrix(1, 3, dlhy);
+    grid.setTextMatrix(2, 3, QStringLiteral("PODN"));
+    EXPECT_EQ(grid.cellToolTip(1, 3), dlhy);
+    EXPECT_EQ(grid.cellToolTip(2, 3), QString());
+    EXPECT_EQ(grid.cellToolTip(0, 3), QString());
+    EXPECT_EQ(grid.textElideMode(), Qt::ElideRight);
+    // A sort mark that widens a header widens its column as well.
+    grid.setTextMatrix(0, 1, QStringLiteral("     Uzamknutá"));
+    grid.setHeaderPicture(1, SortArrow::Up);
+    EXPECT_GE(grid.columnWidth(1), grid.horizontalHeader()->sectionSizeHint(1));
 }
 
 TEST(FlexGrid, SortsTextsInSlovakOrderStablyBothWays) {
