@@ -1,19 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QPointer>
+#include <QPushButton>
 #include <QTime>
 #include <QXmlStreamReader>
 
 #include "core/catalogue/Katalog.h"
+#include "core/progress/frmPriebeh.h"
+#include "core/services/Globals.h"
 #include "platform/db/AppError.h"
 #include "platform/office/ZipPackage.h"
 #include "platform/settings/AppPaths.h"
 #include "platform/ui/Form.h"
+#include "reports/Registracia.h"
 #include "reports/definitions/Definicia.h"
 #include "reports/excel/ExportExcel.h"
+#include "reports/list/frmTLAC.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
 
@@ -202,6 +209,47 @@ TEST_P(ExportExcelTest, CancelKeepsRowsSoFarAndAnErrorLeavesNothing) {
     ExportExcel(nullptr, idtz_, [] { return false; });
     EXPECT_EQ(z_.vytvorene, 0);
     EXPECT_EQ(env_.messages.texts(), QStringList({"Tlačová zostava neobsahuje žiadne záznamy"}));
+}
+
+// The report list's button: the progress window's "Zrušiť" stops the export after the row being
+// written, and the button is enabled again.
+TEST_P(ExportExcelTest, ReportListButtonAndCancelFromTheProgressWindow) {
+    if (IsSkipped()) return;
+    RegistrujOknaZostav();
+    PouzPrava = QStringLiteral("Z");
+    QPointer<frmTLAC> okno = new frmTLAC();
+    ASSERT_TRUE(okno->load());
+    okno->show();
+    okno->cboNazovZostavy->setCurrentIndex(okno->cboNazovZostavy->findData(idtz_));
+    okno->cboNazovZostavy_Click();
+    class Zrusi : public Zapisovac {
+    public:
+        using Zapisovac::Zapisovac;
+        void bunka(int riadok, int stlpec, const QVariant& hodnota) override {
+            Zapisovac::bunka(riadok, stlpec, hodnota);
+            auto* p = qobject_cast<frmPriebeh*>(platform::ui::FormRegistry::find("frmPriebeh"));
+            ASSERT_TRUE(p);
+            EXPECT_FALSE(okno->cmdExcel->isEnabled());
+            p->cmdZrusit->click();
+        }
+        QPointer<frmTLAC> okno;
+    };
+    NastavVystupExportu(
+        [&](const QString&) {
+            auto z = std::make_unique<Zrusi>(&z_);
+            z->okno = okno;
+            return z;
+        },
+        [this](const QString& s) {
+            otvorene_ << s;
+            return true;
+        });
+    okno->cmdExcel->click();
+    EXPECT_EQ(z_.poslednyRiadok, 2);
+    EXPECT_EQ(z_.dokoncene, 1);
+    EXPECT_TRUE(okno->cmdExcel->isEnabled());
+    okno->unload();
+    PouzPrava.clear();
 }
 
 OZAR_ON_BOTH_ENGINES(ExportExcelTest);
