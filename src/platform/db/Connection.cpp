@@ -413,6 +413,10 @@ std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QStrin
             if (!registerSqliteExtensions(handle, &error)) throw dbError(DB_E_CANTCONNECT, error);
             connection->execute(QStringLiteral("PRAGMA busy_timeout=10000"));
             connection->execute(QStringLiteral("PRAGMA foreign_keys=OFF"));
+            // Lists read whole tables of wide rows: a page cache of 64 MB (the default is 2 MB)
+            // and reads through memory mapping instead of a copy per page.
+            connection->execute(QStringLiteral("PRAGMA cache_size=-65536"));
+            connection->query(QStringLiteral("PRAGMA mmap_size=268435456"));
             // Reading the table list also refuses a file that is no database at all.
             if (!readOnly) connection->useWalIfRegister();
         } else {
