@@ -266,4 +266,8 @@ int compareSlovak(const QString& a, const QString& b) {
     return compareSlovakView(a, b);
 }
 
+QCollatorSortKey slovakSortKey(const QString& text) {
+    return slovakCollator().sortKey(text);
+}
+
 }  // namespace platform::db
