@@ -293,7 +293,24 @@ TEST_P(ImportZOTest, TheWindowRunsAnImportAndReportsAFailure) {
     okno->Option1->setChecked(true);
     env.messages.answer(platform::ui::MsgResult::Yes);
     env.messages.answerFile(subor_);
+    // While the import runs the window repaints, and a request to close it is refused.
+    struct PokusZatvorit : QObject {
+        frmIMPORTfast* okno;
+        int pokusy = 0;
+        bool zostalo = true;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && okno->running() && pokusy++ == 0) {
+                okno->close();
+                zostalo = !okno->isUnloaded() && okno->isVisible();
+            }
+            return false;
+        }
+    } pokus;
+    pokus.okno = okno;
+    okno->lblInfo->installEventFilter(&pokus);
     okno->cmdImport->click();
+    EXPECT_GT(pokus.pokusy, 0);
+    EXPECT_TRUE(pokus.zostalo);
     EXPECT_EQ(env.messages.lastText(), "Ukončený import údajov");
     EXPECT_TRUE(okno->isUnloaded());
     EXPECT_EQ(okno->txtPZ->text(), "7");
