@@ -222,7 +222,15 @@ TEST_P(ImportZOTest, AFileThatBreaksOrIsEmptyChangesNothing) {
     zapisSubor(zlySubor, zly);
     for (Sposob s : {Sposob::Nahradit, Sposob::Aktualizovat, Sposob::Doplnit}) {
         SCOPED_TRACE(static_cast<int>(s));
-        EXPECT_THROW(importuj(s, zlySubor), platform::AppError);
+        try {
+            importuj(s, zlySubor);
+            ADD_FAILURE() << "the import went through";
+        } catch (const platform::AppError& e) {
+            // The column and the file's row are named.
+            EXPECT_TRUE(e.description().contains("FIRMA") &&
+                        e.description().contains(QString::fromUtf8("9. záznamu")))
+                << e.description().toStdString();
+        }
         EXPECT_EQ(register_(), pred);
     }
 
