@@ -209,7 +209,8 @@ void frmTLAC::NaplnZoznam() {
 }
 
 void frmTLAC::AktualizaciaCbo() {
-    sChybou(QStringLiteral("20-2"), [this] {
+    // The same reading as at the window's opening, reported the same way.
+    sChybou(QStringLiteral("20-7"), [this] {
         const std::optional<qint32> vybrana = idtz_;
         NaplnZoznam();
         if (!vybrana) return;

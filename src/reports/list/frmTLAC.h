@@ -36,10 +36,10 @@ public:
     static void NastavAkciu(Akcia akcia, AkciaOkna f);
 
     // Re-reads the list (after a save in the designer or a file read); the chosen report stays
-    // chosen while it exists.
-    void AktualizaciaCbo();
-    void VymazDetail();
-    void Zatvor();
+    // chosen while it exists. The other report windows reach these by name.
+    Q_INVOKABLE void AktualizaciaCbo();
+    Q_INVOKABLE void VymazDetail();
+    Q_INVOKABLE void Zatvor();
 
     // The chosen report (txtIDTZ); nothing when none is chosen.
     std::optional<qint32> IDTZ() const { return idtz_; }

@@ -231,7 +231,8 @@ TEST_P(frmTLACTest, ListIsReReadOnRequestAndTheMenuOpensOneWindow) {
     open();
     choose(siroka);
     add("Nová zostava", "", "10200|0|True", true);
-    okno->AktualizaciaCbo();
+    // As the designer asks for it after a save: by name.
+    ASSERT_TRUE(QMetaObject::invokeMethod(okno.data(), "AktualizaciaCbo"));
     EXPECT_EQ(okno->cboNazovZostavy->count(), 6);
     EXPECT_EQ(okno->cboNazovZostavy->currentText(), "Široká");
     EXPECT_EQ(okno->IDTZ(), siroka);

@@ -216,11 +216,11 @@ void WhenModal(std::function<void(T*)> act, std::weak_ptr<int> token, int tries 
 class ReportPrint : public testing_support::ConnGlobTest {
 protected:
     qint64 report(const QString& zaklad, const QString& triedenie, const std::vector<Polozka>& p,
-                  const QVariant& parametre = QStringLiteral("10200|0|True")) {
+                  const QVariant& parametre = QStringLiteral("10200|0|True"), int join = 0) {
         return ConnGlob->insert(
             "INSERT INTO TLAC (Nazov, Zaklad, Tabulka, Kriterium, Triedenie, Rozmiestnenie, "
             "Parametre, Uprava) VALUES ('Z', ?, ?, '', ?, ?, ?, ?)",
-            {zaklad, FromText(0), triedenie, ZapisRozmiestnenie(p), parametre, true}, "IDTZ");
+            {zaklad, FromText(join), triedenie, ZapisRozmiestnenie(p), parametre, true}, "IDTZ");
     }
     void entity(const QString& ico, const QString& firma) {
         ConnGlob->execute("INSERT INTO PODN (ICO, FIRMA) VALUES (?, ?)", {ico, firma});
@@ -279,6 +279,26 @@ TEST_P(ReportPrint, PrintsTheRowsInTheReportsOrderNumberedAfreshEachTime) {
         EXPECT_EQ(najdi(page, "lblZahlavie")->text(), "Subjekty");
     }
     EXPECT_TRUE(env.messages.boxes.isEmpty()) << env.messages.lastText().toStdString();
+}
+
+TEST_P(ReportPrint, ValuesPrintInOneFormWhateverTheirType) {
+    ConnGlob->execute("INSERT INTO PREV (NAZOV, OD1, VLASTNY, DAT_ZMENY) VALUES ('Bufet', ?, ?, ?)",
+                      {QTime(7, 30), true, QDate(2003, 12, 31)});
+    ConnGlob->execute("INSERT INTO PREV (NAZOV, OD1, VLASTNY, DAT_ZMENY) VALUES ('Nič', ?, ?, ?)",
+                      {QVariant(), false, QVariant()});
+    const std::vector<Polozka> p = {polozka("ST0001", 0, 0, 2000, "N", "Názov"),
+                                    polozka("ST0002", 0, 2000, 1500, "N", "Od"),
+                                    polozka("ST0003", 0, 3500, 1000, "N", "Vlastná"),
+                                    polozka("ST0004", 0, 4500, 1500, "N", "Zmena")};
+    const qint64 id = report(
+        "PREV.NAZOV AS ST0001, PREV.OD1 AS ST0002, PREV.VLASTNY AS ST0003, PREV.DAT_ZMENY AS "
+        "ST0004",
+        "PR^PREV.NAZOV^ASC", p, QStringLiteral("10200|1|False"), 1);
+    const auto page = print(id, VolbyTlace{});
+    ASSERT_TRUE(previewShown);
+    EXPECT_EQ(column(page, "Text2"), (QStringList{"7:30:00", ""}));
+    EXPECT_EQ(column(page, "Text3"), (QStringList{"Áno", "Nie"}));
+    EXPECT_EQ(column(page, "Text4"), (QStringList{"31.12.2003", ""}));
 }
 
 TEST_P(ReportPrint, NoRowGivesTheMessageAndAPreviewWithHeadingsOnly) {
