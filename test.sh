@@ -14,3 +14,9 @@ trap pg_test_server_stop EXIT
 
 export OZAR_TEST_PG="host=127.0.0.1 port=$PG_TEST_PORT user=ozar dbname=ozar"
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" "$@"
+
+# The whole run also proves that the benchmark works (a small register; figures not judged).
+if [ $# -eq 0 ]; then
+    OZAR_BENCH_NO_BUILD=1 ./bench.sh --smoke --pg-conn "$OZAR_TEST_PG" >/dev/null
+    echo "Benchmark smoke run passed."
+fi

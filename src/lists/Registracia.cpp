@@ -4,6 +4,7 @@
 
 #include "core/mainwindow/MenuOkna.h"
 #include "core/services/Sluzby.h"
+#include "lists/export/ExportOkna.h"
 #include "lists/overview/frmPREHLAD.h"
 #include "lists/prints/TlacZoznamu.h"
 #include "lists/register/frmPODN_TAB.h"
@@ -29,6 +30,11 @@ void OtvorZoznam(QWidget* hlavne, const QString& meno) {
 }  // namespace
 
 void RegistrujOknaZoznamov() {
+    // "Export Access" writes a new SQLite database file.
+    frmPODN_TAB::NastavExport(
+        [](frmPODN_TAB* okno) { ExportujZoznam(okno, exportdb::Tabulka::Subjekty); });
+    frmPREHLAD::NastavExport(
+        [](frmPREHLAD* okno) { ExportujZoznam(okno, exportdb::Tabulka::Prevadzky); });
     tlac::RegistrujTlacZoznamov();
     RegistrujOtvarac(MenuOkno::Evidencia, [](QWidget* hlavne) {
         OtvorZoznam<frmPODN_TAB>(hlavne, QStringLiteral("frmPODN_TAB"));

@@ -19,6 +19,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskBox.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/Twips.h"
 
 using editing::SmieMenit;
 using platform::ui::makeButton;
@@ -43,7 +44,7 @@ QLineEdit* SedyBox(QWidget* rodic, const QString& meno, bool vypnuty) {
 MaskBox* DatumovyBox(QWidget* rodic, const QString& meno) {
     MaskBox* box = MaskBox::date(rodic);
     box->setObjectName(meno);
-    editing::SirkaZnakov(box, 9);
+    editing::SirkaZnakov(box, 10);
     return box;
 }
 
@@ -171,7 +172,7 @@ frmROZH_DET::frmROZH_DET(QWidget* parent)
     layout->addWidget(frPrev);
     layout->addLayout(stred, 1);
     layout->addLayout(spodok);
-    resize(560, 350);
+    setFixedSize(sizeHint().expandedTo(platform::ui::twipsToSize(8400, 5235)));
 
     connect(cboRozh, &QComboBox::currentIndexChanged, this,
             [this] { txtRozh->setText(cboRozh->currentData().toString()); });

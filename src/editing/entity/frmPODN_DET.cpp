@@ -85,8 +85,8 @@ frmPODN_DET::frmPODN_DET(QWidget* parent)
         txtPodn_[i] = box;
         if (podnik::VelkePismenoPola(i)) editing::VelkePismenoPriZmene(box);
     }
-    editing::SirkaZnakov(txtPodn_[0], 10);
-    editing::SirkaZnakov(txtPodn_[5], 7);
+    editing::SirkaZnakov(txtPodn_[0], 8);
+    editing::SirkaZnakov(txtPodn_[5], 6);
 
     const auto rozloz = [this](QWidget* frame, const auto& popisy) {
         auto* grid = new QGridLayout(frame);
@@ -150,7 +150,7 @@ frmPODN_DET::frmPODN_DET(QWidget* parent)
     layout->addWidget(tbsPodn);
     layout->addWidget(tbsPrev, 1);
     layout->addLayout(spodok);
-    resize(620, 560);
+    setFixedSize(sizeHint().expandedTo(QSize(620, 560)));
 
     connect(cmdUlozit, &QPushButton::clicked, this, [this] { cmdUlozit_Click(); });
     connect(cmdZrusit, &QPushButton::clicked, this, [this] { cmdZrusit_Click(); });

@@ -202,7 +202,7 @@ frmPREV_DET::frmPREV_DET(QWidget* parent)
     layout->addWidget(tbsPrev);
     layout->addWidget(tbsRozh, 1);
     layout->addLayout(spodok);
-    resize(640, 600);
+    setFixedSize(sizeHint().expandedTo(QSize(640, 600)));
 
     connect(cmdUlozit, &QPushButton::clicked, this, [this] { cmdUlozit_Click(); });
     connect(cmdZrusit, &QPushButton::clicked, this, [this] { cmdZrusit_Click(); });

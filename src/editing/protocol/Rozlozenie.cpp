@@ -64,7 +64,9 @@ void SedePozadie(QWidget* box) {
 }
 
 void SirkaZnakov(QLineEdit* box, int znaky) {
-    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('W')) * znaky);
+    // The text of the box, its frame and margins: a mask box shows all its prompts.
+    const int text = box->fontMetrics().horizontalAdvance(QString(znaky, QLatin1Char('0')));
+    box->setFixedWidth(text + 16);
 }
 
 QLabel* VytvorLblPokus(QWidget* okno) {

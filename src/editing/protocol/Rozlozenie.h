@@ -26,7 +26,7 @@ void ObmedzDlzku(QPlainTextEdit* box, int dlzka);
 void ObmedzPisanie(QLineEdit* box, int dlzka);
 // A read-only box on the light grey background (224, 224, 224).
 void SedePozadie(QWidget* box);
-// Width of a box for about `znaky` characters.
+// A box just wide enough for `znaky` digits.
 void SirkaZnakov(QLineEdit* box, int znaky);
 // The red bold label that counts the attempts at the table lock.
 QLabel* VytvorLblPokus(QWidget* okno);

@@ -27,6 +27,9 @@ class PanelStatusBar;
 // owned by the main window; the name column and the last tab are kept in the INI file.
 class frmPREHLAD : public platform::ui::Form {
     Q_OBJECT
+    // Set by the progress window's "Zrušiť" during an export.
+    Q_PROPERTY(bool Prerusenie MEMBER Prerusenie)
+
 public:
     explicit frmPREHLAD(QWidget* parent = nullptr);
     ~frmPREHLAD() override;

@@ -27,6 +27,9 @@ class PanelStatusBar;
 // print the list. One instance, modeless, owned by the main window.
 class frmPODN_TAB : public platform::ui::Form, public editing::Otvarac {
     Q_OBJECT
+    // Set by the progress window's "Zrušiť" during an export.
+    Q_PROPERTY(bool Prerusenie MEMBER Prerusenie)
+
 public:
     explicit frmPODN_TAB(QWidget* parent = nullptr);
     ~frmPODN_TAB() override;

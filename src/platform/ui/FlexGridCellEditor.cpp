@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 
 #include "FlexGrid.h"
 
@@ -22,6 +23,10 @@ FlexGridCellEditor::FlexGridCellEditor(FlexGrid* grid) : QObject(grid), grid_(gr
     list_->setEditable(false);
     list_->hide();
     list_->installEventFilter(this);
+    connect(list_, qOverload<int>(&QComboBox::activated), this, [this] {
+        grid_->setFocus(Qt::OtherFocusReason);
+        commit();
+    });
     grid->installEventFilter(this);
     connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { commit(); });
@@ -67,16 +72,21 @@ bool FlexGridCellEditor::begin(int keyCode) {
     const int row = current.row() + grid_->fixedRows();
     const int col = current.column();
     const Kind kind = editable_(row, col);
-    if (kind == Kind::None) return false;
+    if (kind == Kind::None || (kind == Kind::ListBox && keyCode > 32)) return false;
     row_ = row;
     col_ = col;
     const QString old = grid_->textMatrix(row, col);
     if (kind == Kind::ListBox) {
+        const QSignalBlocker quiet(list_);
         list_->clear();
         if (entries_) list_->addItems(entries_(row, col));
-        list_->setCurrentIndex(std::max(0, list_->findText(old)));
+        list_->setCurrentIndex(list_->findText(old));
         place(list_);
         return true;
+    }
+    if (maxLength_) {
+        const int max = maxLength_(row, col);
+        line_->setMaxLength(max > 0 ? max : 32767);
     }
     QString start = old;
     if (keyCode > 32) {
@@ -93,11 +103,12 @@ void FlexGridCellEditor::commit() {
     QWidget* editor = activeEditor();
     if (!editor || committing_ || !grid_) return;
     committing_ = true;
+    const bool bezVolby = editor == list_ && list_->currentIndex() < 0;
     const QString text = editor == line_ ? line_->text() : list_->currentText();
     editor->hide();
     const int row = row_;
     const int col = col_;
-    if (row >= 0 && row < grid_->rows() && col >= 0 && col < grid_->cols()) {
+    if (!bezVolby && row >= 0 && row < grid_->rows() && col >= 0 && col < grid_->cols()) {
         grid_->setTextMatrix(row, col, text);
         emit committed(row, col, text);
     }
@@ -130,6 +141,12 @@ bool FlexGridCellEditor::eventFilter(QObject* watched, QEvent* event) {
             const QString text = key->text();
             if (!text.isEmpty() && text[0].isPrint() && !(key->modifiers() & Qt::ControlModifier)) {
                 if (begin(text[0].unicode())) return true;
+                // Typing on a list cell does nothing (no search through the grid either).
+                const QModelIndex current = grid_->currentIndex();
+                if (current.isValid() && editable_ &&
+                    editable_(current.row() + grid_->fixedRows(), current.column()) ==
+                        Kind::ListBox)
+                    return true;
             }
         }
         return false;

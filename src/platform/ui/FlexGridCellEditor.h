@@ -18,7 +18,9 @@ class FlexGrid;
 // exactly over the cell being edited.
 //  - begin(key): a printable key (code above 32) starts the line box with that character alone
 //    (the old text is replaced when the edit is committed); a blank or any control key starts it
-//    with the cell's text and the caret at its end. The list box starts on the cell's text.
+//    with the cell's text and the caret at its end. The list box opens only by a click or a blank,
+//    on the entry equal to the cell's text (none when there is no such entry); left without a
+//    choice, the cell keeps its text. Choosing an entry commits it at once.
 //  - Esc hides the editor without committing and gives the grid the focus; Enter gives the grid
 //    the focus, which commits; Up and Down commit, then move the grid's current row by one unless
 //    it is the first or last row (the editor is not reopened there).
@@ -42,6 +44,10 @@ public:
     // Characters that can never be typed or pasted into the line box (format separators).
     void setRefusedCharacters(const QString& chars);
     void setMaxLength(int length);
+    // A maximum length per cell (0: the line box's default); overrides setMaxLength.
+    void setMaxLengthFor(std::function<int(int row, int col)> maxLength) {
+        maxLength_ = std::move(maxLength);
+    }
 
     // Opens the editor on the grid's current cell as if the key with this character code had
     // been typed. False when the cell is not editable.
@@ -74,6 +80,7 @@ private:
     QComboBox* list_ = nullptr;
     std::function<Kind(int, int)> editable_;
     std::function<QStringList(int, int)> entries_;
+    std::function<int(int, int)> maxLength_;
     QString refused_;
     int row_ = -1;
     int col_ = -1;

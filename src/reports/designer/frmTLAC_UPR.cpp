@@ -12,6 +12,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -30,6 +31,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridCellEditor.h"
 #include "platform/ui/MessageService.h"
+#include "reports/designer/Rozmiestnenie.h"
 
 using platform::ui::FlexGrid;
 using platform::ui::FlexGridCellEditor;
@@ -86,6 +88,12 @@ std::vector<QStringList> riadky(const FlexGrid* g) {
 
 void nastavRiadky(FlexGrid* g, std::vector<QStringList> rows) {
     g->setData(QStringList(g->cols(), QString()), std::move(rows));
+}
+
+int riadokSKlucom(const FlexGrid* g, const QString& kluc) {
+    for (int r = 0; r < g->rows(); ++r)
+        if (g->textMatrix(r, 3) == kluc) return r;
+    return -1;
 }
 
 // No visible highlight (the original puts the selection on the hidden key column alone).
@@ -352,10 +360,11 @@ frmTLAC_UPR::frmTLAC_UPR(int modPrace, qint32 idZostavy, QWidget* parent)
         v->addWidget(flxKrit);
     }
 
-    // Step 5: the layout grid (filled by the layout step).
+    // Step 5: the layout grid.
     {
         QWidget* s = frtlac[4];
-        auto* g = new FlexGrid(s);
+        flxXRozm = new FlexGrid(s);
+        FlexGrid* g = flxXRozm;
         g->setObjectName(QStringLiteral("flxXRozm"));
         g->setFixedRows(1);
         g->setCols(8);
@@ -368,7 +377,36 @@ frmTLAC_UPR::frmTLAC_UPR(int modPrace, qint32 idZostavy, QWidget* parent)
             g->setColWidthTwips(c, sirky[c]);
             g->setTextMatrix(0, c, QString::fromUtf8(nadpisy[c]));
         }
+        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         g->setMinimumSize(twipy(8475), twipy(4055));
+        txtPom = new FlexGridCellEditor(g);
+        txtPom->lineBox()->setObjectName(QStringLiteral("txtPom"));
+        txtPom->listBox()->setObjectName(QStringLiteral("cboPom"));
+        g->verticalHeader()->setMinimumSectionSize(txtPom->listBox()->sizeHint().height());
+        g->verticalHeader()->setDefaultSectionSize(txtPom->listBox()->sizeHint().height());
+        txtPom->setEditable([](int, int col) {
+            if (col == 2 || col == 5) return FlexGridCellEditor::Kind::ListBox;
+            if (col >= 3 && col <= 6) return FlexGridCellEditor::Kind::LineBox;
+            return FlexGridCellEditor::Kind::None;
+        });
+        txtPom->setListEntries([](int, int col) {
+            if (col == 5) return navrh::TextyPisma();
+            QStringList riadky;
+            for (int i = 1; i <= 40; ++i) riadky.append(QString::number(i));
+            return riadky;
+        });
+        txtPom->setMaxLengthFor([](int, int col) { return col == 3 || col == 4 ? 5 : 50; });
+        // A heading goes into a layout record, whose separators it could never hold.
+        txtPom->setRefusedCharacters(QStringLiteral("|^"));
+        connect(txtPom, &FlexGridCellEditor::committed, this,
+                [this](int row, int col, const QString& text) {
+                    if (col == 3)
+                        flxXRozm->setTextMatrix(row, col, navrh::OrezZlava(text, sirkaStrany_));
+                    if (col == 4)
+                        flxXRozm->setTextMatrix(row, col, navrh::OrezSirku(text, sirkaStrany_));
+                });
+        connect(g, &FlexGrid::rowClicked, this,
+                [this](int, Qt::MouseButton) { txtPom->beginWithCurrentText(); });
         auto* v = new QVBoxLayout(s);
         v->addWidget(g);
     }
@@ -417,8 +455,8 @@ frmTLAC_UPR::frmTLAC_UPR(int modPrace, qint32 idZostavy, QWidget* parent)
     connect(cmdDalej, &QPushButton::clicked, this, [this] { cmdDalej_Click(); });
     connect(cmdNaspat, &QPushButton::clicked, this, [this] { cmdNaspat_Click(); });
     connect(cmdZrusit, &QPushButton::clicked, this, [this] { cmdZrusit_Click(); });
-    // Saving and the preview are not part of this version yet.
-    connect(cmdUlozit, &QPushButton::clicked, this, [] { OznamNedostupne(); });
+    connect(cmdUlozit, &QPushButton::clicked, this, [this] { cmdUlozit_Click(); });
+    // The preview is not part of this version yet.
     connect(cmdNahlad, &QPushButton::clicked, this, [] { OznamNedostupne(); });
 }
 
@@ -459,9 +497,8 @@ bool frmTLAC_UPR::onLoad() {
         txtPapier[1]->setVisible(false);
         optFrom[0]->setChecked(true);
         ZobrazKrok();
-        // Reopening a saved design is not part of this version yet: it opens empty.
-        if (modPrace_ == UpravaZostavy) OznamNedostupne();
     });
+    if (modPrace_ == UpravaZostavy) OtvorZostavu();
     KurzorCakaj(false);
     return true;
 }
@@ -768,6 +805,13 @@ void frmTLAC_UPR::cmdDalej_Click() {
             case 2:
                 NulujPrvky();
                 break;
+            case 3:
+                RozmXPoloziek();
+                break;
+            case 4:
+                txtPom->commit();
+                if (!UlozRozmiestnenie() || !KontrolaSirkyPoloziek()) return;
+                break;
             default:
                 break;
         }
@@ -780,6 +824,7 @@ void frmTLAC_UPR::cmdDalej_Click() {
 
 void frmTLAC_UPR::cmdNaspat_Click() {
     txtEdit->commit();
+    txtPom->cancel();
     if (krok_ <= 0) return;
     --krok_;
     ZobrazKrok();
@@ -798,4 +843,123 @@ void frmTLAC_UPR::cmdZrusit_Click() {
     if (msgBox(QStringLiteral("Naozaj chcete ukočiť prácu s editorom tlačových zostáv?"),
                MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes)
         unload();
+}
+
+void frmTLAC_UPR::RozmXPoloziek() {
+    KurzorCakaj(true);
+    sChybou(QStringLiteral("21-20"), [this] {
+        navrh::RozmXPoloziek(RsTZ, sirkaPolozky_);
+        const auto riadky = navrh::RiadkyRozmiestnenia(RsTZ);
+        flxXRozm->setRows(static_cast<int>(riadky.size()) + 1);
+        for (int k = 0; k < static_cast<int>(riadky.size()); ++k) {
+            const auto& r = riadky[k];
+            const QString bunky[7] = {r.nazov, r.riadok,   r.zlava, r.sirka,
+                                      r.pismo, r.hlavicka, r.stlpec};
+            for (int c = 0; c < 7; ++c) flxXRozm->setTextMatrix(k + 1, c + 1, bunky[c]);
+        }
+    });
+    KurzorCakaj(false);
+}
+
+bool frmTLAC_UPR::UlozRozmiestnenie() {
+    std::vector<navrh::RiadokRozmiestnenia> riadky;
+    for (int row = 1; row < flxXRozm->rows(); ++row) {
+        const auto t = [&](int c) { return flxXRozm->textMatrix(row, c); };
+        riadky.push_back({t(1), t(2), t(3), t(4), t(5), t(6), t(7)});
+    }
+    return sChybou(QStringLiteral("21-21"), [&] { navrh::UlozRozmiestnenie(RsTZ, riadky); });
+}
+
+bool frmTLAC_UPR::KontrolaSirkyPoloziek() {
+    const navrh::KontrolaSirky k = navrh::KontrolaSirkyPoloziek(RsTZ, sirkaStrany_);
+    for (const QString& m : k.riadky) msgBox(m, MsgIcon::Information);
+    for (const QString& m : k.polozky) msgBox(m, MsgIcon::Critical);
+    return k.ok;
+}
+
+navrh::NavrhZostavy frmTLAC_UPR::Navrh() const {
+    navrh::NavrhZostavy n;
+    n.nazov = txtNazovTZ->text();
+    n.zahlavie = txtZahlavie->text();
+    n.podzahlavie = txtPodzahlavie->text();
+    n.popis = txtPopis->toPlainText();
+    n.polozky = RsTZ.polozky();
+    n.usporiadanie = usporiadanie_;
+    n.kriteria = Kriteria();
+    n.spojenie = Spojenie();
+    n.sirkaStrany = sirkaStrany_;
+    n.porCislo = chkPorCislo->isChecked();
+    return n;
+}
+
+void frmTLAC_UPR::cmdUlozit_Click() {
+    qint32 id = 0;
+    // The row written is the one this window was opened for, whatever the report list asks later.
+    const bool ok = sChybou(QStringLiteral("21-6"), [&] {
+        id = navrh::UlozZostavu(conn(), Navrh(), modPrace_ == NovaZostava, idZostavy_);
+    });
+    if (!ok) return;
+    emit ulozene(id);
+    if (QWidget* zoznam = platform::ui::FormRegistry::find(QStringLiteral("frmTLAC")))
+        QMetaObject::invokeMethod(zoznam, "AktualizaciaCbo");
+    unload();
+}
+
+void frmTLAC_UPR::OtvorZostavu() {
+    sChybou(QStringLiteral("21-12"), [this] {
+        const navrh::NacitanyNavrh nacitany = navrh::CitajZostavu(conn(), idZostavy_);
+        const navrh::NavrhZostavy& n = nacitany.navrh;
+        txtNazovTZ->setText(n.nazov);
+        txtZahlavie->setText(n.zahlavie);
+        txtPodzahlavie->setText(n.podzahlavie);
+        txtPopis->setPlainText(n.popis);
+        if (n.sirkaStrany > navrh::SirkaNaVysku) optLand->click();
+        if (nacitany.zlySpojenie)
+            msgBox(QString(25, QLatin1Char(' ')) +
+                       QStringLiteral("Chyba v tlačovej zostave!\nNastavte krok 6. Určenie spôsobu "
+                                      "výberu údajov a prepojenia tabuliek"),
+                   MsgIcon::Critical);
+        optFrom[n.spojenie]->setChecked(true);
+        chkPorCislo->setChecked(n.porCislo);
+
+        RsTZ.OtvorPomRs();
+        for (const zostavy::Polozka& p : n.polozky) RsTZ.Pridaj(p);
+        pocitadloAlias_ = navrh::NajvyssiAlias(n.polozky);
+        for (const zostavy::Polozka& p : n.polozky) {
+            if (p.TABULKA != QLatin1String("PS") && p.TABULKA != QLatin1String("PR") &&
+                p.TABULKA != QLatin1String("RO") && p.TABULKA != QLatin1String("CR"))
+                continue;
+            FlexGrid* pole = flxData[IndexTabulky(p.TABULKA)];
+            const int row = riadokSKlucom(pole, p.STLPEC);
+            if (row < 0) continue;
+            pole->setRow(row);
+            PresunVyber(pole, flxVyber);
+            if (pole->rows() == 0) cmdVpravoVyb->setEnabled(false);
+        }
+        for (int i = 0; i < 4; ++i) bezZvyraznenia(flxData[i]);
+
+        for (const zostavy::Triedenie& t : nacitany.triedenie) {
+            FlexGrid* pole = flxXData[IndexTabulky(t.kod)];
+            int row = -1;
+            for (int r = 0; r < pole->rows() && row < 0; ++r)
+                if (pole->textMatrix(r, 1) == t.kod && pole->textMatrix(r, 3) == t.stlpec) row = r;
+            if (row < 0) continue;
+            const navrh::KlucTriedenia k{t.kod, pole->textMatrix(row, 2), t.stlpec,
+                                         t.smer.trimmed().toUpper() == QLatin1String("ASC")};
+            navrh::PridajKluc(usporiadanie_, k);
+        }
+        ZobrazUsporiadanie(-1);
+        bezZvyraznenia(flxUsp);
+
+        for (const zostavy::Kriterium& k : n.kriteria)
+            for (int r = 0; r < flxKrit->rows(); ++r)
+                if (flxKrit->textMatrix(r, 5) == k.stlpec)
+                    flxKrit->setTextMatrix(r, 4, k.podmienka);
+
+        if (!nacitany.vynechane.isEmpty())
+            msgBox(QStringLiteral("Niektoré časti uloženej tlačovej zostavy sú poškodené a neboli "
+                                  "načítané: ") +
+                       nacitany.vynechane.join(QStringLiteral(", ")) + QLatin1Char('.'),
+                   MsgIcon::Exclamation);
+    });
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/Form.h"
 #include "reports/definitions/Definicia.h"
 #include "reports/designer/Navrh.h"
+#include "reports/designer/Ulozenie.h"
 
 class QCheckBox;
 class QComboBox;
@@ -54,7 +55,17 @@ public:
     // The join option chosen on step 6.
     int Spojenie() const;
 
+    // The design as the window holds it (the layout as last written back from the grid).
+    zostavy::navrh::NavrhZostavy Navrh() const;
+
     void NulujPrvky();
+    // Layout step: place the unplaced items and fill the layout grid; write the grid back
+    // (false, and nothing changed, when a row is faulty); check the widths against the page.
+    void RozmXPoloziek();
+    bool UlozRozmiestnenie();
+    bool KontrolaSirkyPoloziek();
+    // Loads the saved report IDZostavy into the window (edit mode).
+    void OtvorZostavu();
     void PridaniePorCisla(bool pridaj);
     void OtvorPomRs();
     void PresunVyber(platform::ui::FlexGrid* zdroj, platform::ui::FlexGrid* ciel);
@@ -70,14 +81,19 @@ public:
     std::array<QFrame*, 2> txtPapier{};
     QComboBox *cboTabulky, *cboXTabulky;
     std::array<platform::ui::FlexGrid*, 4> flxData{}, flxXData{};
-    platform::ui::FlexGrid *flxVyber, *flxUsp, *flxKrit;
+    platform::ui::FlexGrid *flxVyber, *flxUsp, *flxKrit, *flxXRozm;
     QPushButton *cmdVpravoVyb, *cmdVlavoVyb, *cmdVpravoUsp, *cmdVlavoUsp, *cmdHoreUsp, *cmdDoleUsp;
     QCheckBox* chkPorCislo;
     QFrame* frMax;
     QLabel *lblMax, *picZakaz;
     std::array<QRadioButton*, 8> optFrom{};
     platform::ui::FlexGridCellEditor* txtEdit = nullptr;
+    platform::ui::FlexGridCellEditor* txtPom = nullptr;  // txtPom and cboPom of the layout grid
     QLineEdit *txtTabul, *txtIdent;
+
+signals:
+    // After a save wrote the row idtz (the report list reloads its list).
+    void ulozene(qint32 idtz);
 
 protected:
     bool onLoad() override;
@@ -102,6 +118,7 @@ private:
     void cmdDalej_Click();
     void cmdNaspat_Click();
     void cmdZrusit_Click();
+    void cmdUlozit_Click();
     void ZobrazKrok();
     void VarovanieMaxima();
     void ZobrazUsporiadanie(int aktualny);

@@ -873,6 +873,14 @@ private:
             parametre.append(hodnotaPre(vstup_.value(v.hodnota.toInt()), ciel));
             return QStringLiteral("?");
         }
+        if (v.druh == Vyraz::Retazec &&
+            (ciel == Typ::Datum || ciel == Typ::Cas || ciel == Typ::DatumCas)) {
+            // A quoted date compared with a date column is read as a date, as Jet does.
+            Vyraz datum;
+            datum.druh = Vyraz::Datum;
+            datum.hodnota = hodnotaPre(QVariant(v.text), ciel);
+            return vyraz(datum);
+        }
         if (logicky) {
             if (v.druh == Vyraz::Cislo && v.text == QLatin1String("0")) return logicka(false);
             if (v.druh == Vyraz::Unarny && v.text == QLatin1String("-") &&
@@ -1016,8 +1024,11 @@ private:
         const bool velke = bezVelkosti({&l, &r});
         const bool logL = typ(l) == Typ::Logicky && l.druh == Vyraz::Stlpec;
         const bool logR = typ(r) == Typ::Logicky && r.druh == Vyraz::Stlpec;
-        const Typ typL = l.druh == Vyraz::Parameter ? Typ::Nezname : typ(l);
-        const Typ typR = r.druh == Vyraz::Parameter ? Typ::Nezname : typ(r);
+        const auto ciel = [this](const Vyraz& v) {
+            return v.druh == Vyraz::Parameter || v.druh == Vyraz::Retazec ? Typ::Nezname : typ(v);
+        };
+        const Typ typL = ciel(l);
+        const Typ typR = ciel(r);
         return operand(l, velke, logR, typR) + QLatin1Char(' ') + op + QLatin1Char(' ') +
                operand(r, velke, logL, typL);
     }

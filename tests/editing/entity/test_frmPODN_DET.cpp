@@ -395,7 +395,7 @@ TEST_P(PodnDetTest, CancelAndKeysAndLocksHeldAtTheEnd) {
     EXPECT_EQ(okno->cmdZrusit->text(), QStringLiteral("Ukončiť"));
     EXPECT_EQ(Zamky(), 0);
     EXPECT_EQ(editing::PocetDrzanychZamkov(), 0);
-    okno->cmdZrusit_Click();
+    QTest::keyClick(okno, Qt::Key_Escape);  // Esc presses "Ukončiť"
     EXPECT_TRUE(okno->isUnloaded());
     EXPECT_EQ(otvarac_->povolForm, 1);
     EXPECT_EQ(otvarac_->aktualizuj, 0);

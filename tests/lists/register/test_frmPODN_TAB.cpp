@@ -477,11 +477,9 @@ TEST_P(frmPODN_TABTest, DetailButtonsOpenTheEntityWindow) {
     EXPECT_TRUE(Grid()->isEnabled());
 
     const QString nedostupne = QStringLiteral("Táto časť programu zatiaľ nie je k dispozícii.");
-    for (QPushButton* b : {okno.cmdExport, okno.cmdTlacVyh}) {
-        env_.messages.clear();
-        b->click();
-        EXPECT_EQ(env_.messages.texts(), QStringList{nedostupne});
-    }
+    env_.messages.clear();
+    okno.cmdTlacVyh->click();
+    EXPECT_EQ(env_.messages.texts(), QStringList{nedostupne});
 }
 
 // The menu opens one instance owned by the main window and switches the other list's item.

@@ -131,6 +131,8 @@ TEST_P(ZostavaSql, JetConstructsKeepTheirMeaning) {
         {"PODN", "Exists (Select * from PREV where PREV.IDPODN = PODN.IDPODN)", {1}},
         {"ROZH", "ROZH.DAT_ROZH > #12/30/2003#", {100, 102}},
         {"ROZH", "ROZH.DAT_ROZH = #2003-12-31#", {100}},
+        {"ROZH", "ROZH.DAT_ROZH = '31.12.2003'", {100}},
+        {"ROZH", "ROZH.DAT_ROZH Between '2003-12-01' And '31.12.2003'", {100}},
         {"ROZH", "Year(ROZH.DAT_ROZH) = 2004", {102}},
         {"ROZH", "Month(ROZH.DAT_ROZH) = 12 And Day(ROZH.DAT_ROZH) = 31", {100}},
         {"ROZH", "Nz(ROZH.POPLSPR, 0) = 0", {101}},

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+#include "platform/db/Connection.h"
+
+namespace bench {
+
+// The bare engine: the same SQL through sqlite3 or libpq in this process, every value of every
+// row touched, nothing kept. The baseline the project's layers are measured against.
+class HolyMotor {
+public:
+    virtual ~HolyMotor() = default;
+    // Returns the number of rows; values as QVariant (int, double, text, Null).
+    virtual qint64 dotaz(const QString& sql, const QVariantList& hodnoty = {}) = 0;
+    virtual void prikaz(const QString& sql) = 0;
+
+    // sqlite: the database file; withExtensions registers the register's collation and
+    // functions on the bare handle, so that the same SQL runs.
+    static std::unique_ptr<HolyMotor> sqlite(const QString& subor, bool withExtensions = true);
+    // postgres: a libpq connection string.
+    static std::unique_ptr<HolyMotor> postgres(const QString& conninfo);
+};
+
+}  // namespace bench

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+// One measured scenario on one engine.
+struct Vysledok {
+    QString scenar;
+    QString motor;
+    int n = 0;
+    double median = 0;      // seconds, the project's code
+    double rozptyl = 0;     // seconds, slowest minus fastest run
+    double holyMedian = 0;  // seconds, the bare engine; 0 when there is no bare run
+    double pamatMB = 0;     // peak resident memory during the project's runs
+    QString poznamka;
+};
+
+// Median of the runs of f (after one run that is not counted, which fills the caches).
+struct Casy {
+    double median = 0;
+    double rozptyl = 0;
+};
+Casy Zmeraj(int behov, const std::function<void()>& f, const std::function<void()>& priprava = {});
+
+// Peak resident memory: reset, then read (megabytes). Without kernel support the peak is that
+// of the whole process so far.
+void VynulujSpickuPamate();
+double SpickaPamateMB();
+
+// The table as Markdown, one row per result.
+QString Tabulka(const std::vector<Vysledok>& vysledky);
+// How each scenario grows with n (the scale runs): one line per scenario and engine.
+QString Rast(const std::vector<Vysledok>& vysledky);
+
+}  // namespace bench

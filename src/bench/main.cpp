@@ -1,0 +1,586 @@
+// ozar-bench: measures the register's main work against the bare database engines.
+//   ozar-bench [--n N] [--runs R] [--seed S] [--data DIR] [--pg CONNINFO] [--scale]
+//              [--out FILE] [--ozar PROGRAM --window PROGRAM --probe DIR]
+// The SQLite registers are generated once into DIR and reused; a PostgreSQL register lives in a
+// schema of its own on the server that CONNINFO names. bench.sh builds and runs it.
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QCollator>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <numeric>
+
+#include "bench/Generator.h"
+#include "bench/Holy.h"
+#include "bench/Meranie.h"
+#include "core/lists/Zoznamy.h"
+#include "core/resources/Zdroje.h"
+#include "core/services/Globals.h"
+#include "platform/db/AppError.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MessageService.h"
+
+extern char** environ;
+
+using namespace bench;
+using platform::db::Connection;
+using platform::db::Provider;
+using platform::db::Rowset;
+using platform::ui::FlexGrid;
+using platform::ui::RowMarker;
+
+namespace {
+
+struct Volby {
+    int n = 100000;
+    int behov = 5;
+    quint64 seed = 1;
+    QString data = QStringLiteral("bench-data");
+    QString pg;
+    bool skala = false;
+    QString vystup;
+    QString ozar, okno, sonda;
+};
+
+void vypis(const QString& text) {
+    std::fprintf(stdout, "%s\n", qPrintable(text));
+    std::fflush(stdout);
+}
+
+// A box that the program would show ends the run: nobody is there to answer it.
+class SpravyAkoChyby : public platform::ui::MessageService {
+public:
+    platform::ui::MsgResult message(const QString& text, platform::ui::MsgIcon,
+                                    platform::ui::MsgButtons) override {
+        throw std::runtime_error("the program showed a message: " + text.toStdString());
+    }
+    QString openFile(QWidget*, const QString&, const QString&, const QString&) override {
+        throw std::runtime_error("the program asked for a file");
+    }
+    QString saveFile(QWidget*, const QString&, const QString&, const QString&) override {
+        throw std::runtime_error("the program asked for a file");
+    }
+    void showHelp(QWidget*, const QString&) override {}
+};
+
+// ---- registers -------------------------------------------------------------------------
+
+struct Register {
+    Provider provider;
+    QString cesta;           // file or conninfo
+    double generovanie = 0;  // seconds, 0 when reused
+    Pocty pocty;
+};
+
+Register SQLiteRegister(const Volby& v, int n) {
+    QDir().mkpath(v.data);
+    Register r;
+    r.provider = Provider::SQLite;
+    r.cesta = QDir(v.data).absoluteFilePath(QStringLiteral("register-%1-%2.db").arg(n).arg(v.seed));
+    if (QFileInfo::exists(r.cesta)) return r;
+    const QString docasny = r.cesta + QStringLiteral(".tmp");
+    QFile::remove(docasny);
+    QFile::remove(docasny + QStringLiteral("-wal"));
+    QFile::remove(docasny + QStringLiteral("-shm"));
+    {
+        QFile f(docasny);
+        if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot create the register");
+    }
+    {
+        auto spojenie = Connection::open(Provider::SQLite, docasny);
+        spojenie->executeScript(SchemaDatabazy(false));
+        QElapsedTimer t;
+        t.start();
+        r.pocty = GenerujRegister(*spojenie, n, v.seed);
+        r.generovanie = t.nsecsElapsed() / 1e9;
+        spojenie->query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    QFile::remove(docasny + QStringLiteral("-wal"));
+    QFile::remove(docasny + QStringLiteral("-shm"));
+    if (!QFile::rename(docasny, r.cesta)) throw std::runtime_error("cannot rename the register");
+    return r;
+}
+
+Register PostgresRegister(const Volby& v, int n) {
+    const QString schema = QStringLiteral("ozar_bench_%1_%2").arg(n).arg(v.seed);
+    Register r;
+    r.provider = Provider::PostgreSQL;
+    r.cesta = v.pg + QStringLiteral(" options='-c search_path=%1'").arg(schema);
+    auto admin = Connection::open(Provider::PostgreSQL, v.pg);
+    if (!admin->query(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"), {schema})
+             .isEmpty())
+        return r;
+    const QString docasna = schema + QStringLiteral("_tmp");
+    admin->execute(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(docasna));
+    admin->execute(QStringLiteral("CREATE SCHEMA %1").arg(docasna));
+    {
+        auto spojenie =
+            Connection::open(Provider::PostgreSQL,
+                             v.pg + QStringLiteral(" options='-c search_path=%1'").arg(docasna));
+        spojenie->executeScript(SchemaDatabazy(true));
+        QElapsedTimer t;
+        t.start();
+        r.pocty = GenerujRegister(*spojenie, n, v.seed);
+        r.generovanie = t.nsecsElapsed() / 1e9;
+    }
+    admin->execute(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(docasna, schema));
+    return r;
+}
+
+// ---- the register's statements as the list windows build them ---------------------------
+
+const QString kStlpcePodn = QStringLiteral(
+    "PODN.IDPODN, PODN.ICO, PODN.FIRMA, PODN.FOBEC, PODN.STAV, PODN.VLASTNY, PODN.FULICA");
+
+QString DotazRegistra() {
+    return QStringLiteral(" ") + kStlpcePodn +
+           QStringLiteral(" FROM PODN ORDER BY PODN.FIRMA COLLATE SK ASC");
+}
+
+// One row per entity that has such an establishment: the ids of the establishments' entities
+// in place of a join with DISTINCT (which also cannot order by an expression on PostgreSQL).
+QString DotazFiltraUlice() {
+    return QStringLiteral(" ") + kStlpcePodn +
+           QStringLiteral(
+               " FROM PODN WHERE PODN.IDPODN IN (SELECT PREV.IDPODN FROM PREV"
+               " WHERE JETLIKE(PREV.ULICA, ?)) ORDER BY PODN.FIRMA COLLATE SK ASC");
+}
+
+QString DotazPrehladu(bool filter) {
+    // One row per establishment already: an establishment has at most one entity.
+    return QStringLiteral(
+               " PREV.IDPREV, PREV.OBEC, PREV.ULICA, PREV.NAZOV, PREV.STAV, "
+               "PREV.VLASTNY, PODN.IDPODN, PODN.FIRMA FROM PREV LEFT JOIN PODN ON PODN.IDPODN = "
+               "PREV.IDPODN") +
+           (filter ? QStringLiteral(" WHERE JETLIKE(PREV.PREDMET, ?)") : QString()) +
+           QStringLiteral(" ORDER BY PREV.ULICA COLLATE SK ASC");
+}
+
+const QString kDetailPodn = QStringLiteral(
+    "SELECT ICO, FIRMA, FULICA, FOBEC, PSC, TELEFON, STAV, POZN, VLASTNY, PRIEZ, MENO, TITUL, "
+    "OBEC, ULICA FROM PODN WHERE IDPODN = ?");
+const QString kDetailPrev = QStringLiteral(
+    "SELECT NAZOV, ULICA, OBEC, PSC, STAV, VLASTNY FROM PREV WHERE IDPODN = ? "
+    "ORDER BY PREV.KOD_PREV");
+
+// The list window's painting of its grid: texts, then markers and grey rows with redrawing off.
+void NaplnMriezku(FlexGrid& mriezka, const Rowset& rs) {
+    mriezka.setRedraw(false);
+    std::vector<QStringList> riadky;
+    riadky.reserve(rs.recordCount());
+    const int stlpce = rs.fieldCount();
+    for (const QVariantList& r : rs.rows()) {
+        QStringList bunky{QString(), QString()};
+        for (int c = 0; c < stlpce; ++c) bunky << r.at(c).toString();
+        riadky.push_back(std::move(bunky));
+    }
+    QStringList hlavicka{QString(), QString()};
+    hlavicka << rs.fieldNames();
+    mriezka.setData(hlavicka, std::move(riadky));
+    mriezka.setFixedCols(2);
+    const int iStav = rs.fieldIndex(QStringLiteral("STAV"));
+    const int iVlastny = rs.fieldIndex(QStringLiteral("VLASTNY"));
+    for (int i = 0; i < rs.recordCount(); ++i) {
+        const QString stav = rs.rows()[i].at(iStav).toString();
+        const int riadok = i + 1;
+        mriezka.setRowData(riadok, rs.rows()[i].at(0));
+        if (rs.rows()[i].at(iVlastny).toBool())
+            mriezka.setCellPicture(riadok, 0, RowMarker::Pencil);
+        if (stav != QLatin1String("1")) {
+            mriezka.setCellPicture(
+                riadok, 1, stav == QLatin1String("3") ? RowMarker::Cross : RowMarker::Envelope);
+            mriezka.setRowGrey(riadok, true, 2);
+        }
+    }
+    mriezka.setRedraw(true);
+}
+
+// A plain model over the same texts: what any table view costs.
+class HolyModel : public QAbstractTableModel {
+public:
+    std::vector<QStringList> riadky;
+    int stlpce = 0;
+    int rowCount(const QModelIndex& p = {}) const override {
+        return p.isValid() ? 0 : static_cast<int>(riadky.size());
+    }
+    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : stlpce; }
+    QVariant data(const QModelIndex& i, int role) const override {
+        return role == Qt::DisplayRole ? QVariant(riadky[i.row()].value(i.column())) : QVariant();
+    }
+    void nastav(std::vector<QStringList> r, int s) {
+        beginResetModel();
+        riadky = std::move(r);
+        stlpce = s;
+        endResetModel();
+    }
+};
+
+std::vector<QStringList> TextyRiadkov(const Rowset& rs) {
+    std::vector<QStringList> riadky;
+    riadky.reserve(rs.recordCount());
+    for (const QVariantList& r : rs.rows()) {
+        QStringList bunky{QString(), QString()};
+        for (const QVariant& v : r) bunky << v.toString();
+        riadky.push_back(std::move(bunky));
+    }
+    return riadky;
+}
+
+// ---- start-up --------------------------------------------------------------------------
+
+// CPU seconds (user + system) of one run of a program until its window shows.
+double CpuSpustenia(const QString& program, const QString& okno, const Volby& v,
+                    const QString& register_) {
+    QTemporaryDir domov;
+    QDir(domov.path()).mkpath(QStringLiteral("config/Ozar"));
+    QDir(domov.path()).mkpath(QStringLiteral("data"));
+    QDir(domov.path()).mkpath(QStringLiteral("run"));
+    QFile::setPermissions(domov.path() + QStringLiteral("/run"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        QFile ini(domov.path() + QStringLiteral("/config/Ozar/Ozar.ini"));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write(("[DATABAZA]\nPROVIDER=SQLite\nPATH=" + register_.toUtf8() + "\n"));
+    }
+    QStringList prostredie;
+    for (char** e = environ; *e; ++e) {
+        const QString s = QString::fromLocal8Bit(*e);
+        if (!s.startsWith(QLatin1String("HOME=")) && !s.startsWith(QLatin1String("XDG_")) &&
+            !s.startsWith(QLatin1String("QT_")))
+            prostredie << s;
+    }
+    prostredie << QStringLiteral("HOME=") + domov.path()
+               << QStringLiteral("XDG_CONFIG_HOME=") + domov.path() + QStringLiteral("/config")
+               << QStringLiteral("XDG_DATA_HOME=") + domov.path() + QStringLiteral("/data")
+               << QStringLiteral("XDG_RUNTIME_DIR=") + domov.path() + QStringLiteral("/run")
+               << QStringLiteral("QT_QPA_PLATFORM=offscreen")
+               << QStringLiteral("QT_PLUGIN_PATH=") + v.sonda
+               << QStringLiteral("QT_QPA_GENERIC_PLUGINS=ozarbenchprobe")
+               << QStringLiteral("OZAR_BENCH_WINDOW=") + okno;
+    std::vector<QByteArray> drz;
+    std::vector<char*> envp;
+    for (const QString& s : prostredie) drz.push_back(s.toLocal8Bit());
+    for (QByteArray& b : drz) envp.push_back(b.data());
+    envp.push_back(nullptr);
+    QByteArray cesta = QFile::encodeName(program);
+    char* argv[] = {cesta.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, cesta.constData(), nullptr, nullptr, argv, envp.data()) != 0)
+        throw std::runtime_error("cannot start " + program.toStdString());
+    int status = 0;
+    struct rusage ru {};
+    wait4(pid, &status, 0, &ru);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(program.toStdString() + " did not show its window");
+    return ru.ru_utime.tv_sec + ru.ru_utime.tv_usec / 1e6 + ru.ru_stime.tv_sec +
+           ru.ru_stime.tv_usec / 1e6;
+}
+
+// ---- the scenarios ---------------------------------------------------------------------
+
+struct Scenar {
+    QString nazov;
+    bool skalovany = false;  // also run at every N of --scale
+    std::function<void()> projekt;
+    std::function<void()> holy;      // may be empty
+    std::function<void()> priprava;  // before every run, not measured
+    QString poznamka;
+};
+
+void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovane,
+                   std::vector<Vysledok>& vysledky) {
+    const QString motor = platform::db::providerName(reg.provider);
+    ConnGlob = Connection::open(reg.provider, reg.cesta);
+    std::unique_ptr<HolyMotor> holy = reg.provider == Provider::SQLite
+                                          ? HolyMotor::sqlite(reg.cesta)
+                                          : HolyMotor::postgres(reg.cesta);
+    std::unique_ptr<HolyMotor> holyBezRozsireni =
+        reg.provider == Provider::SQLite ? HolyMotor::sqlite(reg.cesta, false) : nullptr;
+    PocetTab = 1000;
+    CelPocet = true;
+    ZobrazCas = false;
+
+    const auto holyZoznam = [&](const QString& dotaz, const QVariantList& hodnoty) {
+        holy->dotaz(zoznamy::DotazPocet(dotaz), hodnoty);
+        holy->dotaz(zoznamy::DotazSLimitom(dotaz, PocetTab), hodnoty);
+    };
+    Rowset rs;
+    std::vector<Scenar> scenare;
+    const auto pridaj = [&](const QString& nazov, bool skalovany, std::function<void()> projekt,
+                            std::function<void()> holy, std::function<void()> priprava = {},
+                            const QString& poznamka = {}) {
+        scenare.push_back(Scenar{nazov, skalovany, std::move(projekt), std::move(holy),
+                                 std::move(priprava), poznamka});
+    };
+
+    pridaj(
+        QStringLiteral("register opened: count + 1 000 rows in Slovak order"), true,
+        [&] { OtvorRS(DotazRegistra(), {}, nullptr, rs, nullptr); },
+        [&] { holyZoznam(DotazRegistra(), {}); });
+
+    const QVariantList ulica{QStringLiteral("%štúrova%")};
+    pridaj(
+        QStringLiteral("filter on an establishment's street (JETLIKE, join)"), true,
+        [&] { OtvorRS(DotazFiltraUlice(), ulica, nullptr, rs, nullptr); },
+        [&] { holyZoznam(DotazFiltraUlice(), ulica); });
+
+    pridaj(
+        QStringLiteral("overview opened: count + 1 000 rows by street"), true,
+        [&] { OtvorRS(DotazPrehladu(false), {}, nullptr, rs, nullptr); },
+        [&] { holyZoznam(DotazPrehladu(false), {}); });
+
+    const QVariantList predmet{QStringLiteral("%oprava%vozidiel%")};
+    pridaj(
+        QStringLiteral("overview filtered on the activities text"), true,
+        [&] { OtvorRS(DotazPrehladu(true), predmet, nullptr, rs, nullptr); },
+        [&] { holyZoznam(DotazPrehladu(true), predmet); });
+
+    std::vector<int> idcka;
+    {
+        Nahoda r(7);
+        for (int i = 0; i < 100; ++i) idcka.push_back(1 + r.pod(n));
+    }
+    pridaj(
+        QStringLiteral("detail panel read by id (100 entities)"), false,
+        [&] {
+            for (int id : idcka) {
+                conn().query(kDetailPodn, {id});
+                conn().query(kDetailPrev, {id});
+            }
+        },
+        [&] {
+            for (int id : idcka) {
+                holy->dotaz(kDetailPodn, {id});
+                holy->dotaz(kDetailPrev, {id});
+            }
+        });
+
+    // The grid scenarios: every entity up to 100 000 rows, read once.
+    const int riadkovMriezky = std::min(n, 100000);
+    Rowset vsetky;
+    FlexGrid mriezka;
+    QTableView holyView;
+    HolyModel holyModel;
+    holyView.setModel(&holyModel);
+    if (!len_skalovane) {
+        vsetky = conn().query(QStringLiteral("SELECT ") + kStlpcePodn +
+                              QStringLiteral(" FROM PODN ORDER BY PODN.IDPODN LIMIT ") +
+                              QString::number(riadkovMriezky));
+        mriezka.resize(800, 600);
+        holyView.resize(800, 600);
+        mriezka.show();
+        holyView.show();
+    }
+    const QString riadkovText = QLocale(QLocale::English).toString(riadkovMriezky);
+    pridaj(
+        QStringLiteral("grid filled with %1 rows").arg(riadkovText), false,
+        [&] {
+            NaplnMriezku(mriezka, vsetky);
+            QCoreApplication::processEvents();
+        },
+        [&] {
+            holyModel.nastav(TextyRiadkov(vsetky), vsetky.fieldCount() + 2);
+            QCoreApplication::processEvents();
+        },
+        {}, QStringLiteral("bare: a plain model in a table view"));
+
+    QCollator c{QLocale(QLocale::Slovak, QLocale::Slovakia)};
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    const int stlpecFirmy = 2 + vsetky.fieldIndex(QStringLiteral("FIRMA"));
+    pridaj(
+        QStringLiteral("column sort of %1 rows").arg(riadkovText), false,
+        [&] { mriezka.sortByColumn(stlpecFirmy, true, false); },
+        [&] {
+            const auto& r = holyModel.riadky;
+            std::vector<QCollatorSortKey> kluce;
+            kluce.reserve(r.size());
+            for (const QStringList& riadok : r) kluce.push_back(c.sortKey(riadok.at(stlpecFirmy)));
+            std::vector<int> poradie(r.size());
+            std::iota(poradie.begin(), poradie.end(), 0);
+            std::stable_sort(poradie.begin(), poradie.end(),
+                             [&](int a, int b) { return kluce[a].compare(kluce[b]) < 0; });
+        },
+        [&] { NaplnMriezku(mriezka, vsetky); },
+        QStringLiteral("bare: one collation key per row, then sort"));
+
+    if (reg.provider == Provider::SQLite) {
+        pridaj(
+            QStringLiteral("engine: ORDER BY COLLATE SK (all entities)"), false,
+            [&] {
+                holy->dotaz(QStringLiteral("SELECT FIRMA FROM PODN ORDER BY FIRMA COLLATE SK"));
+            },
+            [&] {
+                holyBezRozsireni->dotaz(QStringLiteral("SELECT FIRMA FROM PODN ORDER BY FIRMA"));
+            },
+            {}, QStringLiteral("both bare; against the binary order"));
+    }
+    pridaj(
+        QStringLiteral("engine: JETLIKE on the activities text"), false,
+        [&] {
+            holy->dotaz(QStringLiteral(
+                "SELECT COUNT(*) FROM PREV WHERE JETLIKE(PREDMET, '%oprava%vozidiel%')"));
+        },
+        [&] {
+            (holyBezRozsireni ? holyBezRozsireni.get() : holy.get())
+                ->dotaz(reg.provider == Provider::SQLite
+                            ? QStringLiteral("SELECT COUNT(*) FROM PREV WHERE PREDMET LIKE "
+                                             "'%oprava%vozidiel%'")
+                            : QStringLiteral("SELECT COUNT(*) FROM PREV WHERE PREDMET ILIKE "
+                                             "'%oprava%vozidiel%'"));
+        },
+        {}, QStringLiteral("both bare; against the engine's own case-blind LIKE"));
+
+    for (const Scenar& s : scenare) {
+        if (len_skalovane && !s.skalovany) continue;
+        try {
+            VynulujSpickuPamate();
+            const Casy p = Zmeraj(v.behov, s.projekt, s.priprava);
+            Vysledok r{s.nazov, motor, n, p.median, p.rozptyl, 0, SpickaPamateMB(), s.poznamka};
+            if (s.holy) r.holyMedian = Zmeraj(v.behov, s.holy).median;
+            vysledky.push_back(r);
+            vypis(QStringLiteral("  %1 | %2 | N=%3: %4 ms (bare %5 ms)")
+                      .arg(s.nazov, motor)
+                      .arg(n)
+                      .arg(r.median * 1000, 0, 'f', 1)
+                      .arg(r.holyMedian * 1000, 0, 'f', 1));
+        } catch (const platform::AppError& e) {
+            vypis(QStringLiteral("  %1 | %2: FAILED %3").arg(s.nazov, motor, e.description()));
+            throw;
+        }
+    }
+    rs.close();
+    ConnGlob.reset();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    SpravyAkoChyby spravy;
+    platform::ui::MessageService::setInstance(&spravy);
+    Volby v;
+    const QStringList a = app.arguments();
+    for (int i = 1; i < a.size(); ++i) {
+        const QString& o = a.at(i);
+        const auto dalsi = [&] { return a.value(++i); };
+        if (o == QLatin1String("--n"))
+            v.n = dalsi().toInt();
+        else if (o == QLatin1String("--runs"))
+            v.behov = std::max(1, dalsi().toInt());
+        else if (o == QLatin1String("--seed"))
+            v.seed = dalsi().toULongLong();
+        else if (o == QLatin1String("--data"))
+            v.data = dalsi();
+        else if (o == QLatin1String("--pg"))
+            v.pg = dalsi();
+        else if (o == QLatin1String("--scale"))
+            v.skala = true;
+        else if (o == QLatin1String("--out"))
+            v.vystup = dalsi();
+        else if (o == QLatin1String("--ozar"))
+            v.ozar = dalsi();
+        else if (o == QLatin1String("--window"))
+            v.okno = dalsi();
+        else if (o == QLatin1String("--probe"))
+            v.sonda = dalsi();
+        else {
+            std::fprintf(stderr, "ozar-bench: unknown option %s\n", qPrintable(o));
+            return 2;
+        }
+    }
+    if (v.n < 1) return 2;
+
+    std::vector<Vysledok> vysledky;
+    std::vector<Vysledok> rast;
+    try {
+        std::vector<Provider> motory{Provider::SQLite};
+        if (!v.pg.isEmpty()) motory.push_back(Provider::PostgreSQL);
+        QString sqliteRegister;
+        for (Provider p : motory) {
+            vypis(QStringLiteral("%1, N = %2").arg(platform::db::providerName(p)).arg(v.n));
+            const Register reg =
+                p == Provider::SQLite ? SQLiteRegister(v, v.n) : PostgresRegister(v, v.n);
+            if (p == Provider::SQLite) sqliteRegister = reg.cesta;
+            if (reg.generovanie > 0)
+                vysledky.push_back({QStringLiteral("register generated (%1 / %2 / %3 rows)")
+                                        .arg(reg.pocty.podn)
+                                        .arg(reg.pocty.prev)
+                                        .arg(reg.pocty.rozh),
+                                    platform::db::providerName(p), v.n, reg.generovanie, 0, 0,
+                                    SpickaPamateMB(), QStringLiteral("one run")});
+            SpustiScenare(v, reg, v.n, false, vysledky);
+        }
+        if (!v.ozar.isEmpty() && !v.okno.isEmpty() && !v.sonda.isEmpty()) {
+            // CPU seconds of each start, and its wall time; one uncounted start first.
+            CpuSpustenia(v.ozar, QStringLiteral("frmLOGIN"), v, sqliteRegister);
+            CpuSpustenia(v.okno, QStringLiteral("bare"), v, sqliteRegister);
+            std::vector<double> cpu, holy, stena;
+            for (int i = 0; i < v.behov; ++i) {
+                QElapsedTimer t;
+                t.start();
+                cpu.push_back(CpuSpustenia(v.ozar, QStringLiteral("frmLOGIN"), v, sqliteRegister));
+                stena.push_back(t.nsecsElapsed() / 1e9);
+                holy.push_back(CpuSpustenia(v.okno, QStringLiteral("bare"), v, sqliteRegister));
+            }
+            std::sort(cpu.begin(), cpu.end());
+            std::sort(holy.begin(), holy.end());
+            std::sort(stena.begin(), stena.end());
+            vysledky.push_back({QStringLiteral("start-up to the login window (CPU)"),
+                                QStringLiteral("-"), v.n, cpu[cpu.size() / 2],
+                                cpu.back() - cpu.front(), holy[holy.size() / 2], 0,
+                                QStringLiteral("wall median %1 ms; bare: an empty Qt window")
+                                    .arg(stena[stena.size() / 2] * 1000, 0, 'f', 0)});
+        }
+        if (v.skala) {
+            for (Provider p : motory) {
+                for (int n : {10000, 100000, 300000}) {
+                    vypis(QStringLiteral("scale: %1, N = %2")
+                              .arg(platform::db::providerName(p))
+                              .arg(n));
+                    const Register reg =
+                        p == Provider::SQLite ? SQLiteRegister(v, n) : PostgresRegister(v, n);
+                    SpustiScenare(v, reg, n, true, rast);
+                }
+            }
+        }
+    } catch (const platform::AppError& e) {
+        std::fprintf(stderr, "ozar-bench: %s\n", qPrintable(e.description()));
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ozar-bench: %s\n", e.what());
+        return 1;
+    }
+
+    QString text = QStringLiteral(
+                       "# Ozar benchmark, %1\n\nN = %2 entities, %3 runs per scenario "
+                       "(median after one uncounted run), seed %4.\n\n")
+                       .arg(QDate::currentDate().toString(Qt::ISODate))
+                       .arg(v.n)
+                       .arg(v.behov)
+                       .arg(v.seed);
+    text += Tabulka(vysledky);
+    if (!rast.empty())
+        text += QStringLiteral("\n## Growth with N\n\n") + Tabulka(rast) + QStringLiteral("\n") +
+                Rast(rast);
+    vypis(QStringLiteral("\n") + text);
+    if (!v.vystup.isEmpty()) {
+        QFile f(v.vystup);
+        if (!f.open(QIODevice::WriteOnly)) {
+            std::fprintf(stderr, "ozar-bench: cannot write %s\n", qPrintable(v.vystup));
+            return 1;
+        }
+        f.write(text.toUtf8());
+    }
+    return 0;
+}
