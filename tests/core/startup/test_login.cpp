@@ -188,6 +188,14 @@ TEST_P(Login, ConnectionThatFailsIsReportedAndEnds) {
     EXPECT_EQ(env.ended, 1);
 }
 
+// A server register has no file to choose: "Zvoliť databázu" is off for it.
+TEST_P(Login, ChoosingADatabaseOnlyForAFile) {
+    auto* login = new frmLOGIN();
+    login->load();
+    EXPECT_EQ(login->chkVybrat->isEnabled(), GetParam() == Provider::SQLite);
+    login->unload();
+}
+
 OZAR_ON_BOTH_ENGINES(Login);
 
 // The file dialog belongs to the embedded register only.
