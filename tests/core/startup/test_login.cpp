@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "core/mainwindow/frmMain.h"
+#include "core/resources/Zdroje.h"
 #include "core/services/Globals.h"
 #include "core/services/Heslo.h"
 #include "core/services/Sluzby.h"
@@ -307,3 +308,10 @@ TEST_F(LoginFile, ChangeOfUserLogsInAnotherUserWithHisMenus) {
 }
 
 }  // namespace
+
+// The program's icon is built in; the desktop entry installs the same picture.
+TEST(Ikona, ProgramHasAWindowIcon) {
+    const QIcon ikona = IkonaAplikacie();
+    ASSERT_FALSE(ikona.isNull());
+    EXPECT_GE(ikona.availableSizes().value(0).width(), 128);
+}
