@@ -5,6 +5,7 @@
 #include "editing/Registracia.h"
 #include "import/Registracia.h"
 #include "lists/Registracia.h"
+#include "reports/Registracia.h"
 #include "platform/ui/Application.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     RegistrujOknaEditovania();
     RegistrujOknaZoznamov();
     RegistrujOknaImportu();
+    RegistrujOknaZostav();
     if (!Main()) return 0;
     const int result = QApplication::exec();
     ConnGlob.reset();

@@ -1,6 +1,7 @@
 #include "import/Registracia.h"
 
 #include "core/mainwindow/MenuOkna.h"
+#include "import/frmIMPORT_ORIG.h"
 #include "import/frmIMPORTfast.h"
 #include "platform/ui/Application.h"
 
@@ -19,4 +20,5 @@ void otvorModalne(QWidget* hlavne) {
 
 void RegistrujOknaImportu() {
     RegistrujOtvarac(MenuOkno::ImportZoZivnostenskehoUradu, otvorModalne<frmIMPORTfast>);
+    RegistrujOtvarac(MenuOkno::ImportPovodnejDatabazy, otvorModalne<frmIMPORT_ORIG>);
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <algorithm>
 
 namespace {
 constexpr qint64 kIntervalMs = 150;
@@ -24,13 +25,23 @@ void ZobrazeniePriebehu::Krok(const QString& info) {
     casovac_.restart();
 }
 
+void ZobrazeniePriebehu::ZaciatokKroku(const QString& info) {
+    pocitadlo_ = 0;
+    txtPZ_->clear();
+    txtID_->clear();
+    prgImport_->setMinimum(0);
+    prgImport_->setValue(0);
+    Krok(info);
+}
+
 void ZobrazeniePriebehu::PocetZaznamov(int pocet) {
     pocitadlo_ = 0;
     txtPZ_->setText(QString::number(pocet));
     txtID_->clear();
     prgImport_->setMinimum(0);
     prgImport_->setValue(0);
-    prgImport_->setMaximum(pocet >= kMaxPriebehu ? kMaxPriebehu : pocet);
+    // A table without rows shows an empty bar (a range of 0..0 would make it a busy indicator).
+    prgImport_->setMaximum(pocet >= kMaxPriebehu ? kMaxPriebehu : std::max(pocet, 1));
     Prekresli();
     casovac_.restart();
 }

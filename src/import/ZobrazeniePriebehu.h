@@ -18,8 +18,10 @@ public:
     ZobrazeniePriebehu(QLabel* lblInfo, QLabel* txtPZ, QLabel* txtID, QProgressBar* prgImport);
 
     void Krok(const QString& info) override;
+    void ZaciatokKroku(const QString& info) override;
     void PocetZaznamov(int pocet) override;
     void Zaznam(int pocitadlo) override;
+    void KoniecKroku() override { Obnov(); }
     // Shows the counter now (the end of a step).
     void Obnov();
 

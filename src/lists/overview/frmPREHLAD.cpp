@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -127,7 +128,8 @@ frmPREHLAD::frmPREHLAD(QWidget* parent) : Form(QStringLiteral("frmPREHLAD"), par
 
     tbsPodn = new QTabWidget(this);
     tbsPodn->setObjectName(QStringLiteral("tbsPodn"));
-    tbsPodn->setFixedWidth(Px(9240));
+    tbsPodn->setMinimumWidth(Px(9240));
+    tbsPodn->tabBar()->setUsesScrollButtons(false);  // all six tabs always in sight
     tbsPodn->setMinimumHeight(Px(2850));
     for (int i = 0; i < 12; ++i) txtPodn.append(nullptr);
     for (int i = 0; i < 16; ++i) txtfields.append(nullptr);
@@ -135,18 +137,19 @@ frmPREHLAD::frmPREHLAD(QWidget* parent) : Form(QStringLiteral("frmPREHLAD"), par
     // The name labels follow the field catalogue, as in the register.
     QWidget* fr0 = Ramec("frPODN_0", txtPodn, QStringLiteral("txtPodn_"),
                          {{0, "IČO:"},
-                          {1, "Obch. meno:"},
-                          {3, "Ulica:"},
-                          {4, "Obec:"},
-                          {5, "PSČ:"},
-                          {7, "Telefón:"},
                           {2, "Titul:"},
+                          {1, "Obch. meno:"},
                           {6, "Meno:"},
+                          {3, "Ulica:"},
                           {9, "Priezvisko:"},
+                          {4, "Obec:"},
                           {10, "Ulica:"},
+                          {5, "PSČ:"},
                           {11, "Obec:"},
+                          {7, "Telefón:"},
                           {8, "Poznámka:"}},
                          {8});
+    txtPodn[8]->setMaximumHeight(txtPodn[8]->fontMetrics().height() * 4);
     chkZruseny = new QCheckBox(QStringLiteral("       Zrušený"), fr0);
     chkZruseny->setObjectName(QStringLiteral("chkZruseny"));
     chkZruseny->setIcon(FlexGrid::markerPixmap(platform::ui::RowMarker::Cross));
@@ -205,6 +208,7 @@ frmPREHLAD::frmPREHLAD(QWidget* parent) : Form(QStringLiteral("frmPREHLAD"), par
             MaskBox* cas = MaskBox::time(fr5);
             cas->setObjectName(QStringLiteral("mebPCas_%1").arg(d * 2 + k));
             cas->setReadOnly(true);
+            cas->setMaximumWidth(Px(1200));
             mebPCas.append(cas);
             g5->addWidget(cas, d, 1 + k);
         }

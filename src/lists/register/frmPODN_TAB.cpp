@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -20,6 +21,7 @@
 #include "editing/entity/frmPODN_DET.h"
 #include "editing/protocol/DetailneOkno.h"
 #include "lists/common/Filter.h"
+#include "lists/common/Panel.h"
 #include "lists/filter/frmPODN_VYH.h"
 #include "lists/register/Subjekty.h"
 #include "platform/ui/Application.h"
@@ -54,13 +56,6 @@ bool LenCitatel() {
 
 void OznamBezPrava() {
     msgBox(QStringLiteral("Nemáte oprávnenie meniť údaje v evidencii!"), MsgIcon::Critical);
-}
-
-QLineEdit* ReadOnlyBox(QWidget* rodic, const QString& meno) {
-    auto* box = new QLineEdit(rodic);
-    box->setObjectName(meno);
-    box->setReadOnly(true);
-    return box;
 }
 
 }  // namespace
@@ -118,11 +113,12 @@ frmPODN_TAB::frmPODN_TAB(QWidget* parent) : Form(QStringLiteral("frmPODN_TAB"), 
     // The detail panel.
     tbsPodn = new QTabWidget(this);
     tbsPodn->setObjectName(QStringLiteral("tbsPodn"));
-    tbsPodn->setFixedWidth(Px(8925));
+    tbsPodn->setMinimumWidth(Px(8925));
+    tbsPodn->tabBar()->setUsesScrollButtons(false);
     tbsPodn->setMinimumHeight(Px(2010));
     for (int i = 0; i < 12; ++i) txtPodn.append(nullptr);
     const auto box = [this](QWidget* ramec, int i) {
-        auto* b = ReadOnlyBox(ramec, QStringLiteral("txtPodn_%1").arg(i));
+        QWidget* b = zoznamy::PolePanela(ramec, QStringLiteral("txtPodn_%1").arg(i));
         txtPodn[i] = b;
         return b;
     };
@@ -143,10 +139,7 @@ frmPODN_TAB::frmPODN_TAB(QWidget* parent) : Form(QStringLiteral("frmPODN_TAB"), 
     g0->addWidget(new QLabel(QStringLiteral("Telefón:"), fr0), 3, 2);
     g0->addWidget(box(fr0, 7), 3, 3);
     g0->addWidget(new QLabel(QStringLiteral("Poznámka:"), fr0), 0, 4);
-    auto* pozn = new QPlainTextEdit(fr0);
-    pozn->setObjectName(QStringLiteral("txtPodn_8"));
-    pozn->setReadOnly(true);
-    pozn->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QWidget* pozn = zoznamy::PolePanela(fr0, QStringLiteral("txtPodn_8"), true);
     txtPodn[8] = pozn;
     g0->addWidget(pozn, 1, 4, 3, 1);
     chkZruseny = new QCheckBox(QStringLiteral("       Zrušený"), fr0);
@@ -328,10 +321,7 @@ void frmPODN_TAB::PovolVK(bool povolene) {
 }
 
 void frmPODN_TAB::NastavText(int index, const QString& text) {
-    if (auto* box = qobject_cast<QLineEdit*>(txtPodn[index]))
-        box->setText(text);
-    else if (auto* pole = qobject_cast<QPlainTextEdit*>(txtPodn[index]))
-        pole->setPlainText(text);
+    zoznamy::NastavTextPola(txtPodn[index], text);
 }
 
 void frmPODN_TAB::VymazDetailPodn() {

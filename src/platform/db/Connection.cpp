@@ -1,5 +1,6 @@
 #include "Connection.h"
 
+#include <dlfcn.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
@@ -266,6 +267,38 @@ sqlite3* sqliteHandle(const QSqlDatabase& db) {
     return db.driver() ? nativeHandle<sqlite3>(db.driver()->handle(), "sqlite3*") : nullptr;
 }
 
+// The PostgreSQL client library is reached through the Qt driver, which loads it only when a
+// PostgreSQL register is opened: a program on SQLite never pays for loading it and the many
+// libraries it needs. The few functions called here directly are looked up in it then.
+struct LibPq {
+    decltype(&PQftable) ftable = nullptr;
+    decltype(&PQexec) exec = nullptr;
+    decltype(&PQresultStatus) resultStatus = nullptr;
+    decltype(&PQresultErrorField) resultErrorField = nullptr;
+    decltype(&PQerrorMessage) errorMessage = nullptr;
+    decltype(&PQclear) clear = nullptr;
+};
+
+const LibPq* libpq() {
+    static const LibPq* const lib = []() -> const LibPq* {
+        void* handle = ::dlopen("libpq.so.5", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) return nullptr;
+        auto* l = new LibPq;
+        const auto find = [handle](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(handle, name));
+            return fn != nullptr;
+        };
+        if (find(l->ftable, "PQftable") && find(l->exec, "PQexec") &&
+            find(l->resultStatus, "PQresultStatus") &&
+            find(l->resultErrorField, "PQresultErrorField") &&
+            find(l->errorMessage, "PQerrorMessage") && find(l->clear, "PQclear"))
+            return l;
+        delete l;
+        return nullptr;
+    }();
+    return lib;
+}
+
 PGconn* postgresHandle(const QSqlDatabase& db) {
     return db.driver() ? nativeHandle<PGconn>(db.driver()->handle(), "PGconn*", "pg_conn*")
                        : nullptr;
@@ -316,7 +349,8 @@ RawResult readAll(QSqlQuery& q, Provider provider) {
     } else {
         const PGresult* pg =
             nativeHandle<PGresult>(q.result()->handle(), "PGresult*", "pg_result*");
-        for (int i = 0; i < columns; ++i) result.sourceTables.append(pg ? PQftable(pg, i) : 0);
+        const LibPq* pq = pg ? libpq() : nullptr;
+        for (int i = 0; i < columns; ++i) result.sourceTables.append(pq ? pq->ftable(pg, i) : 0);
     }
 
     while (q.next()) {
@@ -413,6 +447,10 @@ std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QStrin
             if (!registerSqliteExtensions(handle, &error)) throw dbError(DB_E_CANTCONNECT, error);
             connection->execute(QStringLiteral("PRAGMA busy_timeout=10000"));
             connection->execute(QStringLiteral("PRAGMA foreign_keys=OFF"));
+            // Lists read whole tables of wide rows: a page cache of 64 MB (the default is 2 MB)
+            // and reads through memory mapping instead of a copy per page.
+            connection->execute(QStringLiteral("PRAGMA cache_size=-65536"));
+            connection->query(QStringLiteral("PRAGMA mmap_size=268435456"));
             // Reading the table list also refuses a file that is no database at all.
             if (!readOnly) connection->useWalIfRegister();
         } else {
@@ -648,17 +686,21 @@ void Connection::executeScript(const QString& script) {
     }
     PGconn* handle = postgresHandle(database);
     if (!handle) throw dbError(DB_E_CANTCONNECT, QStringLiteral("No PostgreSQL handle."));
-    PGresult* result = PQexec(handle, utf8.constData());
-    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    const LibPq* pq = libpq();
+    if (!pq)
+        throw dbError(DB_E_CANTCONNECT,
+                      QStringLiteral("The PostgreSQL client library is missing."));
+    PGresult* result = pq->exec(handle, utf8.constData());
+    const ExecStatusType status = result ? pq->resultStatus(result) : PGRES_FATAL_ERROR;
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY) {
-        PQclear(result);
+        pq->clear(result);
         return;
     }
-    const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    const QString text = QString::fromUtf8(primary ? primary : PQerrorMessage(handle)).trimmed();
+    const char* primary = result ? pq->resultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    const char* state = result ? pq->resultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const QString text = QString::fromUtf8(primary ? primary : pq->errorMessage(handle)).trimmed();
     const QString sqlState = QString::fromLatin1(state ? state : "");
-    PQclear(result);
+    pq->clear(result);
     throw dbError(postgresErrorNumber(sqlState, text), text);
 }
 

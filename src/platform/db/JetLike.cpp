@@ -4,6 +4,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <QVarLengthArray>
+#include <array>
 
 #include "AppError.h"
 #include "DbErrors.h"
@@ -30,8 +31,54 @@ void decode(QStringView text, CodePoints& out) {
     }
 }
 
+// Case folds of the Latin letters (every letter of Slovak text) from a table; the rest from Qt.
+constexpr char32_t kFoldTableSize = 0x250;
+const std::array<char32_t, kFoldTableSize> kFoldTable = [] {
+    std::array<char32_t, kFoldTableSize> t{};
+    for (char32_t c = 0; c < kFoldTableSize; ++c) t[c] = QChar::toCaseFolded(c);
+    return t;
+}();
+
 inline char32_t fold(char32_t c) {
-    return QChar::toCaseFolded(c);
+    return c < kFoldTableSize ? kFoldTable[c] : QChar::toCaseFolded(c);
+}
+
+inline bool continuation(unsigned char b) {
+    return (b & 0xC0) == 0x80;
+}
+
+// UTF-8 to code points and their folds in one pass.
+void decodeUtf8(const unsigned char* s, qsizetype n, CodePoints& out, CodePoints& folded) {
+    out.resize(n);
+    folded.resize(n);
+    qsizetype k = 0;
+    for (qsizetype i = 0; i < n; ++k) {
+        const unsigned char c = s[i];
+        char32_t cp;
+        if (c < 0x80) {
+            cp = c;
+            i += 1;
+        } else if ((c & 0xE0) == 0xC0 && i + 1 < n && continuation(s[i + 1])) {
+            cp = (char32_t(c & 0x1F) << 6) | (s[i + 1] & 0x3F);
+            i += 2;
+        } else if ((c & 0xF0) == 0xE0 && i + 2 < n && continuation(s[i + 1]) &&
+                   continuation(s[i + 2])) {
+            cp = (char32_t(c & 0x0F) << 12) | (char32_t(s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
+            i += 3;
+        } else if ((c & 0xF8) == 0xF0 && i + 3 < n && continuation(s[i + 1]) &&
+                   continuation(s[i + 2]) && continuation(s[i + 3])) {
+            cp = (char32_t(c & 0x07) << 18) | (char32_t(s[i + 1] & 0x3F) << 12) |
+                 (char32_t(s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
+            i += 4;
+        } else {
+            cp = 0xFFFD;
+            i += 1;
+        }
+        out[k] = cp;
+        folded[k] = fold(cp);
+    }
+    out.resize(k);
+    folded.resize(k);
 }
 
 inline bool inRange(char32_t c, char32_t lo, char32_t hi) {
@@ -124,12 +171,12 @@ bool JetPattern::classMatches(const CharClass& cls, char32_t c) const {
     return found != cls.negated;
 }
 
-bool JetPattern::tokenMatches(const Token& token, char32_t c) const {
+bool JetPattern::tokenMatches(const Token& token, char32_t c, char32_t folded) const {
     switch (token.kind) {
         case Kind::One:
             return true;
         case Kind::Char:
-            return token.ch == fold(c);
+            return token.ch == folded;
         case Kind::Class:
             return classMatches(classes_[token.classIndex], c);
         case Kind::Any:
@@ -141,21 +188,42 @@ bool JetPattern::tokenMatches(const Token& token, char32_t c) const {
 bool JetPattern::matches(QStringView text) const {
     CodePoints v;
     decode(text, v);
-    const qsizetype n = v.size();
+    CodePoints f(v.size());
+    for (qsizetype i = 0; i < v.size(); ++i) f[i] = fold(v[i]);
+    return matchDecoded(v.constData(), f.constData(), v.size());
+}
+
+bool JetPattern::matchesUtf8(const char* text, qsizetype bytes) const {
+    CodePoints v, f;
+    decodeUtf8(reinterpret_cast<const unsigned char*>(text), bytes, v, f);
+    return matchDecoded(v.constData(), f.constData(), v.size());
+}
+
+bool JetPattern::matchDecoded(const char32_t* v, const char32_t* f, qsizetype n) const {
     const qsizetype m = static_cast<qsizetype>(tokens_.size());
     qsizetype vi = 0, pi = 0;
     qsizetype starP = -1, starV = 0;
+    // After a "%" followed by a letter, only places holding that letter can continue a match.
+    const auto skipToLiteral = [&] {
+        if (pi < m && tokens_[pi].kind == Kind::Char) {
+            const char32_t wanted = tokens_[pi].ch;
+            while (vi < n && f[vi] != wanted) ++vi;
+            starV = vi;
+        }
+    };
     while (vi < n) {
         if (pi < m && tokens_[pi].kind == Kind::Any) {
             starP = pi++;
             starV = vi;
-        } else if (pi < m && tokenMatches(tokens_[pi], v[vi])) {
+            skipToLiteral();
+        } else if (pi < m && tokenMatches(tokens_[pi], v[vi], f[vi])) {
             ++pi;
             ++vi;
         } else if (starP >= 0) {
             // Let the last "%" swallow one more character and try again from there.
             pi = starP + 1;
             vi = ++starV;
+            skipToLiteral();
         } else {
             return false;
         }
@@ -196,6 +264,10 @@ int compareSlovakView(QStringView a, QStringView b) {
 
 int compareSlovak(const QString& a, const QString& b) {
     return compareSlovakView(a, b);
+}
+
+QCollatorSortKey slovakSortKey(const QString& text) {
+    return slovakCollator().sortKey(text);
 }
 
 }  // namespace platform::db

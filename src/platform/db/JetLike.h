@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCollator>
 #include <QString>
 
 namespace platform::db {
@@ -14,5 +15,7 @@ bool isValidJetPattern(const QString& pattern);
 
 // Slovak comparison used for COLLATE SK: <0, 0, >0.
 int compareSlovak(const QString& a, const QString& b);
+// The key of a text in the same order: comparing two keys answers as compareSlovak does.
+QCollatorSortKey slovakSortKey(const QString& text);
 
 }  // namespace platform::db

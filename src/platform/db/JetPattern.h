@@ -17,6 +17,8 @@ public:
     static std::optional<JetPattern> compile(QStringView pattern, QString* error = nullptr);
 
     bool matches(QStringView value) const;
+    // The same for UTF-8 text as SQLite hands it over (invalid bytes count as U+FFFD).
+    bool matchesUtf8(const char* value, qsizetype bytes) const;
 
 private:
     enum class Kind : unsigned char { Any, One, Char, Class };
@@ -36,7 +38,9 @@ private:
     };
 
     bool classMatches(const CharClass& cls, char32_t c) const;
-    bool tokenMatches(const Token& token, char32_t c) const;
+    // c as written and its case fold, computed once per value character.
+    bool tokenMatches(const Token& token, char32_t c, char32_t folded) const;
+    bool matchDecoded(const char32_t* value, const char32_t* folded, qsizetype n) const;
 
     std::vector<Token> tokens_;
     std::vector<CharClass> classes_;

@@ -1,9 +1,11 @@
 #include "SqliteExtensions.h"
 
 #include <sqlite3.h>
+#include <unicode/ucol.h>
 
 #include <QStringView>
 
+#include "JetLike.h"
 #include "JetPattern.h"
 
 namespace platform::db {
@@ -18,13 +20,48 @@ QStringView textOf(sqlite3_value* value) {
     return QStringView(static_cast<const QChar*>(data), bytes / 2);
 }
 
-int collateSlovak(void*, int len1, const void* s1, int len2, const void* s2) {
-    return compareSlovakView(QStringView(static_cast<const QChar*>(s1), len1 / 2),
-                             QStringView(static_cast<const QChar*>(s2), len2 / 2));
+// COLLATE SK compares the database's UTF-8 directly with one ICU collator per connection, set
+// up as compareSlovak's (Slovak, tertiary strength, no numeric order, punctuation counts), so
+// that the database and the program sort alike without converting or copying either text.
+UCollator* openSlovakCollator() {
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* collator = ucol_open("sk_SK", &status);
+    if (U_FAILURE(status)) return nullptr;
+    ucol_setAttribute(collator, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+    ucol_setAttribute(collator, UCOL_STRENGTH, UCOL_DEFAULT_STRENGTH, &status);
+    ucol_setAttribute(collator, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
+    ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+    if (U_FAILURE(status)) {
+        ucol_close(collator);
+        return nullptr;
+    }
+    return collator;
+}
+
+void closeSlovakCollator(void* collator) {
+    ucol_close(static_cast<UCollator*>(collator));
+}
+
+int collateSlovakUtf8(void* collator, int len1, const void* s1, int len2, const void* s2) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult result =
+        ucol_strcollUTF8(static_cast<UCollator*>(collator), static_cast<const char*>(s1), len1,
+                         static_cast<const char*>(s2), len2, &status);
+    if (U_SUCCESS(status)) return result;
+    // Not expected from ICU; the order stays total all the same.
+    const QString a = QString::fromUtf8(static_cast<const char*>(s1), len1);
+    const QString b = QString::fromUtf8(static_cast<const char*>(s2), len2);
+    return compareSlovak(a, b);
 }
 
 void deletePattern(void* p) {
     delete static_cast<JetPattern*>(p);
+}
+
+// Registered for UTF-8, the database's own encoding: values reach it without conversion.
+bool matchesValue(const JetPattern& pattern, sqlite3_value* value) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return pattern.matchesUtf8(text ? text : "", sqlite3_value_bytes(value));
 }
 
 void jetlikeFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -34,18 +71,20 @@ void jetlikeFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     }
     // The pattern is usually the same for every row of a statement: compile it once.
     if (auto* cached = static_cast<JetPattern*>(sqlite3_get_auxdata(ctx, 1))) {
-        sqlite3_result_int(ctx, cached->matches(textOf(argv[0])) ? 1 : 0);
+        sqlite3_result_int(ctx, matchesValue(*cached, argv[0]) ? 1 : 0);
         return;
     }
     QString error;
-    auto compiled = JetPattern::compile(textOf(argv[1]), &error);
+    const auto* patternText = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+    auto compiled = JetPattern::compile(
+        QString::fromUtf8(patternText ? patternText : "", sqlite3_value_bytes(argv[1])), &error);
     if (!compiled) {
         const QByteArray message = error.toUtf8();
         sqlite3_result_error(ctx, message.constData(), static_cast<int>(message.size()));
         return;
     }
     auto* pattern = new JetPattern(std::move(*compiled));
-    sqlite3_result_int(ctx, pattern->matches(textOf(argv[0])) ? 1 : 0);
+    sqlite3_result_int(ctx, matchesValue(*pattern, argv[0]) ? 1 : 0);
     // SQLite may free it at once; it is not used after this call.
     sqlite3_set_auxdata(ctx, 1, pattern, &deletePattern);
 }
@@ -85,10 +124,18 @@ QString foldCase(QStringView text) {
 
 bool registerSqliteExtensions(sqlite3* handle, QString* error) {
     constexpr int flags = SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    int rc =
-        sqlite3_create_collation_v2(handle, "SK", SQLITE_UTF16, nullptr, &collateSlovak, nullptr);
+    constexpr int flagsUtf8 = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    UCollator* collator = openSlovakCollator();
+    if (!collator) {
+        if (error) *error = QStringLiteral("The Slovak collation is not available.");
+        return false;
+    }
+    // SQLite closes the collator when the connection ends or the collation is replaced, also
+    // when registering fails.
+    int rc = sqlite3_create_collation_v2(handle, "SK", SQLITE_UTF8, collator, &collateSlovakUtf8,
+                                         &closeSlovakCollator);
     if (rc == SQLITE_OK)
-        rc = sqlite3_create_function_v2(handle, "JETLIKE", 2, flags, nullptr, &jetlikeFunction,
+        rc = sqlite3_create_function_v2(handle, "JETLIKE", 2, flagsUtf8, nullptr, &jetlikeFunction,
                                         nullptr, nullptr, nullptr);
     // Replacing the built-ins: theirs fold ASCII only, "Á" would stay "Á".
     if (rc == SQLITE_OK)

@@ -241,8 +241,13 @@ QVariant Table::value(int record, int field) const {
         }
         case FieldType::Date: {
             if (isBlank(p, f.length) || f.length != 8) return QVariant();
-            const QDate date =
-                QDate::fromString(QString::fromLatin1(p, 8), QStringLiteral("yyyyMMdd"));
+            int digits[8];
+            for (int i = 0; i < 8; ++i) {
+                if (p[i] < '0' || p[i] > '9') return QVariant();  // not a date
+                digits[i] = p[i] - '0';
+            }
+            const QDate date(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3],
+                             digits[4] * 10 + digits[5], digits[6] * 10 + digits[7]);
             return date.isValid() ? QVariant(date) : QVariant();
         }
         case FieldType::Logical:

@@ -26,6 +26,7 @@ public:
 
     int currentPage() const { return page_; }  // 0-based
     int pageCount() const { return layout_.pageCount(); }
+    const Layout& layout() const { return layout_; }
     void showPage(int index);
     // Asks for a file name and writes the PDF; false when cancelled or failed (reported).
     bool savePdf();

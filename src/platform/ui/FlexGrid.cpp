@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <numeric>
 
 #include "Twips.h"
@@ -106,10 +107,30 @@ public:
         return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
     }
 
-    void cellChanged(int row, int col) {
-        const QModelIndex i = index(row, col);
-        emit dataChanged(i, i);
+    void cellChanged(int row, int col) { cellsChanged(row, col, row, col); }
+
+    // While the grid is not redrawn, changes are gathered and announced once when it is again:
+    // painting the markers of a long list would otherwise send a signal per cell.
+    void cellsChanged(int row, int col, int lastRow, int lastCol) {
+        if (holding) {
+            dirtyFirst = std::min(dirtyFirst, row);
+            dirtyLast = std::max(dirtyLast, lastRow);
+            return;
+        }
+        emit dataChanged(index(row, col), index(lastRow, lastCol));
     }
+    void holdChanges(bool hold) {
+        holding = hold;
+        if (hold) return;
+        const int last = std::min(dirtyLast, static_cast<int>(rows.size()) - 1);
+        if (dirtyFirst <= last && cols > 0)
+            emit dataChanged(index(dirtyFirst, 0), index(last, cols - 1));
+        dirtyFirst = std::numeric_limits<int>::max();
+        dirtyLast = -1;
+    }
+    bool holding = false;
+    int dirtyFirst = std::numeric_limits<int>::max();
+    int dirtyLast = -1;
 
     void resizeColumns(int n) {
         if (n > cols) {
@@ -183,17 +204,17 @@ public:
                 std::stable_sort(order.begin(), order.end(),
                                  [&less](int a, int b) { return less(b, a); });
         } else {
-            // The list windows compare without regard to case.
-            std::vector<QString> keys(n);
-            for (int i = 0; i < n; ++i) keys[i] = text(i, col).toLower();
+            // The list windows compare without regard to case. One collation key per row: the
+            // comparisons of the sort then only compare bytes.
+            std::vector<QCollatorSortKey> keys;
+            keys.reserve(n);
+            for (int i = 0; i < n; ++i) keys.push_back(db::slovakSortKey(text(i, col).toLower()));
             if (ascending)
-                std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
-                    return db::compareSlovak(keys[a], keys[b]) < 0;
-                });
+                std::stable_sort(order.begin(), order.end(),
+                                 [&keys](int a, int b) { return keys[a].compare(keys[b]) < 0; });
             else
-                std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
-                    return db::compareSlovak(keys[b], keys[a]) < 0;
-                });
+                std::stable_sort(order.begin(), order.end(),
+                                 [&keys](int a, int b) { return keys[b].compare(keys[a]) < 0; });
         }
 
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -528,7 +549,12 @@ void FlexGrid::setRowGrey(int row, bool grey, int fromCol, int toCol) {
     const int r = row - fixedRows_;
     for (int col = fromCol; col <= toCol; ++col)
         model_->attrForWrite(r, col).fore = grey ? greyText() : QColor();
-    emit model_->dataChanged(model_->index(r, fromCol), model_->index(r, toCol));
+    model_->cellsChanged(r, fromCol, r, toCol);
+}
+
+void FlexGrid::setRedraw(bool on) {
+    setUpdatesEnabled(on);
+    model_->holdChanges(!on);
 }
 
 bool FlexGrid::isCellGrey(int row, int col) const {

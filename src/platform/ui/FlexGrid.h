@@ -56,8 +56,9 @@ public:
     // Empties every cell, the header row included, with its pictures, colours and row data.
     // The numbers of rows and columns and the column widths stay.
     void clear();
-    // Off: the grid is not repainted until it is switched on again.
-    void setRedraw(bool on) { setUpdatesEnabled(on); }
+    // Off: the grid is not repainted until it is switched on again; the changes made meanwhile
+    // are announced to the view at once when it is.
+    void setRedraw(bool on);
     bool redraw() const { return updatesEnabled(); }
 
     // The current data row (0 when none) and column. setRow selects the whole row; a row

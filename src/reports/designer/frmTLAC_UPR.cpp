@@ -27,10 +27,13 @@
 #include "core/mainwindow/MenuOkna.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
+#include "platform/report/Layout.h"
+#include "platform/report/ReportPreview.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridCellEditor.h"
 #include "platform/ui/MessageService.h"
+#include "reports/designer/Nahlad.h"
 #include "reports/designer/Rozmiestnenie.h"
 
 using platform::ui::FlexGrid;
@@ -456,8 +459,7 @@ frmTLAC_UPR::frmTLAC_UPR(int modPrace, qint32 idZostavy, QWidget* parent)
     connect(cmdNaspat, &QPushButton::clicked, this, [this] { cmdNaspat_Click(); });
     connect(cmdZrusit, &QPushButton::clicked, this, [this] { cmdZrusit_Click(); });
     connect(cmdUlozit, &QPushButton::clicked, this, [this] { cmdUlozit_Click(); });
-    // The preview is not part of this version yet.
-    connect(cmdNahlad, &QPushButton::clicked, this, [] { OznamNedostupne(); });
+    connect(cmdNahlad, &QPushButton::clicked, this, [this] { cmdNahlad_Click(); });
 }
 
 frmTLAC_UPR* frmTLAC_UPR::Otvor(QWidget* owner, int modPrace, qint32 idZostavy) {
@@ -961,5 +963,19 @@ void frmTLAC_UPR::OtvorZostavu() {
                                   "načítané: ") +
                        nacitany.vynechane.join(QStringLiteral(", ")) + QLatin1Char('.'),
                    MsgIcon::Exclamation);
+    });
+}
+
+void frmTLAC_UPR::cmdNahlad_Click() {
+    txtPom->commit();
+    if (!UlozRozmiestnenie()) return;
+    if (RsTZ.pocet() > 0 && !KontrolaSirkyPoloziek()) return;
+    sChybou(QStringLiteral("21-5"), [this] {
+        const platform::report::Layout layout(
+            navrh::NavrhNahladu(RsTZ.polozky(), optPortret->isChecked(), txtZahlavie->text(),
+                                txtPodzahlavie->text()),
+            std::make_shared<platform::report::TableSource>(),
+            std::make_shared<platform::report::FontMeasurer>(), QDate::currentDate());
+        platform::report::showPreview(layout, this);
     });
 }

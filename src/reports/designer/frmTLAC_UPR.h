@@ -119,6 +119,7 @@ private:
     void cmdNaspat_Click();
     void cmdZrusit_Click();
     void cmdUlozit_Click();
+    void cmdNahlad_Click();
     void ZobrazKrok();
     void VarovanieMaxima();
     void ZobrazUsporiadanie(int aktualny);

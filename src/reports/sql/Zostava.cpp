@@ -288,6 +288,16 @@ platform::db::Rowset OtvorDotazZostavy(platform::db::Connection& spojenie,
             chyba(platform::db::DB_E_CANCELED,
                   QStringLiteral("Dotaz tlačovej zostavy trval dlhšie ako %1 s a bol ukončený.")
                       .arg(limitMs / 1000.0));
+        // A login that is no member of the report role (or a register without the role).
+        if (spojenie.provider() == platform::db::Provider::PostgreSQL &&
+            e.description().contains(RolaZostav) &&
+            (e.description().contains(QLatin1String("permission denied")) ||
+             e.description().contains(QLatin1String("does not exist"))))
+            chyba(e.number(),
+                  QStringLiteral("Tlačové zostavy sa na tomto serveri spúšťajú pod rolou %1, "
+                                 "ktorú prihlasovacie meno nemá. Správca databázy ju pridelí "
+                                 "príkazom GRANT %1 TO <meno>;")
+                      .arg(RolaZostav));
         throw;
     }
 }

@@ -9,8 +9,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include "core/mainwindow/MenuOkna.h"
 #include "import/ImportZO.h"
+#include "import/Registracia.h"
+#include "import/frmIMPORT_ORIG.h"
 #include "import/frmIMPORTfast.h"
 #include "platform/db/AppError.h"
 #include "platform/dbf/DbfWriter.h"
@@ -299,6 +303,31 @@ TEST_P(ImportZOTest, TheWindowRunsAnImportAndReportsAFailure) {
 }
 
 OZAR_ON_BOTH_ENGINES(ImportZOTest);
+
+// The main window's two menu items open the import windows modal.
+TEST(ImportOkna, TheMenuOpensBothImportWindows) {
+    testing_support::AppEnv env;
+    RegistrujOknaImportu();
+    QStringList otvorene;
+    const auto zatvor = [&] {
+        QTimer::singleShot(0, [&] {
+            for (const char* meno : {"frmIMPORTfast", "frmIMPORT_ORIG"}) {
+                if (auto* okno = qobject_cast<platform::ui::Form*>(
+                        platform::ui::FormRegistry::find(QString::fromLatin1(meno)))) {
+                    otvorene << QString::fromLatin1(meno) + (okno->isModal() ? " modal" : "");
+                    okno->unload();
+                }
+            }
+        });
+    };
+    zatvor();
+    OtvorImportZoZivnostenskehoUradu(nullptr);
+    zatvor();
+    OtvorImportPovodnejDatabazy(nullptr);
+    EXPECT_EQ(otvorene, QStringList({"frmIMPORTfast modal", "frmIMPORT_ORIG modal"}));
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 TEST(ImportZONazov, TheChosenFileIsTheFileRead) {
     using importzo::Nazov;

@@ -377,6 +377,22 @@ TEST_P(frmPODN_TABTest, DeleteRefusedWhenLockedOrEstablishmentAppears) {
     EXPECT_EQ(Zamky(), 0);
 }
 
+// A delete that succeeded reloads the list also when the lock cannot be released; the failed
+// release is reported.
+TEST_P(frmPODN_TABTest, DeletedEntityLeavesTheListWhenReleaseFails) {
+    frmPODN_TAB& okno = Otvor();
+    Klik(Riadok(QStringLiteral("Bez prevádzok")));
+    MessagesWithStep sprava;
+    sprava.step = [&] { db_->conn().execute(QStringLiteral("DROP TABLE SEMAFR")); };
+    sprava.answer(MsgResult::Yes);
+    okno.cmdOdstranit->click();
+    ASSERT_EQ(sprava.boxes.size(), 2);
+    EXPECT_EQ(sprava.boxes[1].text,
+              QStringLiteral("Chyba pri odomknutí záznamu!\nKontaktujte správcu aplikácie"));
+    EXPECT_EQ(Mena().size(), 12);
+    EXPECT_EQ(Riadok(QStringLiteral("Bez prevádzok")), 0);
+}
+
 // A delete that the database refuses is reported and leaves no lock behind.
 TEST_P(frmPODN_TABTest, FailingDeleteLeavesNoLock) {
     if (GetParam() == Provider::SQLite) {

@@ -36,6 +36,17 @@ inline const JetLikeCase kJetLikeCases[] = {
     {u"a\nb", u"a_b", true},
     {u"a\nb", u"a%", true},
     {u"a\U0001F600b", u"a_b", true},
+    // After a "%", the search for the next letter must not skip a place where it starts.
+    {u"aab", u"%ab", true},
+    {u"abab", u"%ab", true},
+    {u"abac", u"%ab", false},
+    {u"xyz", u"%a", false},
+    {u"baca", u"%a_", false},
+    {u"bacab", u"%a_", true},
+    {u"čČa", u"%č%a", true},
+    {u"aXbAb", u"%a%b", true},
+    {u"Oprava VOZIDIEL, oprava", u"%oprava%vozidiel%", true},
+    {u"opravy vozidla", u"%oprava%vozidiel%", false},
     // Classes, negated classes, ranges
     {u"b", u"[a-c]", true},
     {u"B", u"[a-c]", true},

@@ -349,6 +349,22 @@ TEST_P(ConnectionTest, CollateSkSortsInSlovakOrder) {
               (QStringList{"Žaba", "Zima"}));
 }
 
+// The database's order and the program's (the grid's sort) must agree, punctuation, digits,
+// case and accents included.
+TEST_P(ConnectionTest, CollateSkAgreesWithTheProgramsSlovakOrder) {
+    const QStringList words = {"a b",  "ab",          "A",    "a",      "10",    "9",
+                               "Ch",   "CH",          "ch",   "č",      "Č",     "c",
+                               "ô",    "o",           "ó",    "Ďaleko", "dáma",  "x-ray",
+                               "xray", "Šaľa s.r.o.", "Sala", "Zeleň",  "zeleň", ""};
+    for (const QString& w : words) addEntity(w);
+    const QStringList sorted =
+        firms(QStringLiteral("SELECT FIRMA FROM PODN ORDER BY FIRMA COLLATE SK, IDPODN"));
+    ASSERT_EQ(sorted.size(), words.size());
+    for (qsizetype i = 0; i + 1 < sorted.size(); ++i)
+        EXPECT_LE(compareSlovak(sorted[i], sorted[i + 1]), 0)
+            << qPrintable(sorted[i]) << " / " << qPrintable(sorted[i + 1]);
+}
+
 TEST_P(ConnectionTest, UpperAndLowerKnowAccentedLetters) {
     const Rowset rs = conn().query(QStringLiteral("SELECT LOWER(?), UPPER(?), LOWER(NULL)"),
                                    {QStringLiteral("JÁN ŠAĽA Ô"), QStringLiteral("ján šaľa ô")});

@@ -176,6 +176,35 @@ TEST(FlexGrid, MarkersColoursRowDataAndSelectionMoveWithTheirRows) {
     EXPECT_EQ(grey.data(Qt::ForegroundRole).value<QColor>(), FlexGrid::greyText());
 }
 
+// A long list's markers are painted with redrawing off: the view hears of them once, not once
+// per cell; with redrawing on, every change is announced at once.
+TEST(FlexGrid, ChangesWhileNotRedrawnAreAnnouncedOnceAfterwards) {
+    FlexGrid g;
+    g.setData({"a", "b", "c"},
+              {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"0", "0", "0"}});
+    QSignalSpy spy(g.model(), &QAbstractItemModel::dataChanged);
+    g.setRedraw(false);
+    g.setCellPicture(2, 0, RowMarker::Pencil);
+    g.setRowGrey(3, true, 1);
+    g.setTextMatrix(2, 2, QStringLiteral("x"));
+    g.setCellForeColor(2, 1, Qt::red);
+    EXPECT_EQ(spy.count(), 0);
+    g.setRedraw(true);
+    ASSERT_EQ(spy.count(), 1);
+    const QModelIndex from = spy[0][0].toModelIndex(), to = spy[0][1].toModelIndex();
+    EXPECT_EQ(std::pair(from.row(), from.column()), std::pair(1, 0));
+    EXPECT_EQ(std::pair(to.row(), to.column()), std::pair(2, 2));
+    EXPECT_EQ(g.cellPicture(2, 0), RowMarker::Pencil);
+    EXPECT_TRUE(g.isCellGrey(3, 2));
+    EXPECT_EQ(g.textMatrix(2, 2), QStringLiteral("x"));
+
+    g.setCellPicture(4, 0, RowMarker::Cross);
+    EXPECT_EQ(spy.count(), 2);
+    g.setRedraw(false);
+    g.setRedraw(true);  // nothing changed meanwhile: nothing to announce
+    EXPECT_EQ(spy.count(), 2);
+}
+
 TEST(FlexGrid, ClearEmptiesCellsButKeepsTheShape) {
     FlexGrid grid;
     fillList(grid, {{"1", "A"}, {"2", "B"}});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "core/catalogue/Katalog.h"
 #include "platform/ui/FlexGrid.h"
@@ -161,6 +163,17 @@ TEST_P(Navrhar, DesignsItemsOrderAndCriteria) {
     EXPECT_EQ(w.Spojenie(), 0);
     w.optFrom[4]->click();
     EXPECT_EQ(w.Spojenie(), 4);
+
+    // The preview opens modal; close it as soon as it shows.
+    bool nahlad = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            nahlad = m->windowTitle() == "DataReport1";
+            m->close();
+        }
+    });
+    w.cmdNahlad->click();
+    EXPECT_TRUE(nahlad);
 
     env_.messages.answer(MsgResult::No);
     w.cmdZrusit->click();

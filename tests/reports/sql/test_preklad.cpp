@@ -272,6 +272,37 @@ TEST_P(ZostavaSql, ReportsReadTheRegisterAndNothingElse) {
     nekonecny += QStringLiteral(" where ") + sucet + QStringLiteral(" < 0");
     EXPECT_EQ(odmietnutie(nekonecny, {}, 300), platform::db::DB_E_CANCELED);
 
+    // On the server, a clerk's login that is no member of the report role is told how to get
+    // it; once a member, it reads the register through the role.
+    if (GetParam() == platform::db::Provider::PostgreSQL) {
+        const QString schema =
+            ConnGlob->query(QStringLiteral("SELECT current_schema()")).text(0, "current_schema");
+        const QString clerk = QStringLiteral("ozar_clerk_") + schema;
+        ConnGlob->execute(QStringLiteral("CREATE ROLE %1 LOGIN").arg(clerk));
+        ConnGlob->execute(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(schema, clerk));
+        QString path = db_->path();
+        path.replace(QStringLiteral("user=ozar "), QStringLiteral("user=%1 ").arg(clerk));
+        {
+            auto clerkConn =
+                platform::db::Connection::open(platform::db::Provider::PostgreSQL, path);
+            const DotazZostavy dotaz{QStringLiteral("Select PODN.IDPODN from PODN"), {}};
+            try {
+                OtvorDotazZostavy(*clerkConn, dotaz);
+                ADD_FAILURE() << "ran without the report role";
+            } catch (const platform::AppError& e) {
+                EXPECT_TRUE(e.description().contains("GRANT ozar_zostavy TO"))
+                    << e.description().toStdString();
+            }
+            ConnGlob->execute(QStringLiteral("GRANT ozar_zostavy TO %1").arg(clerk));
+            EXPECT_EQ(OtvorDotazZostavy(*clerkConn, dotaz).recordCount(), 2);
+            EXPECT_THROW(
+                OtvorDotazZostavy(*clerkConn, {QStringLiteral("Select HESLA.Meno from HESLA"), {}}),
+                platform::AppError);
+        }
+        ConnGlob->execute(QStringLiteral("DROP OWNED BY %1").arg(clerk));
+        ConnGlob->execute(QStringLiteral("DROP ROLE %1").arg(clerk));
+    }
+
     // The connection works on as before.
     EXPECT_EQ(idcka(QStringLiteral("Select PODN.IDPODN from PODN")), QSet<int>({1, 2}));
     EXPECT_FALSE(ConnGlob->inTransaction());
