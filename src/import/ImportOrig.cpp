@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include "import/Dlzka.h"
 #include "import/Konverzie.h"
 #include "platform/db/AppError.h"
 #include "platform/db/DbErrors.h"
@@ -72,20 +73,11 @@ public:
           prikaz_(priprav(conn, idStlpec)),
           id_(!idStlpec.isEmpty()) {}
 
+    // riadok: the record number in the legacy file.
     qint64 vloz(int riadok, const QVariantList& hodnoty) {
-        for (size_t i = 0; i < stlpce_.size(); ++i) {
-            const QVariant& v = hodnoty[qsizetype(i)];
-            if (stlpce_[i].sirka > 0 && v.typeId() == QMetaType::QString &&
-                v.toString().size() > stlpce_[i].sirka)
-                throw AppError(platform::db::DB_E_DATAOVERFLOW,
-                               QStringLiteral("Hodnota stĺpca %1 tabuľky %2 z %3. záznamu súboru "
-                                              "%4 je dlhšia ako %5 znakov.")
-                                   .arg(QString::fromLatin1(stlpce_[i].meno), tabulka_)
-                                   .arg(riadok + 1)
-                                   .arg(subor_)
-                                   .arg(stlpce_[i].sirka),
-                               kZdroj);
-        }
+        for (size_t i = 0; i < stlpce_.size(); ++i)
+            SkontrolujDlzku(hodnoty[qsizetype(i)], stlpce_[i].sirka, tabulka_,
+                            QString::fromLatin1(stlpce_[i].meno), riadok, subor_);
         try {
             if (id_) return prikaz_.insert(hodnoty);
             prikaz_.execute(hodnoty);
@@ -94,7 +86,7 @@ public:
             throw AppError(e.number(),
                            QStringLiteral("Tabuľka %1, %2. záznam súboru %3: %4")
                                .arg(tabulka_)
-                               .arg(riadok + 1)
+                               .arg(riadok)
                                .arg(subor_, e.description()),
                            e.source());
         }
@@ -271,7 +263,7 @@ void Importuj(Connection& conn, const QString& adresar, const QStringList& odstr
             QVariantList h{ico};
             for (size_t i = 1; i < sPodn.size(); ++i) h << text(podn.value(r, sPodn[i]));
             h << true << QStringLiteral("1");
-            const qint64 id = vkladac.vloz(r, h);
+            const qint64 id = vkladac.vloz(podn.recordNumber(r), h);
             if (!ico.isNull() && !subjekty.contains(kluc(ico))) subjekty.insert(kluc(ico), id);
             priebeh.Zaznam(r + 1);
         }
@@ -316,7 +308,7 @@ void Importuj(Connection& conn, const QString& adresar, const QStringList& odstr
                 h << !(kodText.startsWith(QLatin1Char('A')) ||
                        kodText.startsWith(QLatin1Char('a')));
                 h << QStringLiteral("1");
-                const qint64 id = vkladac.vloz(r, h);
+                const qint64 id = vkladac.vloz(prev.recordNumber(r), h);
                 if (!kod.isNull() && !prevadzky.contains(kluc(kod)))
                     prevadzky.insert(kluc(kod), id);
             }
@@ -359,7 +351,7 @@ void Importuj(Connection& conn, const QString& adresar, const QStringList& odstr
                 h << poplatok(rozh.value(r, sRozh[10])) << poplatok(rozh.value(r, sRozh[11]));
                 h << DatumNull(rozh.value(r, sRozh[12])) << DatumNull(rozh.value(r, sRozh[13]));
                 h << text(rozh.value(r, sRozh[14]));
-                vkladac.vloz(r, h);
+                vkladac.vloz(rozh.recordNumber(r), h);
             }
             priebeh.Zaznam(r + 1);
         }
@@ -372,8 +364,9 @@ void Importuj(Connection& conn, const QString& adresar, const QStringList& odstr
         Vkladac vkladac(conn, QStringLiteral("CISELNIK"), QStringLiteral("CISELNIK.DBF"),
                         {{"KOD", 2}, {"TEXT", 40}, {"SABLONA", 0}}, QString());
         for (int r = 0; r < ciselnik.recordCount(); ++r) {
-            vkladac.vloz(r, {text(ciselnik.value(r, sCis[0])), text(ciselnik.value(r, sCis[1])),
-                             QStringLiteral("")});
+            vkladac.vloz(ciselnik.recordNumber(r),
+                         {text(ciselnik.value(r, sCis[0])), text(ciselnik.value(r, sCis[1])),
+                          QStringLiteral("")});
             priebeh.Zaznam(r + 1);
         }
         priebeh.KoniecKroku();

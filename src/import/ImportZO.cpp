@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include "import/Dlzka.h"
 #include "import/Konverzie.h"
 #include "platform/dbf/DbfTable.h"
 
@@ -39,7 +40,7 @@ struct Riadok {
     QVariant ico, firma, fobec, fulica, psc, telefon, obec, ulica, kod;
 };
 
-Riadok citaj(const Table& t, const Stlpce& s, int r) {
+Riadok citaj(const Table& t, const Stlpce& s, int r, const QString& subor) {
     Riadok x;
     x.ico = surovy(t.value(r, s.ico));
     x.firma = text(t.value(r, s.firma));
@@ -51,6 +52,19 @@ Riadok citaj(const Table& t, const Stlpce& s, int r) {
     x.obec = text(t.value(r, s.obec));
     x.ulica = UlicaPrevadzky(text(t.value(r, s.ulica)));
     x.kod = surovy(t.value(r, s.kod));
+    const auto over = [&](const QVariant& v, int sirka, const char* tabulka, const char* stlpec) {
+        SkontrolujDlzku(v, sirka, QString::fromLatin1(tabulka), QString::fromLatin1(stlpec),
+                        t.recordNumber(r), subor);
+    };
+    over(x.ico, 8, "PODN", "ICO");
+    over(x.firma, 144, "PODN", "FIRMA");
+    over(x.fobec, 30, "PODN", "FOBEC");
+    over(x.fulica, 25, "PODN", "FULICA");
+    over(x.psc, 5, "PODN", "PSC");
+    over(x.telefon, 45, "PODN", "TELEFON");
+    over(x.kod, 7, "PREV", "KOD_PREV");
+    over(x.obec, 30, "PREV", "OBEC");
+    over(x.ulica, 25, "PREV", "ULICA");
     return x;
 }
 
@@ -179,6 +193,7 @@ Vysledok Importuj(Connection& conn, const QString& subor, Sposob sposob, const Q
         "UPDATE PREV SET IDPODN = ?, KOD_PREV = ?, OBEC = ?, ULICA = ?, PREDMET = ?, STAV = '1' "
         "WHERE IDPREV = ?"));
 
+    const QString nazovSuboru = QFileInfo(subor).fileName();
     const QString bezKodu = QStringLiteral("A000000");
     const QString spojka = QLatin1Char(' ') + oddelovac + QLatin1Char(' ');
     int pocitadlo = 0;
@@ -188,7 +203,7 @@ Vysledok Importuj(Connection& conn, const QString& subor, Sposob sposob, const Q
         const int prvy = poradie[i];
         const QByteArray ico = t.raw(prvy, s.ico);
         const QByteArray kod = t.raw(prvy, s.kod);
-        const Riadok r = citaj(t, s, prvy);
+        const Riadok r = citaj(t, s, prvy, nazovSuboru);
         const bool novySubjekt = i == 0 || t.raw(poradie[i - 1], s.ico) != ico;
 
         if (sposob == Sposob::Nahradit) {

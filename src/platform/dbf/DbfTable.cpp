@@ -175,6 +175,8 @@ Table Table::open(const QString& path) {
     if (needed > size)
         throw fileError(path, QStringLiteral("súbor je neúplný (obsahuje menej záznamov, než "
                                              "uvádza hlavička)."));
+    t.headerLength_ = headerLength;
+    t.recordLength_ = recordLength;
     t.records_.reserve(count);
     for (quint32 r = 0; r < count; ++r) {
         const qsizetype start = qsizetype(headerLength) + qsizetype(r) * recordLength;
@@ -211,6 +213,10 @@ int Table::requireField(const QString& name) const {
     const int index = fieldIndex(name);
     if (index < 0) throw fileError(path_, QStringLiteral("chýba stĺpec %1.").arg(name.toUpper()));
     return index;
+}
+
+int Table::recordNumber(int record) const {
+    return static_cast<int>((records_[record] - headerLength_) / recordLength_) + 1;
 }
 
 const char* Table::recordData(int record, int field) const {

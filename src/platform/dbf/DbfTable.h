@@ -68,6 +68,9 @@ public:
     int requireField(const QString& name) const;
 
     int recordCount() const { return static_cast<int>(records_.size()); }
+    // The record's number in the file, counted from 1 with the deleted rows (as other programs
+    // that show the table number it).
+    int recordNumber(int record) const;
     QVariant value(int record, int field) const;
     QVariant value(int record, const QString& name) const {
         return value(record, requireField(name));
@@ -89,6 +92,8 @@ private:
     QByteArray data_;
     QByteArray memoData_;
     quint32 memoBlockSize_ = 0;
+    int headerLength_ = 0;
+    int recordLength_ = 1;
     std::vector<Field> fields_;
     std::vector<qsizetype> records_;  // offset of each live record's first field byte
 };

@@ -12,7 +12,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -35,6 +34,7 @@
 #include "platform/ui/MessageService.h"
 #include "reports/designer/Nahlad.h"
 #include "reports/designer/Rozmiestnenie.h"
+#include "reports/list/frmTLAC.h"
 
 using platform::ui::FlexGrid;
 using platform::ui::FlexGridCellEditor;
@@ -902,8 +902,9 @@ void frmTLAC_UPR::cmdUlozit_Click() {
     });
     if (!ok) return;
     emit ulozene(id);
-    if (QWidget* zoznam = platform::ui::FormRegistry::find(QStringLiteral("frmTLAC")))
-        QMetaObject::invokeMethod(zoznam, "AktualizaciaCbo");
+    if (auto* zoznam =
+            dynamic_cast<frmTLAC*>(platform::ui::FormRegistry::find(QStringLiteral("frmTLAC"))))
+        zoznam->AktualizaciaCbo();
     unload();
 }
 

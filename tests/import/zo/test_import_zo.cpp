@@ -222,7 +222,15 @@ TEST_P(ImportZOTest, AFileThatBreaksOrIsEmptyChangesNothing) {
     zapisSubor(zlySubor, zly);
     for (Sposob s : {Sposob::Nahradit, Sposob::Aktualizovat, Sposob::Doplnit}) {
         SCOPED_TRACE(static_cast<int>(s));
-        EXPECT_THROW(importuj(s, zlySubor), platform::AppError);
+        try {
+            importuj(s, zlySubor);
+            ADD_FAILURE() << "the import went through";
+        } catch (const platform::AppError& e) {
+            // The column and the file's row are named.
+            EXPECT_TRUE(e.description().contains("FIRMA") &&
+                        e.description().contains(QString::fromUtf8("9. záznamu")))
+                << e.description().toStdString();
+        }
         EXPECT_EQ(register_(), pred);
     }
 
@@ -293,7 +301,24 @@ TEST_P(ImportZOTest, TheWindowRunsAnImportAndReportsAFailure) {
     okno->Option1->setChecked(true);
     env.messages.answer(platform::ui::MsgResult::Yes);
     env.messages.answerFile(subor_);
+    // While the import runs the window repaints, and a request to close it is refused.
+    struct PokusZatvorit : QObject {
+        frmIMPORTfast* okno;
+        int pokusy = 0;
+        bool zostalo = true;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && okno->running() && pokusy++ == 0) {
+                okno->close();
+                zostalo = !okno->isUnloaded() && okno->isVisible();
+            }
+            return false;
+        }
+    } pokus;
+    pokus.okno = okno;
+    okno->lblInfo->installEventFilter(&pokus);
     okno->cmdImport->click();
+    EXPECT_GT(pokus.pokusy, 0);
+    EXPECT_TRUE(pokus.zostalo);
     EXPECT_EQ(env.messages.lastText(), "Ukončený import údajov");
     EXPECT_TRUE(okno->isUnloaded());
     EXPECT_EQ(okno->txtPZ->text(), "7");

@@ -25,12 +25,14 @@
 namespace {
 
 // Runs act on the modal window of type T as soon as the event loop shows it (each modal window
-// runs its own loop, so the next one is caught from inside the one before).
+// runs its own loop, so the next one is caught from inside the one before). The retries stop
+// when the caller's token is dropped, so none outlives the test that asked for it.
 template <typename T>
-void WhenModal(std::function<void(T*)> act, int tries = 1000) {
-    QTimer::singleShot(0, [act, tries] {
+void WhenModal(std::function<void(T*)> act, std::weak_ptr<int> token, int tries = 1000) {
+    QTimer::singleShot(0, [act, token, tries] {
+        if (token.expired()) return;
         if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) return act(w);
-        if (tries > 0) WhenModal<T>(act, tries - 1);
+        if (tries > 0) WhenModal<T>(act, token, tries - 1);
     });
 }
 
@@ -84,19 +86,25 @@ TEST_P(RegisterPrint, TlacPrintsEveryRowOfTheFilterAndLeavesTheListAsItWas) {
     ASSERT_EQ(okno_->mshfgPODN->row(), 5);
     ASSERT_EQ(pred.size(), 100);
 
+    auto token = std::make_shared<int>(0);
     int pages = 0;
     QString caption;
-    WhenModal<frmTLAC_VYH>([&](frmTLAC_VYH* dialog) {
-        EXPECT_EQ(dialog->Zdroj(), ZdrojTlace::Evidencia);
-        dialog->cboTried->setCurrentIndex(3);  // "Právna forma" prints too
-        WhenModal<platform::report::ReportPreview>([&](platform::report::ReportPreview* preview) {
-            caption = preview->windowTitle();
-            pages = preview->pageCount();
-            preview->close();
-        });
-        dialog->cmdTlac->click();
-    });
+    WhenModal<frmTLAC_VYH>(
+        [&](frmTLAC_VYH* dialog) {
+            EXPECT_EQ(dialog->Zdroj(), ZdrojTlace::Evidencia);
+            dialog->cboTried->setCurrentIndex(3);  // "Právna forma" prints too
+            WhenModal<platform::report::ReportPreview>(
+                [&](platform::report::ReportPreview* preview) {
+                    caption = preview->windowTitle();
+                    pages = preview->pageCount();
+                    preview->close();
+                },
+                token);
+            dialog->cmdTlac->click();
+        },
+        token);
     okno_->cmdTlacVyh->click();
+    token = std::make_shared<int>(0);  // the first print's retries end here
     EXPECT_EQ(caption, "Tlačová zostava");
     EXPECT_EQ(pages, 3);  // 123 entities: 53 + 55 + 15 rows, beyond the list's 100
     EXPECT_TRUE(env_.messages.boxes.isEmpty()) << env_.messages.lastText().toStdString();
@@ -106,17 +114,20 @@ TEST_P(RegisterPrint, TlacPrintsEveryRowOfTheFilterAndLeavesTheListAsItWas) {
 
     // Closed by "Ukončiť": nothing is printed.
     bool preview = false;
-    WhenModal<frmTLAC_VYH>([&](frmTLAC_VYH* dialog) {
-        WhenModal<platform::report::ReportPreview>(
-            [&](platform::report::ReportPreview* p) {
-                preview = true;
-                p->close();
-            },
-            20);
-        dialog->cmdZrusit->click();
-    });
+    WhenModal<frmTLAC_VYH>(
+        [&](frmTLAC_VYH* dialog) {
+            WhenModal<platform::report::ReportPreview>(
+                [&](platform::report::ReportPreview* p) {
+                    preview = true;
+                    p->close();
+                },
+                token, 20);
+            dialog->cmdZrusit->click();
+        },
+        token);
     okno_->cmdTlacVyh->click();
     for (int i = 0; i < 30; ++i) QApplication::processEvents();
+    token.reset();
     EXPECT_FALSE(preview);
 }
 
@@ -127,19 +138,25 @@ TEST_P(RegisterPrint, OverviewPrintsTheChosenReportOfEveryEstablishment) {
     prehlad->show();
     const int riadky = prehlad->mshfgPODN->rows();
 
+    auto token = std::make_shared<int>(0);
     int pages = 0;
-    WhenModal<frmTLAC_VYH>([&](frmTLAC_VYH* dialog) {
-        EXPECT_EQ(dialog->Zdroj(), ZdrojTlace::Prehlad);
-        EXPECT_TRUE(dialog->frPrehlad->isVisible());
-        dialog->optDetail->setChecked(true);
-        dialog->cboTried->setCurrentIndex(5);
-        WhenModal<platform::report::ReportPreview>([&](platform::report::ReportPreview* preview) {
-            pages = preview->pageCount();
-            preview->close();
-        });
-        dialog->cmdTlac->click();
-    });
+    WhenModal<frmTLAC_VYH>(
+        [&](frmTLAC_VYH* dialog) {
+            EXPECT_EQ(dialog->Zdroj(), ZdrojTlace::Prehlad);
+            EXPECT_TRUE(dialog->frPrehlad->isVisible());
+            dialog->optDetail->setChecked(true);
+            dialog->cboTried->setCurrentIndex(5);
+            WhenModal<platform::report::ReportPreview>(
+                [&](platform::report::ReportPreview* preview) {
+                    pages = preview->pageCount();
+                    preview->close();
+                },
+                token);
+            dialog->cmdTlac->click();
+        },
+        token);
     prehlad->cmdTlacVyh->click();
+    token.reset();
     EXPECT_GE(pages, 1);
     EXPECT_TRUE(env_.messages.boxes.isEmpty()) << env_.messages.lastText().toStdString();
     EXPECT_EQ(prehlad->mshfgPODN->rows(), riadky);

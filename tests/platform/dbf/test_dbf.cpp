@@ -63,7 +63,8 @@ TEST_F(DbfTest, ReadsEveryTypeInEachFormatAndBlockSize) {
         SCOPED_TRACE(blockSize);
         vzorka(format, blockSize).write(file("t.dbf"));
         const Table t = Table::open(file("t.dbf"));
-        ASSERT_EQ(t.recordCount(), 3);  // the deleted row is neither read nor counted
+        ASSERT_EQ(t.recordCount(), 3);    // the deleted row is neither read nor counted
+        EXPECT_EQ(t.recordNumber(2), 4);  // the file's own numbering counts it
         EXPECT_EQ(t.value(0, "nazov").toByteArray(), QByteArray("prv\x9F      "));
         EXPECT_EQ(t.value(1, "NAZOV").toByteArray(), QByteArray("druhy     "));
         EXPECT_EQ(dec(t.value(0, "CAS")), "8.29");

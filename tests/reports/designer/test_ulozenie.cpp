@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "core/catalogue/Katalog.h"
+#include "core/services/Globals.h"
 #include "platform/db/AppError.h"
 #include "platform/db/DbErrors.h"
 #include "platform/ui/FlexGrid.h"
 #include "reports/designer/Ulozenie.h"
 #include "reports/designer/frmTLAC_UPR.h"
+#include "reports/list/frmTLAC.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
 
@@ -169,6 +173,36 @@ TEST_P(Ulozenie, DesignerReopensAndSavesItsOwnRow) {
     EXPECT_TRUE(
         rs.text(0, "Rozmiestnenie").contains("PODN.ICO^ST0001^IČO^PS^1^2^0^3062^2778^N^IČO"))
         << rs.text(0, "Rozmiestnenie").toStdString();
+}
+
+TEST_P(Ulozenie, ANewReportShowsInTheReportList) {
+    PouzPrava = QStringLiteral("Z");
+    auto* zoznam = new frmTLAC();
+    ASSERT_TRUE(zoznam->load());
+    zoznam->show();
+    EXPECT_EQ(zoznam->cboNazovZostavy->count(), 0);
+    auto* w = frmTLAC_UPR::Otvor(zoznam, frmTLAC_UPR::NovaZostava, 0);
+    w->txtNazovTZ->setText("Nová");
+    w->cmdDalej->click();
+    platform::ui::FlexGrid* g = w->flxData[0];
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->visualRect(g->model()->index(1, 2)).center());
+    w->cmdVpravoVyb->click();
+    for (int i = 0; i < 4; ++i) w->cmdDalej->click();
+    ASSERT_EQ(w->Krok(), 5);
+    w->cmdUlozit->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(pocet(), 1);
+    EXPECT_EQ(zoznam->cboNazovZostavy->count(), 1);
+    EXPECT_EQ(zoznam->cboNazovZostavy->itemText(0), "Nová");
+    const Rowset rs = ConnGlob->query(QStringLiteral("SELECT * FROM TLAC"));
+    EXPECT_EQ(rs.text(0, "Zaklad"), "PODN.ICO AS ST0001, PorCislo AS PC");
+    EXPECT_EQ(rs.text(0, "Rozmiestnenie"),
+              "PODN.ICO^ST0001^IČO^PS^1^1^0^0^1814^N^IČO|PorCislo^PC^Poradové "
+              "číslo^PC^1^2^0^2098^1814^N^P.č.")
+        << rs.text(0, "Rozmiestnenie").toStdString();
+    zoznam->unload();
+    PouzPrava.clear();
 }
 
 OZAR_ON_BOTH_ENGINES(Ulozenie);
