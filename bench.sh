@@ -7,7 +7,7 @@
 #   --runs R  measured runs per scenario (default 5)
 #   --pg      also on a throw-away PostgreSQL server started as test.sh starts it
 #   --scale   the list and filter scenarios at N = 10 000, 100 000 and 300 000 as well
-#   --smoke   N = 2000, two runs, no results file (CI: it must work, figures are not judged)
+#   --smoke   N = 2000, one run, no results file (CI: it must work, figures are not judged)
 #   --pg-conn CONNINFO   also on this running PostgreSQL server (test.sh passes its own)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -25,7 +25,7 @@ while [ $# -gt 0 ]; do
         --pg) pg=1; shift ;;
         --pg-conn) pg_conn=$2; shift 2 ;;
         --scale) scale=1; shift ;;
-        --smoke) smoke=1; n=2000; runs=2; shift ;;
+        --smoke) smoke=1; n=2000; runs=1; shift ;;
         *) echo "bench.sh: unknown option $1" >&2; exit 2 ;;
     esac
 done

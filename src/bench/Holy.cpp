@@ -3,7 +3,9 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <QDate>
 #include <QFile>
+#include <QTime>
 #include <stdexcept>
 #include <vector>
 
@@ -12,6 +14,79 @@
 namespace bench {
 
 namespace {
+
+void bindSqlite(sqlite3_stmt* st, const QVariantList& hodnoty, std::vector<QByteArray>& drzane) {
+    drzane.clear();
+    drzane.reserve(hodnoty.size());
+    for (int i = 0; i < hodnoty.size(); ++i) {
+        const QVariant& v = hodnoty.at(i);
+        if (v.isNull()) {
+            sqlite3_bind_null(st, i + 1);
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
+            sqlite3_bind_int64(st, i + 1, v.toLongLong());
+        } else if (v.typeId() == QMetaType::Double) {
+            sqlite3_bind_double(st, i + 1, v.toDouble());
+        } else if (v.typeId() == QMetaType::Bool) {
+            sqlite3_bind_int(st, i + 1, v.toBool() ? 1 : 0);
+        } else if (v.typeId() == QMetaType::QTime) {
+            drzane.push_back(v.toTime().toString(QStringLiteral("HH:mm:ss")).toUtf8());
+            sqlite3_bind_text(st, i + 1, drzane.back().constData(),
+                              static_cast<int>(drzane.back().size()), SQLITE_STATIC);
+        } else {
+            drzane.push_back(v.typeId() == QMetaType::QDate
+                                 ? v.toDate().toString(Qt::ISODate).toUtf8()
+                                 : v.toString().toUtf8());
+            sqlite3_bind_text(st, i + 1, drzane.back().constData(),
+                              static_cast<int>(drzane.back().size()), SQLITE_STATIC);
+        }
+    }
+}
+
+void execSqlite(sqlite3* db, const QString& sql) {
+    char* chyba = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &chyba) != SQLITE_OK) {
+        const std::string text = chyba ? chyba : "error";
+        sqlite3_free(chyba);
+        throw std::runtime_error(text);
+    }
+}
+
+sqlite3_stmt* prepareSqlite(sqlite3* db, const QString& sql) {
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &st, nullptr) !=
+        SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+    return st;
+}
+
+// Rows into a new SQLite file, each value bound as text (or Null), in one transaction.
+template <typename Riadky>
+void doNovehoSuboru(const QString& subor, const QString& vytvorenie, const QString& vlozenie,
+                    int pocet, const Riadky& hodnota) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(subor).constData(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot create the export file");
+    execSqlite(db, vytvorenie);
+    execSqlite(db, QStringLiteral("BEGIN"));
+    sqlite3_stmt* st = prepareSqlite(db, vlozenie);
+    const int stlpce = sqlite3_bind_parameter_count(st);
+    for (int r = 0; r < pocet; ++r) {
+        for (int c = 0; c < stlpce; ++c) {
+            const char* v = hodnota(r, c);
+            if (v)
+                sqlite3_bind_text(st, c + 1, v, -1, SQLITE_STATIC);
+            else
+                sqlite3_bind_null(st, c + 1);
+        }
+        if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    execSqlite(db, QStringLiteral("COMMIT"));
+    sqlite3_close_v2(db);
+}
 
 class HolySQLite : public HolyMotor {
 public:
@@ -35,21 +110,7 @@ public:
                                nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(db_));
         std::vector<QByteArray> drzane;
-        drzane.reserve(hodnoty.size());
-        for (int i = 0; i < hodnoty.size(); ++i) {
-            const QVariant& v = hodnoty.at(i);
-            if (v.isNull()) {
-                sqlite3_bind_null(st, i + 1);
-            } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
-                sqlite3_bind_int64(st, i + 1, v.toLongLong());
-            } else if (v.typeId() == QMetaType::Double) {
-                sqlite3_bind_double(st, i + 1, v.toDouble());
-            } else {
-                drzane.push_back(v.toString().toUtf8());
-                sqlite3_bind_text(st, i + 1, drzane.back().constData(),
-                                  static_cast<int>(drzane.back().size()), SQLITE_STATIC);
-            }
-        }
+        bindSqlite(st, hodnoty, drzane);
         qint64 riadky = 0;
         quint64 sucet = 0;
         int rc;
@@ -80,13 +141,47 @@ public:
         return riadky;
     }
 
-    void prikaz(const QString& sql) override {
-        char* chyba = nullptr;
-        if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &chyba) != SQLITE_OK) {
-            const std::string text = chyba ? chyba : "error";
-            sqlite3_free(chyba);
-            throw std::runtime_error(text);
+    void prikaz(const QString& sql) override { execSqlite(db_, sql); }
+
+    void hromadne(const QString& sql, const std::vector<QVariantList>& riadky) override {
+        execSqlite(db_, QStringLiteral("BEGIN"));
+        sqlite3_stmt* st = prepareSqlite(db_, sql);
+        std::vector<QByteArray> drzane;
+        for (const QVariantList& r : riadky) {
+            bindSqlite(st, r, drzane);
+            if (sqlite3_step(st) != SQLITE_DONE) {
+                sqlite3_finalize(st);
+                throw std::runtime_error(sqlite3_errmsg(db_));
+            }
+            sqlite3_reset(st);
         }
+        sqlite3_finalize(st);
+        execSqlite(db_, QStringLiteral("COMMIT"));
+    }
+
+    void exportuj(const QString& select, const QString& vytvorenie, const QString& vlozenie,
+                  const QString& subor) override {
+        const QString nazov = QStringLiteral("'") +
+                              QString(subor).replace(u'\'', QStringLiteral("''")) +
+                              QStringLiteral("'");
+        {
+            // The register is opened without the right to create files: the target exists.
+            QFile novy(subor);
+            if (!novy.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot create the file");
+        }
+        execSqlite(db_, QStringLiteral("ATTACH ") + nazov + QStringLiteral(" AS ciel"));
+        try {
+            QString v = vytvorenie;
+            v.replace(QStringLiteral("CREATE TABLE "), QStringLiteral("CREATE TABLE ciel."));
+            execSqlite(db_, v);
+            QString i = vlozenie.left(vlozenie.indexOf(QStringLiteral(" VALUES")));
+            i.replace(QStringLiteral("INSERT INTO "), QStringLiteral("INSERT INTO ciel."));
+            execSqlite(db_, i + QLatin1Char(' ') + select);
+        } catch (...) {
+            execSqlite(db_, QStringLiteral("DETACH ciel"));
+            throw;
+        }
+        execSqlite(db_, QStringLiteral("DETACH ciel"));
     }
 
 private:
@@ -159,6 +254,67 @@ public:
     }
 
     void prikaz(const QString& sql) override { dotaz(sql, {}); }
+
+    void hromadne(const QString& sql, const std::vector<QVariantList>& riadky) override {
+        prikaz(QStringLiteral("BEGIN"));
+        PGresult* p = PQprepare(pg_, "hromadne", naPostgres(sql).constData(), 0, nullptr);
+        if (PQresultStatus(p) != PGRES_COMMAND_OK) {
+            const std::string chyba = PQresultErrorMessage(p);
+            PQclear(p);
+            throw std::runtime_error(chyba);
+        }
+        PQclear(p);
+        std::vector<QByteArray> texty;
+        std::vector<const char*> ukazovatele;
+        for (const QVariantList& r : riadky) {
+            texty.clear();
+            ukazovatele.clear();
+            texty.reserve(r.size());
+            for (const QVariant& v : r) {
+                if (v.isNull()) {
+                    texty.emplace_back();
+                    ukazovatele.push_back(nullptr);
+                    continue;
+                }
+                QByteArray t;
+                if (v.typeId() == QMetaType::QTime)
+                    t = v.toTime().toString(QStringLiteral("HH:mm:ss")).toUtf8();
+                else if (v.typeId() == QMetaType::QDate)
+                    t = v.toDate().toString(Qt::ISODate).toUtf8();
+                else if (v.typeId() == QMetaType::Bool)
+                    t = v.toBool() ? "true" : "false";
+                else
+                    t = v.toString().toUtf8();
+                texty.push_back(t);
+                ukazovatele.push_back(texty.back().constData());
+            }
+            PGresult* e = PQexecPrepared(pg_, "hromadne", static_cast<int>(ukazovatele.size()),
+                                         ukazovatele.data(), nullptr, nullptr, 0);
+            if (PQresultStatus(e) != PGRES_COMMAND_OK) {
+                const std::string chyba = PQresultErrorMessage(e);
+                PQclear(e);
+                prikaz(QStringLiteral("ROLLBACK"));
+                throw std::runtime_error(chyba);
+            }
+            PQclear(e);
+        }
+        prikaz(QStringLiteral("DEALLOCATE hromadne"));
+        prikaz(QStringLiteral("COMMIT"));
+    }
+
+    void exportuj(const QString& select, const QString& vytvorenie, const QString& vlozenie,
+                  const QString& subor) override {
+        PGresult* r = PQexec(pg_, select.toUtf8().constData());
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+            const std::string chyba = PQresultErrorMessage(r);
+            PQclear(r);
+            throw std::runtime_error(chyba);
+        }
+        doNovehoSuboru(subor, vytvorenie, vlozenie, PQntuples(r), [r](int riadok, int stlpec) {
+            return PQgetisnull(r, riadok, stlpec) ? nullptr : PQgetvalue(r, riadok, stlpec);
+        });
+        PQclear(r);
+    }
 
 private:
     PGconn* pg_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariantList>
 #include <memory>
+#include <vector>
 
 #include "platform/db/Connection.h"
 
@@ -16,6 +17,13 @@ public:
     // Returns the number of rows; values as QVariant (int, double, text, Null).
     virtual qint64 dotaz(const QString& sql, const QVariantList& hodnoty = {}) = 0;
     virtual void prikaz(const QString& sql) = 0;
+    // A bulk load: the statement once for each row of values, in one transaction.
+    virtual void hromadne(const QString& sql, const std::vector<QVariantList>& riadky) = 0;
+    // The export's baseline: the rows of `select` (PC first) into a new SQLite file whose table
+    // `vytvorenie` creates, through `vlozenie` (an INSERT with a marker per column). SQLite does
+    // it as one INSERT ... SELECT into the attached file.
+    virtual void exportuj(const QString& select, const QString& vytvorenie, const QString& vlozenie,
+                          const QString& subor) = 0;
 
     // sqlite: the database file; withExtensions registers the register's collation and
     // functions on the bare handle, so that the same SQL runs.

@@ -8,9 +8,12 @@
 
 namespace bench {
 
-Casy Zmeraj(int behov, const std::function<void()>& f, const std::function<void()>& priprava) {
-    if (priprava) priprava();
-    f();
+Casy Zmeraj(int behov, const std::function<void()>& f, const std::function<void()>& priprava,
+            bool zahriatie) {
+    if (zahriatie) {
+        if (priprava) priprava();
+        f();
+    }
     std::vector<double> casy;
     for (int i = 0; i < behov; ++i) {
         if (priprava) priprava();

@@ -24,7 +24,9 @@ struct Casy {
     double median = 0;
     double rozptyl = 0;
 };
-Casy Zmeraj(int behov, const std::function<void()>& f, const std::function<void()>& priprava = {});
+// zahriatie false: no uncounted run (for long scenarios).
+Casy Zmeraj(int behov, const std::function<void()>& f, const std::function<void()>& priprava = {},
+            bool zahriatie = true);
 
 // Peak resident memory: reset, then read (megabytes). Without kernel support the peak is that
 // of the whole process so far.

@@ -15,19 +15,34 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <numeric>
 
+#include "bench/DbfData.h"
 #include "bench/Generator.h"
 #include "bench/Holy.h"
 #include "bench/Meranie.h"
 #include "core/lists/Zoznamy.h"
 #include "core/resources/Zdroje.h"
 #include "core/services/Globals.h"
+#include "editing/establishment/Prevadzka.h"
+#include "import/ImportOrig.h"
+#include "import/ImportZO.h"
+#include "lists/common/ZoznamZaznamov.h"
+#include "lists/export/ExportDatabazy.h"
+#include "lists/filter/KriteriaFiltra.h"
+#include "lists/overview/Prevadzky.h"
+#include "lists/prints/TlacZoznamu.h"
+#include "lists/register/Subjekty.h"
 #include "platform/db/AppError.h"
 #include "platform/db/Connection.h"
+#include "platform/report/ReportPainter.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MessageService.h"
 
@@ -296,7 +311,23 @@ struct Scenar {
     std::function<void()> holy;      // may be empty
     std::function<void()> priprava;  // before every run, not measured
     QString poznamka;
+    int behov = 0;  // 0: the common number; else this many, without the uncounted first run
 };
+
+// The list window's rows for a query: OtvorRS with the row limit and the count.
+Rowset OtvorZoznam(const zoznamy::Dotaz& d) {
+    Rowset rs;
+    OtvorRS(d.telo, d.hodnoty, nullptr, rs, nullptr);
+    if (!rs.isOpen()) throw std::runtime_error("the list did not open");
+    return rs;
+}
+
+zoznamy::Filter FilterNa(const char* box, const QString& text) {
+    filter::KriteriaFiltra k;
+    k.texty[filter::IndexKriteria(QString::fromLatin1(box))] = text;
+    k.bezDiakritiky = true;
+    return filter::VytvorFilter(k);
+}
 
 void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovane,
                    std::vector<Vysledok>& vysledky) {
@@ -310,41 +341,43 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
     PocetTab = 1000;
     CelPocet = true;
     ZobrazCas = false;
+    zoznamy::VymazFilter();
 
-    const auto holyZoznam = [&](const QString& dotaz, const QVariantList& hodnoty) {
-        holy->dotaz(zoznamy::DotazPocet(dotaz), hodnoty);
-        holy->dotaz(zoznamy::DotazSLimitom(dotaz, PocetTab), hodnoty);
+    const auto holyZoznam = [&](const zoznamy::Dotaz& d) {
+        holy->dotaz(zoznamy::DotazPocet(d.telo), d.hodnoty);
+        holy->dotaz(zoznamy::DotazSLimitom(d.telo, PocetTab), d.hodnoty);
     };
-    Rowset rs;
     std::vector<Scenar> scenare;
     const auto pridaj = [&](const QString& nazov, bool skalovany, std::function<void()> projekt,
-                            std::function<void()> holy, std::function<void()> priprava = {},
-                            const QString& poznamka = {}) {
-        scenare.push_back(Scenar{nazov, skalovany, std::move(projekt), std::move(holy),
-                                 std::move(priprava), poznamka});
+                            std::function<void()> holy_, std::function<void()> priprava = {},
+                            const QString& poznamka = {}, int behov = 0) {
+        scenare.push_back(Scenar{nazov, skalovany, std::move(projekt), std::move(holy_),
+                                 std::move(priprava), poznamka, behov});
     };
 
+    // ---- the lists, through the windows' own query builders and OtvorRS
+    const zoznamy::Dotaz register_ = subjekty::DotazZoznamu(zoznamy::Filter{});
     pridaj(
         QStringLiteral("register opened: count + 1 000 rows in Slovak order"), true,
-        [&] { OtvorRS(DotazRegistra(), {}, nullptr, rs, nullptr); },
-        [&] { holyZoznam(DotazRegistra(), {}); });
+        [&] { OtvorZoznam(register_); }, [&] { holyZoznam(register_); });
 
-    const QVariantList ulica{QStringLiteral("%štúrova%")};
+    const zoznamy::Dotaz ulica =
+        subjekty::DotazZoznamu(FilterNa("txtfields_1", QStringLiteral("sturova")));
     pridaj(
-        QStringLiteral("filter on an establishment's street (JETLIKE, join)"), true,
-        [&] { OtvorRS(DotazFiltraUlice(), ulica, nullptr, rs, nullptr); },
-        [&] { holyZoznam(DotazFiltraUlice(), ulica); });
+        QStringLiteral("register filtered on an establishment's street, accent-insensitive"), true,
+        [&] { OtvorZoznam(ulica); }, [&] { holyZoznam(ulica); }, {},
+        QStringLiteral("\"sturova\" finds Štúrova"));
 
+    const zoznamy::Dotaz prehlad = prevadzky::DotazZoznamu(zoznamy::Filter{});
     pridaj(
         QStringLiteral("overview opened: count + 1 000 rows by street"), true,
-        [&] { OtvorRS(DotazPrehladu(false), {}, nullptr, rs, nullptr); },
-        [&] { holyZoznam(DotazPrehladu(false), {}); });
+        [&] { OtvorZoznam(prehlad); }, [&] { holyZoznam(prehlad); });
 
-    const QVariantList predmet{QStringLiteral("%oprava%vozidiel%")};
+    const zoznamy::Dotaz predmet =
+        prevadzky::DotazZoznamu(FilterNa("txtPodn_12", QStringLiteral("udrzba motorovych")));
     pridaj(
-        QStringLiteral("overview filtered on the activities text"), true,
-        [&] { OtvorRS(DotazPrehladu(true), predmet, nullptr, rs, nullptr); },
-        [&] { holyZoznam(DotazPrehladu(true), predmet); });
+        QStringLiteral("overview filtered on the activities text, accent-insensitive"), true,
+        [&] { OtvorZoznam(predmet); }, [&] { holyZoznam(predmet); });
 
     std::vector<int> idcka;
     {
@@ -355,8 +388,8 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
         QStringLiteral("detail panel read by id (100 entities)"), false,
         [&] {
             for (int id : idcka) {
-                conn().query(kDetailPodn, {id});
-                conn().query(kDetailPrev, {id});
+                subjekty::CitajSubjekt(conn(), id);
+                subjekty::CitajPrevadzky(conn(), id);
             }
         },
         [&] {
@@ -364,17 +397,21 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
                 holy->dotaz(kDetailPodn, {id});
                 holy->dotaz(kDetailPrev, {id});
             }
-        });
+        },
+        {}, QStringLiteral("bare: the equivalent two statements"));
 
-    // The grid scenarios: every entity up to 100 000 rows, read once.
+    // ---- the grid: every entity up to 100 000 rows, read once
     const int riadkovMriezky = std::min(n, 100000);
     Rowset vsetky;
     FlexGrid mriezka;
+    QLabel lblStlpec;
+    QLineEdit txtKriterium;
+    zoznamy::ZoznamZaznamov zoznam(&mriezka, &lblStlpec, &txtKriterium, {});
     QTableView holyView;
     HolyModel holyModel;
     holyView.setModel(&holyModel);
     if (!len_skalovane) {
-        vsetky = conn().query(QStringLiteral("SELECT ") + kStlpcePodn +
+        vsetky = conn().query(QStringLiteral("SELECT ") + subjekty::kStlpce +
                               QStringLiteral(" FROM PODN ORDER BY PODN.IDPODN LIMIT ") +
                               QString::number(riadkovMriezky));
         mriezka.resize(800, 600);
@@ -386,7 +423,7 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
     pridaj(
         QStringLiteral("grid filled with %1 rows").arg(riadkovText), false,
         [&] {
-            NaplnMriezku(mriezka, vsetky);
+            zoznam.NastavPrimFlex(vsetky);
             QCoreApplication::processEvents();
         },
         [&] {
@@ -400,7 +437,7 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
     const int stlpecFirmy = 2 + vsetky.fieldIndex(QStringLiteral("FIRMA"));
     pridaj(
         QStringLiteral("column sort of %1 rows").arg(riadkovText), false,
-        [&] { mriezka.sortByColumn(stlpecFirmy, true, false); },
+        [&] { zoznam.ZoradStlpec(stlpecFirmy, false); },
         [&] {
             const auto& r = holyModel.riadky;
             std::vector<QCollatorSortKey> kluce;
@@ -411,9 +448,118 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
             std::stable_sort(poradie.begin(), poradie.end(),
                              [&](int a, int b) { return kluce[a].compare(kluce[b]) < 0; });
         },
-        [&] { NaplnMriezku(mriezka, vsetky); },
+        [&] { zoznam.NastavPrimFlex(vsetky); },
         QStringLiteral("bare: one collation key per row, then sort"));
 
+    // ---- the export of every establishment
+    QTemporaryDir pracovny;
+    const QString cielExportu = pracovny.filePath(QStringLiteral("export.db"));
+    const auto zmazExport = [&] {
+        for (const QString& f : QDir(pracovny.path()).entryList(QDir::Files))
+            if (f.startsWith(QLatin1String("export"))) QFile::remove(pracovny.filePath(f));
+    };
+    {
+        static const char* const stlpce[][2] = {
+            {"ICO", "PODN.ICO"},      {"PODN_SUB", "PODN.FIRMA"}, {"F_ULICA", "PODN.FULICA"},
+            {"F_OBEC", "PODN.FOBEC"}, {"F_PSC", "PODN.PSC"},      {"P_NAZOV", "PREV.NAZOV"},
+            {"P_OBEC", "PREV.OBEC"},  {"P_ULICA", "PREV.ULICA"},  {"P_PSC", "PREV.PSC"}};
+        QStringList ciele{QStringLiteral("PC")},
+            zdroje{QStringLiteral("ROW_NUMBER() OVER (ORDER BY PREV.IDPREV)")},
+            znacky{QStringLiteral("?")};
+        for (const auto& s : stlpce) {
+            ciele << QString::fromLatin1(s[0]);
+            zdroje << QString::fromLatin1(s[1]);
+            znacky << QStringLiteral("?");
+        }
+        const QString select = QStringLiteral("SELECT ") + zdroje.join(QStringLiteral(", ")) +
+                               QStringLiteral(
+                                   " FROM PREV LEFT JOIN PODN ON PODN.IDPODN = "
+                                   "PREV.IDPODN ORDER BY PREV.IDPREV");
+        const QString vlozenie = QStringLiteral("INSERT INTO PREVADZKY (") +
+                                 ciele.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                                 znacky.join(QStringLiteral(", ")) + QLatin1Char(')');
+        pridaj(
+            QStringLiteral("export of every establishment into a new file"), false,
+            [&] {
+                const auto r = exportdb::Exportuj(conn(), exportdb::Tabulka::Prevadzky,
+                                                  zoznamy::Filter{}, cielExportu, {}, {});
+                if (r.zapisane == 0) throw std::runtime_error("the export wrote nothing");
+            },
+            [&, select, vlozenie] {
+                holy->exportuj(select, exportdb::VytvorenieTabulky(exportdb::Tabulka::Prevadzky),
+                               vlozenie, cielExportu);
+            },
+            zmazExport,
+            reg.provider == Provider::SQLite
+                ? QStringLiteral("bare: INSERT ... SELECT into the attached file")
+                : QStringLiteral("bare: libpq rows into the file through sqlite3"));
+    }
+
+    // ---- the print of every entity
+    {
+        TlacoveVolby volby;
+        volby.TlacZos = true;
+        volby.Triedenie = tlac::PredvolenaPoloha(ZdrojTlace::Evidencia);
+        const auto dotaz = tlac::DotazPreTlac(ZdrojTlace::Evidencia, volby);
+        const Zostava zostava = tlac::ZostavaPre(ZdrojTlace::Evidencia, volby);
+        const auto priprav = [&, dotaz, zostava, volby] {
+            auto layout = tlac::PripravTlac(conn(), zostava, dotaz.sql, dotaz.hodnoty, volby,
+                                            QStringLiteral("Mestský úrad"), QDate(2026, 1, 1));
+            if (!layout) throw std::runtime_error("the print has no row");
+            return layout;
+        };
+        const int behovTlace = std::min(v.behov, 2);
+        pridaj(
+            QStringLiteral("print of every entity: first preview page"), false,
+            [&, priprav] {
+                auto layout = priprav();
+                QImage strana(794, 1123, QImage::Format_ARGB32_Premultiplied);
+                strana.fill(Qt::white);
+                QPainter p(&strana);
+                platform::report::ReportPainter rp(p);
+                rp.beginPage(96, layout->pageSetup());
+                rp.paint(layout->page(0));
+            },
+            [&, dotaz] { holy->dotaz(dotaz.sql, dotaz.hodnoty); }, {},
+            QStringLiteral("bare: the print's query alone"), behovTlace);
+        pridaj(
+            QStringLiteral("print of every entity: whole PDF"), false,
+            [&, priprav] {
+                auto layout = priprav();
+                platform::report::writePdf(*layout, pracovny.filePath(QStringLiteral("tlac.pdf")));
+            },
+            [&, dotaz] { holy->dotaz(dotaz.sql, dotaz.hodnoty); }, {},
+            QStringLiteral("bare: the print's query alone"), behovTlace);
+    }
+
+    // ---- a new establishment saved with the next own "B" code (rolled back after each run)
+    {
+        prevadzka::Udaje udaje;
+        udaje.polia[prevadzka::kPocetPoli - 1] = QString();
+        udaje.predmet = QStringLiteral("maloobchod s potravinami");
+        pridaj(
+            QStringLiteral("establishment saved with a new \"B\" code"), false,
+            [&, udaje] {
+                platform::db::Transaction t(conn());
+                const auto u = prevadzka::Vloz(conn(), 1, udaje, QStringLiteral("Benchmark"),
+                                               QDate(2026, 1, 1));
+                if (u.vysledok != prevadzka::Vysledok::Ulozene)
+                    throw std::runtime_error("the establishment was not saved");
+            },
+            [&] {
+                holy->prikaz(QStringLiteral("BEGIN"));
+                holy->dotaz(
+                    QStringLiteral("SELECT KOD_PREV FROM PREV WHERE (KOD_PREV LIKE 'B%' "
+                                   "OR KOD_PREV LIKE 'b%') AND LENGTH(KOD_PREV) = 7"));
+                holy->dotaz(
+                    QStringLiteral("INSERT INTO PREV (IDPODN, KOD_PREV, PREDMET, STAV) "
+                                   "VALUES (1, 'B999998', 'maloobchod', '1')"));
+                holy->prikaz(QStringLiteral("ROLLBACK"));
+            },
+            {}, QStringLiteral("bare: the code query and the insert"));
+    }
+
+    // ---- the engine alone: the register's collation and JETLIKE against the built-ins
     if (reg.provider == Provider::SQLite) {
         pridaj(
             QStringLiteral("engine: ORDER BY COLLATE SK (all entities)"), false,
@@ -444,10 +590,11 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
     for (const Scenar& s : scenare) {
         if (len_skalovane && !s.skalovany) continue;
         try {
+            const int behov = s.behov > 0 ? s.behov : v.behov;
             VynulujSpickuPamate();
-            const Casy p = Zmeraj(v.behov, s.projekt, s.priprava);
+            const Casy p = Zmeraj(behov, s.projekt, s.priprava, s.behov == 0);
             Vysledok r{s.nazov, motor, n, p.median, p.rozptyl, 0, SpickaPamateMB(), s.poznamka};
-            if (s.holy) r.holyMedian = Zmeraj(v.behov, s.holy).median;
+            if (s.holy) r.holyMedian = Zmeraj(behov, s.holy, s.priprava, s.behov == 0).median;
             vysledky.push_back(r);
             vypis(QStringLiteral("  %1 | %2 | N=%3: %4 ms (bare %5 ms)")
                       .arg(s.nazov, motor)
@@ -455,11 +602,88 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
                       .arg(r.median * 1000, 0, 'f', 1)
                       .arg(r.holyMedian * 1000, 0, 'f', 1));
         } catch (const platform::AppError& e) {
-            vypis(QStringLiteral("  %1 | %2: FAILED %3").arg(s.nazov, motor, e.description()));
-            throw;
+            throw std::runtime_error(
+                QStringLiteral("%1 | %2: %3").arg(s.nazov, motor, e.description()).toStdString());
         }
     }
-    rs.close();
+    zmazExport();
+    ConnGlob.reset();
+}
+
+// The imports write the register: each runs on a copy of it (SQLite) made before every run.
+void SpustiImporty(const Volby& v, const Register& reg, int n, std::vector<Vysledok>& vysledky) {
+    if (reg.provider != Provider::SQLite) return;
+    QTemporaryDir pracovny;
+    const QString kopia = pracovny.filePath(QStringLiteral("import.db"));
+    const auto obnov = [&] {
+        ConnGlob.reset();
+        for (const char* k : {"", "-wal", "-shm"}) QFile::remove(kopia + QLatin1String(k));
+        if (!QFile::copy(reg.cesta, kopia)) throw std::runtime_error("cannot copy the register");
+        ConnGlob = Connection::open(reg.provider, kopia);
+    };
+    const auto obnovHoly = [&] {
+        ConnGlob.reset();
+        for (const char* k : {"", "-wal", "-shm"}) QFile::remove(kopia + QLatin1String(k));
+        if (!QFile::copy(reg.cesta, kopia)) throw std::runtime_error("cannot copy the register");
+    };
+    const auto zmeraj = [&](const QString& nazov, int behov, const std::function<void()>& projekt,
+                            const std::function<void()>& holyLoad, const QString& poznamka) {
+        VynulujSpickuPamate();
+        const Casy p = Zmeraj(behov, projekt, obnov, false);
+        const double pamat = SpickaPamateMB();
+        const Casy h = Zmeraj(behov, holyLoad, obnovHoly, false);
+        vysledky.push_back({nazov, platform::db::providerName(reg.provider), n, p.median, p.rozptyl,
+                            h.median, pamat, poznamka});
+        vypis(QStringLiteral("  %1: %2 ms (bare %3 ms)")
+                  .arg(nazov)
+                  .arg(p.median * 1000, 0, 'f', 0)
+                  .arg(h.median * 1000, 0, 'f', 0));
+    };
+    class Ticho : public PriebehImportu {};
+    Ticho ticho;
+
+    // The office's file: 200 000 rows (fewer on a small register), half its entities known.
+    const int riadkovZO = std::min(200000, 2 * n);
+    const QString suborZO = pracovny.filePath(QStringLiteral("ZO.DBF"));
+    const std::vector<Zapis> zo = ZapisSuborZO(suborZO, riadkovZO, n - n / 4, v.seed);
+    const auto holyZO = [&] {
+        auto h = HolyMotor::sqlite(kopia, false);
+        h->prikaz(QStringLiteral("DELETE FROM ROZH; DELETE FROM PREV; DELETE FROM PODN"));
+        for (const Zapis& z : zo) h->hromadne(z.sql, z.riadky);
+    };
+    const int behov = std::min(v.behov, 3);
+    for (const auto& [sposob, meno] : {std::pair{importzo::Sposob::Nahradit, "replace"},
+                                       std::pair{importzo::Sposob::Aktualizovat, "update"},
+                                       std::pair{importzo::Sposob::Doplnit, "append"}}) {
+        const auto sp = sposob;
+        zmeraj(
+            QStringLiteral("trade-office import of %1 rows, mode %2")
+                .arg(QLocale(QLocale::English).toString(riadkovZO), QLatin1String(meno)),
+            behov, [&, sp] { importzo::Importuj(conn(), suborZO, sp, QStringLiteral(";"), ticho); },
+            holyZO, QStringLiteral("bare: the rows a replacing import stores, loaded in bulk"));
+    }
+
+    // The legacy directory of a whole register.
+    const QString adresar = pracovny.filePath(QStringLiteral("orig"));
+    QDir().mkpath(adresar);
+    const std::vector<Zapis> orig = ZapisAdresarOrig(adresar, n, v.seed);
+    zmeraj(
+        QStringLiteral("legacy import of a directory of %1 entities")
+            .arg(QLocale(QLocale::English).toString(n)),
+        std::min(v.behov, 2),
+        [&] {
+            importorig::Importuj(conn(), adresar,
+                                 {QStringLiteral("PODN"), QStringLiteral("PREV"),
+                                  QStringLiteral("ROZH"), QStringLiteral("CISELNIK")},
+                                 ticho);
+        },
+        [&] {
+            auto h = HolyMotor::sqlite(kopia, false);
+            h->prikaz(QStringLiteral(
+                "DELETE FROM ROZH; DELETE FROM PREV; DELETE FROM PODN; DELETE FROM CISELNIK"));
+            for (const Zapis& z : orig) h->hromadne(z.sql, z.riadky);
+        },
+        QStringLiteral("bare: the same rows loaded in bulk"));
     ConnGlob.reset();
 }
 
@@ -520,6 +744,7 @@ int main(int argc, char** argv) {
                                     platform::db::providerName(p), v.n, reg.generovanie, 0, 0,
                                     SpickaPamateMB(), QStringLiteral("one run")});
             SpustiScenare(v, reg, v.n, false, vysledky);
+            SpustiImporty(v, reg, v.n, vysledky);
         }
         if (!v.ozar.isEmpty() && !v.okno.isEmpty() && !v.sonda.isEmpty()) {
             // CPU seconds of each start, and its wall time; one uncounted start first.

@@ -35,6 +35,19 @@ void HlasenieChyby(const QString& mode, const QString& location, qint32 number,
     ZapisChybu(location, QString::number(number), description, source);
 }
 
+QString DlhyCas(const QTime& cas, const QLocale& locale) {
+    // Qt's long time format ends in the time zone, which the log's time line does not hold.
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString bezZony;
+    bool vUvodzovkach = false;
+    for (const QChar c : format) {
+        if (c == u'\'') vUvodzovkach = !vUvodzovkach;
+        if (!vUvodzovkach && c == u't') continue;
+        bezZony += c;
+    }
+    return locale.toString(cas, bezZony.simplified());
+}
+
 void ZapisChybu(const QString& location, const QString& number, const QString& description,
                 const QString& source) {
     // A line break inside a field would break the six-line layout of the record.
@@ -49,7 +62,7 @@ void ZapisChybu(const QString& location, const QString& number, const QString& d
     const QString eol = QStringLiteral("\r\n");
     const QString record = QString(62, QLatin1Char('-')) + eol +
                            locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                           locale.toString(now.time(), QLocale::LongFormat) + eol +
+                           DlhyCas(now.time(), locale) + eol +
                            oneLine(location) + eol + oneLine(number) + eol + oneLine(description) +
                            eol + oneLine(source) + eol;
 

@@ -60,10 +60,15 @@ public:
     }
     void open(const QString& file) {
         browser_->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
-        setWindowTitle(browser_->documentTitle().isEmpty()
-                           ? MessageService::caption()
-                           : MessageService::caption() + QStringLiteral(" - ") +
-                                 browser_->documentTitle());
+        // The program's name once: a document title that begins with it stands alone.
+        const QString title = browser_->documentTitle();
+        const QString program = MessageService::caption();
+        if (title.isEmpty())
+            setWindowTitle(program);
+        else if (title.startsWith(program))
+            setWindowTitle(title);
+        else
+            setWindowTitle(program + QStringLiteral(" - ") + title);
     }
 
 private:

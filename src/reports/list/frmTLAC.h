@@ -26,6 +26,8 @@ struct VolbyTlace;
 // button acts on a report that is gone. Texts are shown as plain text.
 class frmTLAC : public platform::ui::Form {
     Q_OBJECT
+    // The progress window's "Zrušiť" sets it by name.
+    Q_PROPERTY(bool Prerusenie MEMBER Prerusenie)
 public:
     explicit frmTLAC(QWidget* parent = nullptr);
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/ui/MessageService.h"
@@ -64,6 +66,33 @@ TEST(ScriptedMessages, FileDialogsAndHelp) {
 
     service.showHelp(nullptr, QStringLiteral("help/ozar.html"));
     EXPECT_EQ(messages.helpShown, QStringList{QStringLiteral("help/ozar.html")});
+}
+
+// The help window names the program once, whether the help's own title already holds it.
+TEST(HelpWindow, CaptionNamesTheProgramOnce) {
+    QTemporaryDir dir;
+    MessageService::setCaption(QStringLiteral("Ozar"));
+    const struct {
+        const char* title;
+        const char* caption;
+    } cases[] = {
+        {"Ozar – nápoveda", "Ozar – nápoveda"}, {"Nápoveda", "Ozar - Nápoveda"}, {"", "Ozar"}};
+    for (const auto& c : cases) {
+        const QString file = dir.filePath(QStringLiteral("help.html"));
+        QFile html(file);
+        ASSERT_TRUE(html.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        html.write(QByteArray("<html><head><meta charset=\"utf-8\"><title>") + c.title +
+                   "</title></head><body><p>x</p></body></html>");
+        html.close();
+        MessageService::instance().showHelp(nullptr, file);
+        QWidget* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("HelpWindow")) window = w;
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.caption)) << c.title;
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST(ScriptedMessages, DestructorRestoresTheServiceItReplaced) {

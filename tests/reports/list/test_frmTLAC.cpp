@@ -16,6 +16,7 @@
 #include "core/services/Globals.h"
 #include "reports/Registracia.h"
 #include "reports/designer/frmTLAC_UPR.h"
+#include "reports/editor/frmTLAC_UPR_T.h"
 #include "reports/list/frmTLAC.h"
 #include "reports/print/TlacZostavy.h"
 #include "support/AppEnv.h"
@@ -220,11 +221,16 @@ TEST_P(frmTLACTest, EditorsOpenForTheirReportAndAnOpenDesignerIsNotRetargeted) {
     EXPECT_EQ(designer->ModPrace(), frmTLAC_UPR::NovaZostava);
     designer->unload();
 
-    // An imported report has its own editor, not part of this version yet.
+    // An imported report has its own editor.
+    RegistrujOknaZostav();
     env.messages.clear();
     choose(importovana);
     okno->cmdUpravit->click();
-    EXPECT_EQ(env.messages.lastText(), "Táto časť programu zatiaľ nie je k dispozícii.");
+    auto* editor = qobject_cast<frmTLAC_UPR_T*>(platform::ui::FormRegistry::find("frmTLAC_UPR_T"));
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->IDZostavy, importovana);
+    EXPECT_EQ(editor->parentWidget(), okno.data());
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
 }
 
 TEST_P(frmTLACTest, ListIsReReadOnRequestAndTheMenuOpensOneWindow) {
