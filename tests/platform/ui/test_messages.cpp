@@ -188,3 +188,56 @@ TEST(RealMessages, SaveDialogAddsTheFiltersExtensionToABareName) {
         dir.filePath(QStringLiteral("zoznam.db")));
     EXPECT_EQ(save(QStringLiteral("stara.txt"), tlz), dir.filePath(QStringLiteral("stara.txt")));
 }
+
+TEST(RealMessages, SaveDialogLeavesTheOverwriteQuestionToItsCaller) {
+    MessageService& real = MessageService::instance();
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("zoznam.db"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    // Picks the existing file and accepts; any box the dialog puts up on top is recorded and
+    // refused, and the dialog then cancelled.
+    QString extraBox;
+    bool seenDialog = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        seenDialog = true;
+        QTimer::singleShot(50, [&, dialog] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                extraBox = box->text();
+                box->reject();
+                QTimer::singleShot(0, dialog, &QDialog::reject);
+            }
+        });
+        dialog->selectFile(existing);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const QString chosen =
+        real.saveFile(nullptr, QStringLiteral("Uložiť"), dir.path(), QStringLiteral("(*.db)"));
+    EXPECT_TRUE(seenDialog);
+    EXPECT_EQ(extraBox, QString());
+    EXPECT_EQ(chosen, existing);
+}
+
+TEST(RealMessages, FileDialogsWithoutADirectoryStartAtHome) {
+    MessageService& real = MessageService::instance();
+    QTemporaryDir dir;
+    for (const QString& directory :
+         {QString(), dir.filePath(QStringLiteral("missing")), dir.path()}) {
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                shown = dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        });
+        EXPECT_EQ(real.openFile(nullptr, QStringLiteral("Otvoriť"), directory, QString()),
+                  QString());
+        EXPECT_EQ(shown, directory == dir.path() ? QDir(dir.path()).absolutePath()
+                                                 : QDir::home().absolutePath())
+            << directory.toStdString();
+    }
+}
