@@ -57,7 +57,7 @@ void ZapisChybu(const QString& location, const QString& number, const QString& d
         s.replace(QLatin1Char('\n'), QLatin1Char(' '));
         return s;
     };
-    const QLocale locale = QLocale::system();
+    const QLocale locale;
     const QDateTime now = QDateTime::currentDateTime();
     const QString eol = QStringLiteral("\r\n");
     const QString record = QString(62, QLatin1Char('-')) + eol +
@@ -105,11 +105,11 @@ bool KontrolaUvodzoviek(const QLineEdit* box) {
 
 namespace {
 
-// The whole part of a number written with the system's decimal separator (blanks around it
+// The whole part of a number written with the locale's decimal separator (blanks around it
 // allowed); nullopt when the text is no number or the whole part does not fit an int.
 std::optional<int> celaCast(const QString& value) {
     bool ok = false;
-    const double d = QLocale::system().toDouble(value.trimmed(), &ok);
+    const double d = QLocale().toDouble(value.trimmed(), &ok);
     if (!ok || !std::isfinite(d)) return std::nullopt;
     const double whole = std::trunc(d);
     if (whole < -2147483648.0 || whole > 2147483647.0) return std::nullopt;

@@ -225,6 +225,12 @@ bool ReportPreview::savePdf() {
         QStringLiteral("Dokument PDF (*.pdf)"));
     if (fileName.isEmpty()) return false;
     if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".pdf");
+    // The file dialog leaves this question to its caller.
+    if (QFileInfo::exists(fileName) &&
+        ui::msgBox(QStringLiteral("Súbor so zadaným názvom v zvolenom adresári už existuje!\r\n"
+                                  "                           Prepísať súbor?"),
+                   ui::MsgIcon::Question, ui::MsgButtons::YesNo) != ui::MsgResult::Yes)
+        return false;
     try {
         const BusyCursor busy;
         writePdf(layout_, fileName);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -117,10 +118,15 @@ private:
     static QString runFileDialog(QWidget* parent, const QString& title, const QString& directory,
                                  const QString& filter, QFileDialog::AcceptMode mode) {
         if (!haveWidgets()) return QString();
-        QFileDialog dialog(parent, title, directory, filter);
+        // No directory set yet: the home directory, never the program's working directory.
+        const QString start = QFileInfo(directory).isDir() ? directory : QDir::homePath();
+        QFileDialog dialog(parent, title, start, filter);
         dialog.setAcceptMode(mode);
         dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                            : QFileDialog::AnyFile);
+        // The windows ask their own question about an existing target; a second one from
+        // the dialog would ask the clerk twice.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         sizeFileDialog(&dialog);
         if (dialog.exec() != QDialog::Accepted) return QString();
         const QString file = dialog.selectedFiles().value(0);

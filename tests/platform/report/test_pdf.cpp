@@ -124,4 +124,18 @@ TEST(Preview, NavigatesPagesAndSavesThePdfThroughTheFileDialogService) {
     EXPECT_EQ(messages.boxes[0].icon, platform::ui::MsgIcon::Critical);
     EXPECT_FALSE(preview.savePdf());  // cancelled dialog: nothing written, nothing said
     EXPECT_EQ(messages.boxes.size(), 1);
+
+    // An existing file is replaced only after the clerk says so.
+    const QString existing = dir.filePath(QStringLiteral("nahlad.pdf"));
+    QFile(existing).resize(3);
+    messages.answerFile(existing);
+    messages.answer(platform::ui::MsgResult::No);
+    EXPECT_FALSE(preview.savePdf());
+    ASSERT_EQ(messages.boxes.size(), 2);
+    EXPECT_EQ(messages.boxes[1].buttons, platform::ui::MsgButtons::YesNo);
+    EXPECT_EQ(QFileInfo(existing).size(), 3);
+    messages.answerFile(existing);
+    messages.answer(platform::ui::MsgResult::Yes);
+    EXPECT_TRUE(preview.savePdf());
+    EXPECT_GT(QFileInfo(existing).size(), 3);
 }

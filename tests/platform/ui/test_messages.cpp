@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -162,4 +163,57 @@ TEST(RealMessages, SlovakButtonsPlainTextAndTheCaption) {
     EXPECT_EQ(real.message("Hotovo", MsgIcon::Exclamation), MsgResult::Ok);
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_EQ(seen.buttons, QStringLiteral("OK"));
+}
+
+TEST(RealMessages, SaveDialogLeavesTheOverwriteQuestionToItsCaller) {
+    MessageService& real = MessageService::instance();
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("zoznam.db"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    // Picks the existing file and accepts; any box the dialog puts up on top is recorded and
+    // refused, and the dialog then cancelled.
+    QString extraBox;
+    bool seenDialog = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        seenDialog = true;
+        QTimer::singleShot(50, [&, dialog] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                extraBox = box->text();
+                box->reject();
+                QTimer::singleShot(0, dialog, &QDialog::reject);
+            }
+        });
+        dialog->selectFile(existing);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const QString chosen =
+        real.saveFile(nullptr, QStringLiteral("Uložiť"), dir.path(), QStringLiteral("(*.db)"));
+    EXPECT_TRUE(seenDialog);
+    EXPECT_EQ(extraBox, QString());
+    EXPECT_EQ(chosen, existing);
+}
+
+TEST(RealMessages, FileDialogsWithoutADirectoryStartAtHome) {
+    MessageService& real = MessageService::instance();
+    QTemporaryDir dir;
+    for (const QString& directory :
+         {QString(), dir.filePath(QStringLiteral("missing")), dir.path()}) {
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                shown = dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        });
+        EXPECT_EQ(real.openFile(nullptr, QStringLiteral("Otvoriť"), directory, QString()),
+                  QString());
+        EXPECT_EQ(shown, directory == dir.path() ? QDir(dir.path()).absolutePath()
+                                                 : QDir::home().absolutePath())
+            << directory.toStdString();
+    }
 }
