@@ -199,6 +199,13 @@ void ReportPreview::resizeEvent(QResizeEvent* event) {
     if (zoom_->currentData().toInt() < 0) updateZoom();
 }
 
+// The scroll area gets its real size only when the dialog is first laid out for showing; a zoom
+// that follows the window is computed again then, or the page would stay at its tiny first size.
+void ReportPreview::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (zoom_->currentData().toInt() < 0) updateZoom();
+}
+
 void ReportPreview::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_PageDown:

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
@@ -124,6 +125,13 @@ private:
         dialog.setAcceptMode(mode);
         dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                            : QFileDialog::AnyFile);
+        // A name typed without an extension gets the filter's own (e.g. "zoznam" -> "zoznam.db"),
+        // so that the file shows up again under that filter when it is to be opened.
+        if (mode == QFileDialog::AcceptSave) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral(R"(\*\.([A-Za-z0-9]+))")).match(filter);
+            if (m.hasMatch()) dialog.setDefaultSuffix(m.captured(1));
+        }
         // The windows ask their own question about an existing target; a second one from
         // the dialog would ask the clerk twice.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -165,6 +165,30 @@ TEST(RealMessages, SlovakButtonsPlainTextAndTheCaption) {
     EXPECT_EQ(seen.buttons, QStringLiteral("OK"));
 }
 
+// A name typed without an extension is saved with the extension of the dialog's filter; a name
+// that has one keeps it.
+TEST(RealMessages, SaveDialogAddsTheFiltersExtensionToABareName) {
+    MessageService& real = MessageService::instance();
+    ASSERT_EQ(dynamic_cast<ScriptedMessageService*>(&real), nullptr);
+    QTemporaryDir dir;
+    const auto save = [&](const QString& typed, const QString& filter) {
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+                    d->selectFile(typed);
+                    static_cast<QDialog*>(d)->accept();  // QFileDialog hides it
+                }
+        });
+        return real.saveFile(nullptr, QStringLiteral("Uložiť"), dir.path(), filter);
+    };
+    const QString tlz = QStringLiteral("Súbory tlačových zostáv (*.tlz)");
+    EXPECT_EQ(save(QStringLiteral("zostava"), tlz), dir.filePath(QStringLiteral("zostava.tlz")));
+    EXPECT_EQ(
+        save(QStringLiteral("zoznam"), QStringLiteral("Databázy SQLite (*.db);;Všetky súbory (*)")),
+        dir.filePath(QStringLiteral("zoznam.db")));
+    EXPECT_EQ(save(QStringLiteral("stara.txt"), tlz), dir.filePath(QStringLiteral("stara.txt")));
+}
+
 TEST(RealMessages, SaveDialogLeavesTheOverwriteQuestionToItsCaller) {
     MessageService& real = MessageService::instance();
     QTemporaryDir dir;
