@@ -19,6 +19,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/Twips.h"
 
 using platform::ui::FlexGrid;
 using platform::ui::makeButton;
@@ -49,7 +50,7 @@ frmCIS_ROZ::frmCIS_ROZ(QWidget* parent) : Form(QStringLiteral("frmCIS_ROZ"), par
     mshfgCIS->setCols(4);
     mshfgCIS->setFixedCols(1);
     HlavickaCis();
-    mshfgCIS->setFixedSize(420, 200);
+    mshfgCIS->setFixedSize(platform::ui::twipsToSize(6300, 3000));
 
     cmdVlozit = makeButton(this, QStringLiteral("cmdVlozit"), QStringLiteral("Vložiť"));
     cmdOpravit = makeButton(this, QStringLiteral("cmdOpravit"), QStringLiteral("Opraviť"));
@@ -70,8 +71,8 @@ frmCIS_ROZ::frmCIS_ROZ(QWidget* parent) : Form(QStringLiteral("frmCIS_ROZ"), par
     txtSablona = makeLineEdit(detail, QStringLiteral("txtSablona"));
     cmdCesta = makeButton(detail, QStringLiteral("cmdCesta"), QStringLiteral("..."));
     cmdCesta->setAutoDefault(false);
-    cmdCesta->setFixedWidth(30);
-    txtKod->setFixedWidth(40);
+    cmdCesta->setFixedWidth(platform::ui::twipsToPixels(450, cmdCesta->font()));
+    txtKod->setFixedWidth(platform::ui::twipsToPixels(600, txtKod->font()));
     auto* mriezka = new QGridLayout(detail);
     mriezka->addWidget(new QLabel(QStringLiteral("Kód vyjadrenia:"), detail), 0, 0);
     mriezka->addWidget(txtKod, 0, 1, Qt::AlignLeft);
