@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     // login), never because the login window was the last one to close.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::ui::Application::installTranslations();
+    platform::ui::Application::useFormatLocale();
     // The connection closes before Qt's own globals go away, however the program ends.
     platform::ui::Application::setAtEnd([] { ConnGlob.reset(); });
     RegistrujOknaEditovania();

@@ -76,7 +76,9 @@ private:
             timer_.stop();
             write(QStringLiteral("main:") + main->windowTitle());
             for (QAction* menu : main->menuBar()->actions()) {
-                write(QStringLiteral("menu:%1:%2").arg(menu->text()).arg(menu->isEnabled()));
+                write(QStringLiteral("menu:%1:%2")
+                          .arg(QString(menu->text()).remove(QLatin1Char('&')))
+                          .arg(menu->isEnabled()));
                 for (QAction* item : menu->menu()->actions())
                     if (!item->isSeparator())
                         write(QStringLiteral("item:%1:%2:%3")

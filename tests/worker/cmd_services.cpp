@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include "Worker.h"
+#include "platform/settings/IniFile.h"
 #include "platform/settings/SingleInstance.h"
 
 extern char** environ;
@@ -30,5 +31,22 @@ static worker::Register servicesLock("services-lock", [](const QStringList& args
     if (args.contains(QStringLiteral("hold"))) {
         for (int i = 0; i < 600; ++i) QThread::msleep(100);
     }
+    return 0;
+});
+
+// ini-write FILE SECTION PREFIX N: writes the keys PREFIX0 .. PREFIX<N-1> (value = the number)
+// one at a time after "GO" arrives on stdin; prints "failed <count>".
+static worker::Register iniWrite("ini-write", [](const QStringList& args) {
+    if (args.size() != 4) return 2;
+    worker::say(QStringLiteral("READY"));
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin)) return 3;
+    int failed = 0;
+    const int n = args[3].toInt();
+    for (int i = 0; i < n; ++i)
+        if (!platform::settings::writeIni(args[1], args[2] + QString::number(i), QString::number(i),
+                                          args[0]))
+            ++failed;
+    worker::say(QStringLiteral("failed %1").arg(failed));
     return 0;
 });

@@ -66,7 +66,7 @@ QString DotazPocet(const QString& dotaz) {
 }
 
 QString TextCasu(double sekundy) {
-    return QLocale::system().toString(sekundy, 'f', 2) + QStringLiteral(" s");
+    return QLocale().toString(sekundy, 'f', 2) + QStringLiteral(" s");
 }
 
 }  // namespace zoznamy

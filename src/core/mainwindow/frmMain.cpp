@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QSettings>
+#include <QShortcut>
 #include <memory>
 
 #include "core/mainwindow/MenuOkna.h"
@@ -87,7 +88,7 @@ void frmMain::buildMenus() {
         return menu;
     };
 
-    mnuProgram = ponuka("mnuProgram", QStringLiteral("Súbor"));
+    mnuProgram = ponuka("mnuProgram", QStringLiteral("&Súbor"));
     mnuTlacZostavy = polozka(mnuProgram, "mnuTlacZostavy", QStringLiteral("Tlačové zostavy"),
                              [this] { OtvorTlacoveZostavy(this); });
     mnuTlacZostavy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -95,18 +96,18 @@ void frmMain::buildMenus() {
     mnuProgramKoniec = polozka(mnuProgram, "mnuProgramKoniec", QStringLiteral("Koniec"),
                                [] { Application::endProgram(); });
 
-    mnuEvid = ponuka("mnuEvid", QStringLiteral("Podnikateľské subjekty"));
+    mnuEvid = ponuka("mnuEvid", QStringLiteral("&Podnikateľské subjekty"));
     mnuEvidPodnTab = polozka(mnuEvid, "mnuEvidPodnTab", QStringLiteral("Evidencia"),
                              [this] { OtvorEvidenciu(this); });
     mnuEvid->addSeparator();
     mnuEvidPrev = polozka(mnuEvid, "mnuEvidPrev", QStringLiteral("Prehľad prevádzok"),
                           [this] { OtvorPrehladPrevadzok(this); });
 
-    mnuCis = ponuka("mnuCis", QStringLiteral("Číselníky"));
+    mnuCis = ponuka("mnuCis", QStringLiteral("Čís&elníky"));
     mnuCisRozhod = polozka(mnuCis, "mnuCisRozhod", QStringLiteral("Rozhodnutia"),
                            [this] { OtvorDruhyRozhodnuti(this); });
 
-    mnuServis = ponuka("mnuServis", QStringLiteral("Servis"));
+    mnuServis = ponuka("mnuServis", QStringLiteral("Se&rvis"));
     mnuServisDB = polozka(mnuServis, "mnuServisDB", QStringLiteral("Zmena používateľa"),
                           [this] { zmenaPouzivatela(); });
     mnuServis->addSeparator();
@@ -132,7 +133,7 @@ void frmMain::buildMenus() {
         polozka(mnuServis, "mnuServisOdomknutie", QStringLiteral("Uvoľnenie záznamov"),
                 [this] { OtvorUvolnenieZaznamov(this); });
 
-    mnuPomoc = ponuka("mnuPomoc", QStringLiteral("Nápoveda"));
+    mnuPomoc = ponuka("mnuPomoc", QStringLiteral("&Nápoveda"));
     mnuPomocKontext = polozka(mnuPomoc, "mnuPomocKontext", QStringLiteral("Obsah"), [this] {
         MessageService::instance().showHelp(this, platform::settings::AppPaths::helpFile());
     });
@@ -142,6 +143,13 @@ void frmMain::buildMenus() {
         okno->load();
         okno->showModal(this);
     });
+
+    // Alt with the underlined letter opens a menu; F10 opens the first one, as desktop programs
+    // do.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setObjectName(QStringLiteral("F10"));
+    connect(f10, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(mnuProgram->menuAction()); });
 
     // Before the first login only the user administration is off.
     mnuServisNastavenie->setEnabled(false);

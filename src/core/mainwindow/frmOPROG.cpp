@@ -6,6 +6,7 @@
 
 #include "core/services/Globals.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Twips.h"
 
 using platform::ui::buttonRow;
 using platform::ui::makeButton;
@@ -16,14 +17,17 @@ frmOPROG::frmOPROG(QWidget* parent) : Form(QStringLiteral("frmOPROG"), parent) {
 
     auto* produkt = new QLabel(QStringLiteral("Ozar"), this);
     produkt->setObjectName(QStringLiteral("lblProdukt"));
+    produkt->setAlignment(Qt::AlignHCenter);
     QFont font = produkt->font();
     font.setPointSize(24);
     font.setBold(true);
     produkt->setFont(font);
 
+    // The program's title; where it is the product name itself, once is enough.
     auto* nazov = new QLabel(NazovApl, this);
     nazov->setObjectName(QStringLiteral("lblNazov"));
     nazov->setAlignment(Qt::AlignHCenter);
+    nazov->setVisible(NazovApl != produkt->text());
 
     auto* verzia = new QLabel(QStringLiteral("Verzia: 1.71"), this);
     verzia->setObjectName(QStringLiteral("lblVerzia"));
@@ -33,11 +37,13 @@ frmOPROG::frmOPROG(QWidget* parent) : Form(QStringLiteral("frmOPROG"), parent) {
     connect(cmdZrusit, &QPushButton::clicked, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 18, 24, 12);
     layout->addWidget(produkt);
     layout->addWidget(nazov);
+    layout->addSpacing(12);
     layout->addWidget(verzia);
     layout->addSpacing(12);
     layout->addLayout(buttonRow({cmdZrusit}));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    setMinimumWidth(320);
+    // Wide enough for its texts at any font; never the bare minimum of its labels.
+    setFixedSize(sizeHint().expandedTo(platform::ui::twipsToSize(4500, 0)));
 }

@@ -21,3 +21,8 @@ QString SchemaDatabazy(bool postgresql) {
     if (!file.open(QIODevice::ReadOnly)) return QString();
     return QString::fromUtf8(file.readAll());
 }
+
+QIcon IkonaAplikacie() {
+    InicializujZdroje();
+    return QIcon(QStringLiteral(":/icons/ozar.png"));
+}

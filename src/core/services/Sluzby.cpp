@@ -35,6 +35,19 @@ void HlasenieChyby(const QString& mode, const QString& location, qint32 number,
     ZapisChybu(location, QString::number(number), description, source);
 }
 
+QString DlhyCas(const QTime& cas, const QLocale& locale) {
+    // Qt's long time format ends in the time zone, which the log's time line does not hold.
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString bezZony;
+    bool vUvodzovkach = false;
+    for (const QChar c : format) {
+        if (c == u'\'') vUvodzovkach = !vUvodzovkach;
+        if (!vUvodzovkach && c == u't') continue;
+        bezZony += c;
+    }
+    return locale.toString(cas, bezZony.simplified());
+}
+
 void ZapisChybu(const QString& location, const QString& number, const QString& description,
                 const QString& source) {
     // A line break inside a field would break the six-line layout of the record.
@@ -44,12 +57,12 @@ void ZapisChybu(const QString& location, const QString& number, const QString& d
         s.replace(QLatin1Char('\n'), QLatin1Char(' '));
         return s;
     };
-    const QLocale locale = QLocale::system();
+    const QLocale locale;
     const QDateTime now = QDateTime::currentDateTime();
     const QString eol = QStringLiteral("\r\n");
     const QString record = QString(62, QLatin1Char('-')) + eol +
                            locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                           locale.toString(now.time(), QLocale::LongFormat) + eol +
+                           DlhyCas(now.time(), locale) + eol +
                            oneLine(location) + eol + oneLine(number) + eol + oneLine(description) +
                            eol + oneLine(source) + eol;
 
@@ -92,11 +105,11 @@ bool KontrolaUvodzoviek(const QLineEdit* box) {
 
 namespace {
 
-// The whole part of a number written with the system's decimal separator (blanks around it
+// The whole part of a number written with the locale's decimal separator (blanks around it
 // allowed); nullopt when the text is no number or the whole part does not fit an int.
 std::optional<int> celaCast(const QString& value) {
     bool ok = false;
-    const double d = QLocale::system().toDouble(value.trimmed(), &ok);
+    const double d = QLocale().toDouble(value.trimmed(), &ok);
     if (!ok || !std::isfinite(d)) return std::nullopt;
     const double whole = std::trunc(d);
     if (whole < -2147483648.0 || whole > 2147483647.0) return std::nullopt;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
+#include <QTime>
 
 class QLineEdit;
 
@@ -11,6 +13,8 @@ class QLineEdit;
 void HlasenieChyby(const QString& mode, const QString& location);
 void HlasenieChyby(const QString& mode, const QString& location, qint32 number,
                    const QString& description, const QString& source);
+// The time in the system's long time format, without a time zone (error.log's time line).
+QString DlhyCas(const QTime& cas, const QLocale& locale);
 // Appends one six-line record to error.log; a log that cannot be written costs nothing.
 void ZapisChybu(const QString& location, const QString& number, const QString& description,
                 const QString& source);

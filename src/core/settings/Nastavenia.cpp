@@ -7,7 +7,7 @@
 
 bool PocetTabPlatny(const QString& text) {
     bool ok = false;
-    const double value = QLocale::system().toDouble(text.trimmed(), &ok);
+    const double value = QLocale().toDouble(text.trimmed(), &ok);
     return ok && value >= 100 && value <= 9999;
 }
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -72,10 +73,16 @@ frmCESTA::frmCESTA(QWidget* parent) : Form(QStringLiteral("frmCESTA"), parent) {
     layout->addWidget(frame, 1);
     layout->addLayout(pathRow);
     layout->addLayout(buttonRow({cmdUlozit, cmdZrusit}));
-    // Fixed border; 377 x 236 pixels unless the texts need more.
+    // Fixed border; the design size unless the texts need more.
     setFixedSize(sizeHint().expandedTo(platform::ui::twipsToSize(5655, 3540)));
 
     connect(drvDisk, &QComboBox::currentIndexChanged, this, [this] { drvDisk_Change(); });
+    // The tree fills in the background; once the chosen directory's neighbours are there, it is
+    // scrolled into view again.
+    connect(model_, &QFileSystemModel::directoryLoaded, this, [this] {
+        if (DirAdresar->currentIndex().isValid())
+            DirAdresar->scrollTo(DirAdresar->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
     connect(DirAdresar->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid() && !nastavujem_) DirAdresar_Change(model_->filePath(current));
@@ -90,7 +97,11 @@ bool frmCESTA::onLoad() {
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
         if (volume.isValid() && volume.isReady()) paths.append(volume.rootPath());
     paths.append(QDir::homePath());
-    const QString start = QCoreApplication::applicationDirPath();
+    // Where the user's choice already is, else home; never the program's own directory, which
+    // holds nothing of the user's.
+    QString start = QDir::homePath();
+    if (!zaciatok_.isEmpty() && QFileInfo(zaciatok_).isDir())
+        start = QDir::cleanPath(QFileInfo(zaciatok_).absoluteFilePath());
     paths.append(QStorageInfo(start).rootPath());
     paths.removeDuplicates();
     paths.sort();
@@ -116,7 +127,7 @@ void frmCESTA::nastavAdresar(const QString& path) {
             DirAdresar->expand(parent);
         nastavujem_ = true;
         DirAdresar->setCurrentIndex(index);
-        DirAdresar->scrollTo(index);
+        DirAdresar->scrollTo(index, QAbstractItemView::PositionAtCenter);
         nastavujem_ = false;
     }
     DirAdresar_Change(path);

@@ -32,6 +32,9 @@ public:
 
     // The directory shown in DirAdresar.
     QString adresar() const { return adresar_; }
+    // The directory to open at, set before load (the opener's current choice); one that is
+    // empty or does not exist opens at the home directory.
+    void setZaciatok(const QString& path) { zaciatok_ = path; }
 
 protected:
     bool onLoad() override;
@@ -47,6 +50,7 @@ private:
 
     QFileSystemModel* model_ = nullptr;
     QString adresar_;
+    QString zaciatok_;
     int disk_ = -1;            // drvDisk's index before the last change
     bool nastavujem_ = false;  // the directory is being set by the program, not chosen
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
@@ -182,6 +183,7 @@ void frmNASTAVENIA::Aktualizuj(const QString& path) {
 void frmNASTAVENIA::cmdCesta_Click(int index) {
     cesta_ = index + 1;
     auto* picker = new frmCESTA;
+    picker->setZaciatok((index == 0 ? txtSablona : txtRozhodnutie)->text());
     if (picker->load())
         picker->showModal(this);
     else
@@ -191,7 +193,8 @@ void frmNASTAVENIA::cmdCesta_Click(int index) {
 
 void frmNASTAVENIA::cmdCestaDialog_Click() {
     const QString current = txtRTFEditor->text();
-    const QString start = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
+    const QString start =
+        current.isEmpty() ? QDir::homePath() : QFileInfo(current).absolutePath();
     const QString file = MessageService::instance().openFile(
         this, QStringLiteral("Externý RTF editor"), start,
         QStringLiteral("Aplikácie (*);;Všetky typy súborov (*)"));

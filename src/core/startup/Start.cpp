@@ -1,5 +1,6 @@
 #include "core/startup/Start.h"
 
+#include <QGuiApplication>
 #include <memory>
 
 #include "core/catalogue/Katalog.h"
@@ -16,6 +17,11 @@ bool Main() {
     NazovApl = QStringLiteral("Ozar");
     MessageService::setCaption(NazovApl);
     InicializujZdroje();
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QGuiApplication::setWindowIcon(IkonaAplikacie());
+        // The desktop matches the program's windows to its entry (ozar.desktop) by this name.
+        QGuiApplication::setDesktopFileName(QStringLiteral("ozar"));
+    }
 
     static std::unique_ptr<platform::settings::SingleInstance> instance;
     instance = std::make_unique<platform::settings::SingleInstance>();

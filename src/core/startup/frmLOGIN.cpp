@@ -1,6 +1,7 @@
 #include "core/startup/frmLOGIN.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -95,7 +96,11 @@ frmLOGIN::frmLOGIN(QWidget* parent) : Form(QStringLiteral("frmLOGIN"), parent) {
 }
 
 bool frmLOGIN::onLoad() {
-    txtMeno->setText(CitajINI(QStringLiteral("LOGIN"), QStringLiteral("MENO"), SuborINI()));
+    const QString ini = SuborINI();
+    txtMeno->setText(CitajINI(QStringLiteral("LOGIN"), QStringLiteral("MENO"), ini));
+    // A server register is named by its connection string: there is no file to choose.
+    chkVybrat->setEnabled(platform::db::providerFromName(CitajINI(
+                              kSekciaDb, QStringLiteral("PROVIDER"), ini)) == Provider::SQLite);
     return true;
 }
 
@@ -155,7 +160,7 @@ bool frmLOGIN::prihlas() {
         if (varovanie || CestaDB.isEmpty() || chkVybrat->isChecked()) {
             const QString subor = MessageService::instance().openFile(
                 this, QStringLiteral("Databáza aplikácie"),
-                CestaDB.isEmpty() ? QString() : QFileInfo(CestaDB).absolutePath(),
+                CestaDB.isEmpty() ? QDir::homePath() : QFileInfo(CestaDB).absolutePath(),
                 QStringLiteral("Databázy Ozar (*.db);;Všetky typy súborov (*)"));
             Application::yield();
             if (subor.isEmpty()) {

@@ -16,6 +16,7 @@
 #include "core/services/Sluzby.h"
 #include "core/users/Pouzivatelia.h"
 #include "platform/db/AppError.h"
+#include "platform/db/CaseFold.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageService.h"
 
@@ -133,6 +134,20 @@ bool frmPOUZIVATEL::jeSpravcaAplikacie() {
     return PouzMeno.compare(MenoSpravcu(), Qt::CaseInsensitive) == 0;
 }
 
+// The logged-in user's own account, by the same case fold as the database's look-ups.
+static bool jeVlastneKonto(const QString& meno) {
+    return platform::db::foldCase(meno) == platform::db::foldCase(PouzMeno);
+}
+
+// Empties the boxes and fills the name list afresh: after an account was deleted meanwhile,
+// its name must not stay there to be chosen again.
+void frmPOUZIVATEL::obnovZoznam() {
+    txtCeleMeno->clear();
+    txtHeslo1->clear();
+    txtHeslo2->clear();
+    naplnZoznam();
+}
+
 bool frmPOUZIVATEL::onLoad() {
     sChybou(QStringLiteral("14-4"), [this] {
         rezimUpravy();
@@ -168,10 +183,10 @@ void frmPOUZIVATEL::zrusVolbuPrav() {
 }
 
 void frmPOUZIVATEL::cboMeno_Click() {
-    sChybou(QStringLiteral("14-1"), [this] {
+    const bool ok = sChybou(QStringLiteral("14-1"), [this] {
         const QString meno = cboMeno->currentText();
         if (meno.isEmpty()) return;
-        cmdOdstranit->setEnabled(meno != PouzMeno);
+        cmdOdstranit->setEnabled(!jeVlastneKonto(meno));
 
         const auto ucet = pouzivatelia::Najdi(conn(), meno);
         if (!ucet) pouzivatelia::ZaznamOdstraneny();
@@ -184,7 +199,7 @@ void frmPOUZIVATEL::cboMeno_Click() {
         if (pravo == QLatin1String("S")) {
             optSpravca->setChecked(true);
             // An administrator can neither demote nor remove himself.
-            if (meno == PouzMeno) {
+            if (jeVlastneKonto(meno)) {
                 optCitanie->setEnabled(false);
                 optZmena->setEnabled(false);
                 cmdOdstranit->setEnabled(false);
@@ -196,6 +211,7 @@ void frmPOUZIVATEL::cboMeno_Click() {
             cmdOdstranit->setEnabled(true);
         }
     });
+    if (!ok) obnovZoznam();
 }
 
 void frmPOUZIVATEL::cmdNovy_Click() {
@@ -224,21 +240,19 @@ void frmPOUZIVATEL::cmdNovy_Click() {
 
 void frmPOUZIVATEL::cmdOdstranit_Click() {
     if (!opravneny()) return;
-    sChybou(QStringLiteral("14-2"), [this] {
+    const bool ok = sChybou(QStringLiteral("14-2"), [this] {
         const QString meno = cboMeno->currentText();
         if (cboMeno->currentIndex() < 0 || meno.isEmpty()) return;
-        if (meno == PouzMeno) return;  // the own row is never deleted
+        if (jeVlastneKonto(meno)) return;  // the own row is never deleted
 
         if (!pouzivatelia::Najdi(conn(), meno)) pouzivatelia::ZaznamOdstraneny();
         if (msgBox(QStringLiteral("Odstrániť používateľa?"), MsgIcon::Question,
                    MsgButtons::YesNo) == MsgResult::Yes)
             pouzivatelia::Odstran(conn(), meno);
 
-        txtCeleMeno->clear();
-        txtHeslo1->clear();
-        txtHeslo2->clear();
-        naplnZoznam();
+        obnovZoznam();
     });
+    if (!ok) obnovZoznam();
 }
 
 void frmPOUZIVATEL::cmdUlozit_Click() {
@@ -271,6 +285,15 @@ void frmPOUZIVATEL::cmdUlozit_Click() {
             pismeno = QStringLiteral("Z");
         else
             return chyba(QStringLiteral("Nenastavené prístupové práva!"));
+        // The window's rules hold here too, not only through the options it disables.
+        if (pismeno != QLatin1String("S")) {
+            if (jeSpravcaAplikacie())
+                return chyba(
+                    QStringLiteral("Správca aplikácie môže vytvoriť len používateľa s "
+                                   "právami správcu!"));
+            if (!novy_ && jeVlastneKonto(meno))
+                return chyba(QStringLiteral("Vlastné práva správcu sa nedajú znížiť!"));
+        }
 
         std::optional<QString> heslo;
         if (!txtHeslo1->text().isEmpty()) {

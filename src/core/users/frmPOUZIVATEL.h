@@ -42,6 +42,7 @@ private:
     void cmdUlozit_Click();
 
     void rezimUpravy();
+    void obnovZoznam();
     void naplnZoznam();
     void zrusVolbuPrav();
     // The rights check of every handler that writes: only an administrator keeps accounts.

@@ -37,7 +37,7 @@ QString TextBunky(const QVariant& hodnota) {
         case QMetaType::Bool:
             return hodnota.toBool() ? QStringLiteral("True") : QStringLiteral("False");
         case QMetaType::QDate:
-            return QLocale::system().toString(hodnota.toDate(), QLocale::ShortFormat);
+            return QLocale().toString(hodnota.toDate(), QLocale::ShortFormat);
         case QMetaType::QTime:
             return hodnota.toTime().toString(QStringLiteral("HH:mm"));
         default:

@@ -109,17 +109,112 @@ QString ChybaCiela(const QString& ciel, const platform::db::Connection& evidenci
     return QString();
 }
 
-Vysledok Exportuj(platform::db::Connection& zdroj, Tabulka tabulka, const zoznamy::Filter& filter,
-                  const QString& ciel, const std::function<void(qint64)>& zaciatok,
-                  const std::function<bool(qint64)>& priebeh, int intervalMs) {
+namespace {
+
+QString IdZoznamu(Tabulka tabulka) {
+    return tabulka == Tabulka::Subjekty ? QStringLiteral("PODN.IDPODN")
+                                        : QStringLiteral("PREV.IDPREV");
+}
+
+zoznamy::DruhZoznamu Druh(Tabulka tabulka) {
+    return tabulka == Tabulka::Subjekty ? zoznamy::DruhZoznamu::Subjekty
+                                        : zoznamy::DruhZoznamu::Prevadzky;
+}
+
+QString ZoznamStlpcov(Tabulka tabulka) {
     const auto [zoznam, pocet] = Stlpce(tabulka);
-    QStringList vyber{tabulka == Tabulka::Subjekty ? QStringLiteral("PODN.IDPODN")
-                                                   : QStringLiteral("PREV.IDPREV")};
+    QStringList nazvy;
+    for (int i = 0; i < pocet; ++i) nazvy << QLatin1String(zoznam[i].nazov);
+    return nazvy.join(QStringLiteral(", "));
+}
+
+// A new empty file beside the target, readable by its owner only (QTemporaryFile makes it
+// 0600).
+QString NovyDocasnySubor(const QString& ciel) {
+    QTemporaryFile subor(QFileInfo(ciel).absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    subor.setAutoRemove(false);
+    if (!subor.open())
+        throw platform::AppError(75,
+                                 QStringLiteral("Súbor %1 sa nedá vytvoriť: %2")
+                                     .arg(QDir::toNativeSeparators(ciel), subor.errorString()),
+                                 QStringLiteral("Ozar"));
+    return subor.fileName();
+}
+
+// An SQLite register: the engine copies the rows itself, one range of ids at a time, all on a
+// connection of its own inside one transaction, so every batch reads the same snapshot while
+// other workstations go on writing.
+Vysledok ExportSqlite(const platform::db::Connection& zdroj, Tabulka tabulka,
+                      const zoznamy::Filter& filter, const QString& subor,
+                      const std::function<void(qint64)>& zaciatok,
+                      const std::function<bool(qint64)>& priebeh, int intervalMs, int davka) {
+    Vysledok vysledok;
+    auto spojenie = platform::db::Connection::open(platform::db::Provider::SQLite, zdroj.path());
+    spojenie->execute(QStringLiteral("ATTACH DATABASE ? AS ciel"), {subor});
+    // One file to hand over: no write-ahead log beside it.
+    spojenie->query(QStringLiteral("PRAGMA ciel.journal_mode=DELETE"));
+    spojenie->execute(VytvorenieTabulky(tabulka).replace(QStringLiteral("CREATE TABLE "),
+                                                         QStringLiteral("CREATE TABLE ciel.")));
+    platform::db::Transaction transakcia(*spojenie);
+
+    const QString id = IdZoznamu(tabulka);
+    const zoznamy::Dotaz idcka = zoznamy::DotazZoznamu(Druh(tabulka), id, filter, id);
+    const platform::db::Rowset zoznam = spojenie->query(idcka.sql(), idcka.hodnoty);
+    const qint64 n = zoznam.recordCount();
+    if (n == 0) {
+        vysledok.prazdny = true;
+        return vysledok;
+    }
+    if (zaciatok) zaciatok(n);
+
+    const auto [stlpce, pocet] = Stlpce(tabulka);
+    QStringList vyber;
+    for (int i = 0; i < pocet; ++i)
+        vyber << (QLatin1String(stlpce[i].nazov) == QLatin1String("STAV")
+                      ? QStringLiteral("CASE WHEN PODN.STAV IN ('A', 'a') THEN 'prevedený' "
+                                       "WHEN PODN.STAV = '3' THEN 'zrušený' ELSE 'aktívny' END")
+                      : QLatin1String(stlpce[i].zdroj));
+    const QString vloz = QStringLiteral("INSERT INTO ciel.") + NazovTabulky(tabulka) +
+                         QStringLiteral(" (") + ZoznamStlpcov(tabulka) + QStringLiteral(") SELECT");
+    const QString rozsah = id + QStringLiteral(" BETWEEN ? AND ?");
+    QElapsedTimer hodiny;
+    hodiny.start();
+    for (qint64 od = 0; od < n; od += davka) {
+        const qint64 po = std::min<qint64>(od + davka, n);
+        zoznamy::Filter cast = filter;
+        cast.sql = filter.jePrazdny() ? QLatin1Char(' ') + rozsah
+                                      : QStringLiteral(" (") + filter.sql.trimmed() +
+                                            QStringLiteral(") and ") + rozsah;
+        cast.hodnoty << zoznam.value(static_cast<int>(od), 0)
+                     << zoznam.value(static_cast<int>(po - 1), 0);
+        const zoznamy::Dotaz dotaz =
+            zoznamy::DotazZoznamu(Druh(tabulka), vyber.join(QStringLiteral(", ")), cast, id);
+        // PC, the table's row id, numbers the rows in the order they are written.
+        spojenie->execute(vloz + dotaz.telo, dotaz.hodnoty);
+        vysledok.zapisane = po;
+        if (priebeh && (po == n || hodiny.elapsed() >= intervalMs)) {
+            hodiny.restart();
+            if (!priebeh(vysledok.zapisane) && po < n) {
+                vysledok.preruseny = true;
+                break;
+            }
+        }
+    }
+    transakcia.commit();
+    spojenie->execute(QStringLiteral("DETACH DATABASE ciel"));
+    return vysledok;
+}
+
+// Any other register: the rows read whole, then written with one prepared insert.
+Vysledok ExportRiadkami(platform::db::Connection& zdroj, Tabulka tabulka,
+                        const zoznamy::Filter& filter, const QString& subor,
+                        const std::function<void(qint64)>& zaciatok,
+                        const std::function<bool(qint64)>& priebeh, int intervalMs) {
+    const auto [zoznam, pocet] = Stlpce(tabulka);
+    QStringList vyber{IdZoznamu(tabulka)};
     for (int i = 0; i < pocet; ++i) vyber << QLatin1String(zoznam[i].zdroj);
-    const zoznamy::Dotaz dotaz =
-        zoznamy::DotazZoznamu(tabulka == Tabulka::Subjekty ? zoznamy::DruhZoznamu::Subjekty
-                                                           : zoznamy::DruhZoznamu::Prevadzky,
-                              vyber.join(QStringLiteral(", ")), filter, vyber.first());
+    const zoznamy::Dotaz dotaz = zoznamy::DotazZoznamu(
+        Druh(tabulka), vyber.join(QStringLiteral(", ")), filter, vyber.first());
     const platform::db::Rowset riadky = zdroj.query(dotaz.sql(), dotaz.hodnoty);
 
     Vysledok vysledok;
@@ -127,62 +222,57 @@ Vysledok Exportuj(platform::db::Connection& zdroj, Tabulka tabulka, const zoznam
         vysledok.prazdny = true;
         return vysledok;
     }
-
-    // A new file beside the target, readable by its owner only (QTemporaryFile makes it 0600).
-    DocasnySubor docasny;
-    {
-        QTemporaryFile subor(QFileInfo(ciel).absoluteFilePath() + QStringLiteral(".XXXXXX"));
-        subor.setAutoRemove(false);
-        if (!subor.open())
-            throw platform::AppError(75,
-                                     QStringLiteral("Súbor %1 sa nedá vytvoriť: %2")
-                                         .arg(QDir::toNativeSeparators(ciel), subor.errorString()),
-                                     QStringLiteral("Ozar"));
-        docasny.cesta = subor.fileName();
-    }
-
     if (zaciatok) zaciatok(riadky.recordCount());
-    {
-        auto ciela = platform::db::Connection::open(platform::db::Provider::SQLite, docasny.cesta);
-        // One file to hand over: no write-ahead log beside it.
-        ciela->query(QStringLiteral("PRAGMA journal_mode=DELETE"));
-        ciela->execute(VytvorenieTabulky(tabulka));
-        QStringList nazvy{QStringLiteral("PC")};
-        QStringList znacky{QStringLiteral("?")};
-        for (int i = 0; i < pocet; ++i) {
-            nazvy << QLatin1String(zoznam[i].nazov);
-            znacky << QStringLiteral("?");
+
+    auto ciela = platform::db::Connection::open(platform::db::Provider::SQLite, subor);
+    ciela->query(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    ciela->execute(VytvorenieTabulky(tabulka));
+    QStringList znacky{QStringLiteral("?")};
+    for (int i = 0; i < pocet; ++i) znacky << QStringLiteral("?");
+    platform::db::Transaction transakcia(*ciela);
+    platform::db::PreparedStatement vloz = ciela->prepare(
+        QStringLiteral("INSERT INTO ") + NazovTabulky(tabulka) + QStringLiteral(" (PC, ") +
+        ZoznamStlpcov(tabulka) + QStringLiteral(") VALUES (") + znacky.join(QStringLiteral(", ")) +
+        QLatin1Char(')'));
+    const int stav = tabulka == Tabulka::Subjekty ? 8 : -1;  // the word, not the code
+    QElapsedTimer hodiny;
+    hodiny.start();
+    QVariantList hodnoty;
+    for (const QVariantList& riadok : riadky.rows()) {
+        hodnoty.clear();
+        hodnoty << vysledok.zapisane + 1;
+        for (int i = 1; i <= pocet; ++i) {
+            const QVariant& v = riadok[i];
+            hodnoty << (i == stav ? QVariant(SlovoStavu(v)) : v);
         }
-        ciela->begin();
-        platform::db::PreparedStatement vloz = ciela->prepare(
-            QStringLiteral("INSERT INTO ") + NazovTabulky(tabulka) + QStringLiteral(" (") +
-            nazvy.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-            znacky.join(QStringLiteral(", ")) + QLatin1Char(')'));
-        const int stav = tabulka == Tabulka::Subjekty ? 8 : -1;  // the word, not the code
-        QElapsedTimer hodiny;
-        hodiny.start();
-        QVariantList hodnoty;
-        for (const QVariantList& riadok : riadky.rows()) {
-            hodnoty.clear();
-            hodnoty << vysledok.zapisane + 1;
-            for (int i = 1; i <= pocet; ++i) {
-                const QVariant& v = riadok[i];
-                hodnoty << (i == stav ? QVariant(SlovoStavu(v)) : v);
-            }
-            vloz.execute(hodnoty);
-            ++vysledok.zapisane;
-            if (priebeh && hodiny.elapsed() >= intervalMs) {
-                hodiny.restart();
-                if (!priebeh(vysledok.zapisane)) {
-                    vysledok.preruseny = true;
-                    break;
-                }
+        vloz.execute(hodnoty);
+        ++vysledok.zapisane;
+        if (priebeh && hodiny.elapsed() >= intervalMs) {
+            hodiny.restart();
+            if (!priebeh(vysledok.zapisane) && vysledok.zapisane < riadky.recordCount()) {
+                vysledok.preruseny = true;
+                break;
             }
         }
-        if (priebeh && !vysledok.preruseny) priebeh(vysledok.zapisane);
-        ciela->commit();
-        ciela->close();
     }
+    if (priebeh && !vysledok.preruseny) priebeh(vysledok.zapisane);
+    transakcia.commit();
+    return vysledok;
+}
+
+}  // namespace
+
+Vysledok Exportuj(platform::db::Connection& zdroj, Tabulka tabulka, const zoznamy::Filter& filter,
+                  const QString& ciel, const std::function<void(qint64)>& zaciatok,
+                  const std::function<bool(qint64)>& priebeh, int intervalMs, int davka) {
+    DocasnySubor docasny;
+    docasny.cesta = NovyDocasnySubor(ciel);
+    const Vysledok vysledok =
+        zdroj.provider() == platform::db::Provider::SQLite
+            ? ExportSqlite(zdroj, tabulka, filter, docasny.cesta, zaciatok, priebeh, intervalMs,
+                           davka)
+            : ExportRiadkami(zdroj, tabulka, filter, docasny.cesta, zaciatok, priebeh, intervalMs);
+    if (vysledok.prazdny) return vysledok;  // no file: the temporary one goes
     // The complete file takes the target's name in one step.
     if (std::rename(QFile::encodeName(docasny.cesta).constData(),
                     QFile::encodeName(ciel).constData()) != 0)

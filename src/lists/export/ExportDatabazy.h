@@ -40,9 +40,11 @@ struct Vysledok {
 // Writes every row that the filter selects (no row limit) into `ciel`, replacing an existing
 // file. `zaciatok` gets the number of rows before the first is written; `priebeh` is called a
 // few times a second (every `intervalMs`) with the rows written so far and returns false to
-// stop. A failure throws and leaves any existing file untouched.
+// stop. A failure throws and leaves any existing file untouched. An SQLite register is copied
+// by the engine itself, `davka` rows at a time, from one snapshot.
 Vysledok Exportuj(platform::db::Connection& zdroj, Tabulka tabulka, const zoznamy::Filter& filter,
                   const QString& ciel, const std::function<void(qint64 spolu)>& zaciatok,
-                  const std::function<bool(qint64 zapisane)>& priebeh, int intervalMs = 200);
+                  const std::function<bool(qint64 zapisane)>& priebeh, int intervalMs = 200,
+                  int davka = 5000);
 
 }  // namespace exportdb

@@ -40,7 +40,12 @@ void hlavicka(ReportDesign& d, int sirkaZahlavia, int lavaCiara, const QString& 
               Align zarovnanieDatumu) {
     Section& s = d.section(QStringLiteral("Section4"));
     s.height = 705;
-    s.add(velke(d.label(QStringLiteral("lblZahlavie"), 0, 0, sirkaZahlavia, 360, QString())));
+    // A heading longer than the line wraps (the date and the line move under it) rather than
+    // being cut at the margin.
+    Item zahlavie =
+        velke(d.label(QStringLiteral("lblZahlavie"), 0, 0, sirkaZahlavia, 360, QString()));
+    zahlavie.canGrow = true;
+    s.add(zahlavie);
     s.add(ReportDesign::line(QStringLiteral("Line1"), lavaCiara, 645, 10020));
     Item date = d.field(datum, ItemKind::Date, 8595, 375, 1440, 240);
     date.align = zarovnanieDatumu;

@@ -27,6 +27,7 @@ namespace platform::db {
 namespace {
 
 const QString kSource = QStringLiteral("Ozar.Database");
+const QString kConnectionLost = QStringLiteral("The connection to the database server was lost.");
 
 AppError dbError(qint32 number, const QString& description) {
     return AppError(number, description, kSource);
@@ -278,6 +279,7 @@ struct LibPq {
     decltype(&PQresultErrorField) resultErrorField = nullptr;
     decltype(&PQerrorMessage) errorMessage = nullptr;
     decltype(&PQclear) clear = nullptr;
+    decltype(&PQstatus) status = nullptr;
 };
 
 const LibPq* libpq() {
@@ -292,7 +294,8 @@ const LibPq* libpq() {
         if (find(l->ftable, "PQftable") && find(l->exec, "PQexec") &&
             find(l->resultStatus, "PQresultStatus") &&
             find(l->resultErrorField, "PQresultErrorField") &&
-            find(l->errorMessage, "PQerrorMessage") && find(l->clear, "PQclear"))
+            find(l->errorMessage, "PQerrorMessage") && find(l->clear, "PQclear") &&
+            find(l->status, "PQstatus"))
             return l;
         delete l;
         return nullptr;
@@ -307,18 +310,27 @@ PGconn* postgresHandle(const QSqlDatabase& db) {
 
 // ---- running statements ----------------------------------------------------------------
 
+// A statement that failed because the server connection is gone says so, with the driver's
+// words where it has any.
+AppError statementError(const QSqlDatabase& db, Provider provider, const QSqlError& error) {
+    if (provider != Provider::PostgreSQL || db.isOpen()) return fromSqlError(provider, error);
+    QString text = postgresMessage(error.databaseText());
+    if (text.isEmpty()) text = kConnectionLost;
+    return dbError(DB_E_CANTCONNECT, text);
+}
+
 QSqlQuery run(const QSqlDatabase& db, Provider provider, const QString& sql,
               const QVariantList& params) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (provider == Provider::PostgreSQL) q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     if (params.isEmpty()) {
-        if (!q.exec(sql)) throw fromSqlError(provider, q.lastError());
+        if (!q.exec(sql)) throw statementError(db, provider, q.lastError());
         return q;
     }
-    if (!q.prepare(sql)) throw fromSqlError(provider, q.lastError());
+    if (!q.prepare(sql)) throw statementError(db, provider, q.lastError());
     for (const QVariant& value : params) q.addBindValue(toDatabase(value, provider));
-    if (!q.exec()) throw fromSqlError(provider, q.lastError());
+    if (!q.exec()) throw statementError(db, provider, q.lastError());
     return q;
 }
 
@@ -482,7 +494,30 @@ QSqlDatabase Connection::db() const {
     if (name_.isEmpty())
         throw dbError(DB_E_OBJECTCLOSED,
                       QStringLiteral("Operation is not allowed when the object is closed."));
-    return QSqlDatabase::database(name_, false);
+    QSqlDatabase database = QSqlDatabase::database(name_, false);
+    if (provider_ == Provider::PostgreSQL) {
+        const PGconn* handle = database.isOpen() ? postgresHandle(database) : nullptr;
+        const LibPq* pq = handle ? libpq() : nullptr;
+        if (!handle || (pq && pq->status(handle) != CONNECTION_OK)) reconnect(database);
+    }
+    return database;
+}
+
+void Connection::reconnect(QSqlDatabase& database) const {
+    // The server ended the session (a restart, an administrator): the statement that met it
+    // was reported; the next one connects again, once, and reports only when that fails too.
+    // A transaction the loss cut off is gone with it.
+    inTransaction_ = false;
+    database.close();
+    if (!database.open()) {
+        const QSqlError error = database.lastError();
+        QString text = postgresMessage(error.databaseText());
+        if (text.isEmpty()) text = error.text().trimmed();
+        if (text.isEmpty()) text = kConnectionLost;
+        throw dbError(DB_E_CANTCONNECT, text);
+    }
+    run(database, provider_, QStringLiteral("SET client_encoding TO 'UTF8'"), {});
+    run(database, provider_, QStringLiteral("SET client_min_messages TO warning"), {});
 }
 
 Rowset Connection::query(const QString& sql, const QVariantList& params) const {

@@ -115,14 +115,16 @@ private:
     void useWalIfRegister();
     static std::unique_ptr<Connection> openImpl(Provider provider, const QString& path,
                                                 bool readOnly);
+    // The connection's database; a PostgreSQL connection the server ended is opened again.
     QSqlDatabase db() const;
+    void reconnect(QSqlDatabase& database) const;
     // PostgreSQL: the name of the table with this oid (cached), "" for none.
     QString postgresTableName(unsigned oid) const;
 
     Provider provider_;
     QString path_;
     QString name_;
-    bool inTransaction_ = false;
+    mutable bool inTransaction_ = false;  // a lost connection ends it
     mutable QHash<unsigned, QString> pgTableNames_;
     mutable std::unique_ptr<Connection> readOnlyCompanion_;  // SQLite: confined queries
     // SQLite: the engine statements of this connection's PreparedStatements, finalized when it

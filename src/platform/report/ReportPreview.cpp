@@ -199,6 +199,13 @@ void ReportPreview::resizeEvent(QResizeEvent* event) {
     if (zoom_->currentData().toInt() < 0) updateZoom();
 }
 
+// The scroll area gets its real size only when the dialog is first laid out for showing; a zoom
+// that follows the window is computed again then, or the page would stay at its tiny first size.
+void ReportPreview::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (zoom_->currentData().toInt() < 0) updateZoom();
+}
+
 void ReportPreview::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_PageDown:
@@ -225,6 +232,12 @@ bool ReportPreview::savePdf() {
         QStringLiteral("Dokument PDF (*.pdf)"));
     if (fileName.isEmpty()) return false;
     if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".pdf");
+    // The file dialog leaves this question to its caller.
+    if (QFileInfo::exists(fileName) &&
+        ui::msgBox(QStringLiteral("Súbor so zadaným názvom v zvolenom adresári už existuje!\r\n"
+                                  "                           Prepísať súbor?"),
+                   ui::MsgIcon::Question, ui::MsgButtons::YesNo) != ui::MsgResult::Yes)
+        return false;
     try {
         const BusyCursor busy;
         writePdf(layout_, fileName);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <optional>
@@ -14,12 +15,13 @@ namespace platform::settings {
 
 namespace {
 
-constexpr qsizetype kMaxValue = 254;  // the profile functions' 255-character buffer
 const QByteArray kBom("\xEF\xBB\xBF");
 
 struct Line {
-    QString text;  // without its line ending
-    QString eol;   // "\r\n", "\n" or "" for a last line without one
+    QString text;    // without its line ending
+    QString eol;     // "\r\n", "\n" or "" for a last line without one
+    QByteArray raw;  // the line as it was read, ending included; empty for a new line
+    bool changed = true;
 };
 
 struct Document {
@@ -27,35 +29,38 @@ struct Document {
     bool bom = false;
 };
 
-QString decode(QByteArray bytes, bool* bom) {
-    *bom = bytes.startsWith(kBom);
-    if (*bom) bytes.remove(0, kBom.size());
+// Each line on its own: UTF-8 when it is valid UTF-8, otherwise Windows-1250. One line written
+// by an older program must not turn the rest of the file into other letters.
+QString decodeLine(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) return fromCp1250(bytes);
     return text;
 }
 
-Document parse(const QByteArray& bytes) {
+Document parse(QByteArray bytes) {
     Document doc;
-    const QString text = decode(bytes, &doc.bom);
+    doc.bom = bytes.startsWith(kBom);
+    if (doc.bom) bytes.remove(0, kBom.size());
     qsizetype start = 0;
-    while (start < text.size()) {
-        const qsizetype nl = text.indexOf(QLatin1Char('\n'), start);
+    while (start < bytes.size()) {
+        const qsizetype nl = bytes.indexOf('\n', start);
+        const qsizetype next = nl < 0 ? bytes.size() : nl + 1;
         Line line;
-        if (nl < 0) {
-            line.text = text.mid(start);
-            start = text.size();
-        } else {
-            line.text = text.mid(start, nl - start);
+        line.raw = bytes.mid(start, next - start);
+        line.changed = false;
+        QByteArray content = line.raw;
+        if (content.endsWith('\n')) {
+            content.chop(1);
             line.eol = QStringLiteral("\n");
-            start = nl + 1;
         }
-        if (line.text.endsWith(QLatin1Char('\r'))) {
-            line.text.chop(1);
+        if (content.endsWith('\r')) {
+            content.chop(1);
             line.eol.prepend(QLatin1Char('\r'));
         }
+        line.text = decodeLine(content);
         doc.lines.push_back(std::move(line));
+        start = next;
     }
     return doc;
 }
@@ -125,10 +130,7 @@ QString readIni(const QString& section, const QString& key, const QString& file)
     for (qsizetype i = header + 1; i < end; ++i) {
         const auto entry = entryOf(doc.lines[i].text);
         if (entry && sameName(entry->key, key.trimmed())) {
-            QString value = unquote(entry->value).left(kMaxValue);
-            if (!value.isEmpty() && value.back().isHighSurrogate())
-                value.chop(1);  // never half a character
-            return value;
+            return unquote(entry->value);
         }
     }
     return QString();
@@ -152,6 +154,14 @@ bool writeIni(const QString& section, const QString& key, const QString& value,
     v.replace(QLatin1Char('\r'), QLatin1Char(' '));
     v.replace(QLatin1Char('\n'), QLatin1Char(' '));
 
+    const QString dir = QFileInfo(file).absolutePath();
+    if (!QDir().mkpath(dir)) return false;
+    // One writer at a time: another process's read-change-write in between would lose its key
+    // or ours. The file itself is replaced whole (QSaveFile), so readers never see half of it.
+    QLockFile lock(file + QStringLiteral(".lock"));
+    lock.setStaleLockTime(10000);
+    if (!lock.tryLock(10000)) return false;
+
     QByteArray original;
     QFile in(file);
     if (in.exists()) {
@@ -169,8 +179,11 @@ bool writeIni(const QString& section, const QString& key, const QString& value,
         }
     }
     const auto terminateLast = [&](qsizetype index) {
-        if (index >= 0 && index < qsizetype(doc.lines.size()) && doc.lines[index].eol.isEmpty())
-            doc.lines[index].eol = eol;
+        if (index >= 0 && index < qsizetype(doc.lines.size()) && doc.lines[index].eol.isEmpty()) {
+            Line& line = doc.lines[index];
+            line.eol = eol;
+            if (!line.changed) line.raw += eol.toLatin1();
+        }
     };
 
     const qsizetype header = findSection(doc, sec);
@@ -184,7 +197,11 @@ bool writeIni(const QString& section, const QString& key, const QString& value,
         for (qsizetype i = header + 1; i < end && !replaced; ++i) {
             const auto entry = entryOf(doc.lines[i].text);
             if (entry && sameName(entry->key, k)) {
-                doc.lines[i].text = entry->key + QLatin1Char('=') + v;
+                const QString text = entry->key + QLatin1Char('=') + v;
+                if (text != doc.lines[i].text) {
+                    doc.lines[i].text = text;
+                    doc.lines[i].changed = true;
+                }
                 replaced = true;
             }
         }
@@ -198,11 +215,11 @@ bool writeIni(const QString& section, const QString& key, const QString& value,
 
     QByteArray out;
     if (doc.bom) out += kBom;
-    for (const Line& line : doc.lines) out += (line.text + line.eol).toUtf8();
+    // A line that was not changed goes back byte for byte, whatever its encoding.
+    for (const Line& line : doc.lines)
+        out += line.changed ? (line.text + line.eol).toUtf8() : line.raw;
     if (out == original && in.exists()) return true;
 
-    const QString dir = QFileInfo(file).absolutePath();
-    if (!QDir().mkpath(dir)) return false;
     QSaveFile save(file);
     if (!save.open(QIODevice::WriteOnly)) return false;
     if (save.write(out) != out.size()) {

@@ -5,11 +5,12 @@
 namespace platform::settings {
 
 // Windows profile-file semantics: sections and keys matched without regard to case (keys may
-// hold blanks), a missing file, section or key reads as "", a value is read up to 254
-// characters, blanks around a value are trimmed and one pair of enclosing quotes is removed.
+// hold blanks), a missing file, section or key reads as "", a value is read whole, blanks around
+// a value are trimmed and one pair of enclosing quotes is removed.
 // A write creates the file and the section when missing, replaces the key in place or appends
-// it at the end of its section, and keeps every other line. Files are UTF-8; a file that is not
-// valid UTF-8 is read as Windows-1250.
+// it at the end of its section, and keeps every other line byte for byte. Writes of several
+// processes wait for each other (a lock file beside the file) and replace the file at once.
+// Lines are UTF-8; a line that is not valid UTF-8 is read as Windows-1250.
 QString readIni(const QString& section, const QString& key, const QString& file);
 // False when the file could not be written.
 bool writeIni(const QString& section, const QString& key, const QString& value,

@@ -93,6 +93,16 @@ bool Application::installTranslations() {
     return true;
 }
 
+QLocale Application::formatLocale(const QLocale& system) {
+    if (system.language() == QLocale::C || system.language() == QLocale::English)
+        return QLocale(QLocale::Slovak, QLocale::Slovakia);
+    return system;
+}
+
+void Application::useFormatLocale() {
+    QLocale::setDefault(formatLocale(QLocale::system()));
+}
+
 void Application::yield() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <functional>
 
 namespace platform::ui {
@@ -17,6 +18,11 @@ public:
     // Qt's own texts (file dialogs, context menus, standard buttons) in Slovak: loads Qt's
     // Slovak translation from Qt's translation directory. False when it is not installed.
     static bool installTranslations();
+    // The locale of dates, times and numbers: the system's, unless it names no language (C,
+    // POSIX) or English, where Slovak stands in, as beside the program's Slovak texts.
+    static QLocale formatLocale(const QLocale& system);
+    // Makes formatLocale(QLocale::system()) the default that every QLocale() gives.
+    static void useFormatLocale();
     // More such work, run before the work of setAtEnd (which closes the connection), in the
     // order added.
     static void addAtEnd(std::function<void()> work);

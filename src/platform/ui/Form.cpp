@@ -122,12 +122,20 @@ void Form::unload() {
 
 void Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!centeredOnScreen_) return;
-    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!centeredOnScreen_ && !owner) return;
+    QScreen* screen = owner && !centeredOnScreen_ ? owner->screen() : this->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(centeredOnScreen_ ? available.center() : owner->frameGeometry().center());
+    // Over an owner near the edge of the screen the window still shows whole.
+    if (frame.right() > available.right()) frame.moveRight(available.right());
+    if (frame.bottom() > available.bottom()) frame.moveBottom(available.bottom());
+    if (frame.left() < available.left()) frame.moveLeft(available.left());
+    if (frame.top() < available.top()) frame.moveTop(available.top());
+    move(frame.topLeft());
 }
 
 void Form::closeEvent(QCloseEvent* event) {

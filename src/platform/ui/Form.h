@@ -32,7 +32,8 @@ protected:
     // Fixed border and a title bar without minimise or maximise buttons; closeButton keeps the
     // close box.
     void setFixedDialog(bool closeButton = true);
-    // The window opens in the middle of the screen instead of over its owner.
+    // The window opens in the middle of the screen instead of centred over its owner; either
+    // way it is kept wholly on the screen.
     void setCenteredOnScreen(bool on) { centeredOnScreen_ = on; }
     // Key preview: every key pressed in any control of the window reaches onKeyPreview first.
     void setKeyPreview(bool on);

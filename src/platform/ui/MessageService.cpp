@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
@@ -60,10 +62,15 @@ public:
     }
     void open(const QString& file) {
         browser_->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
-        setWindowTitle(browser_->documentTitle().isEmpty()
-                           ? MessageService::caption()
-                           : MessageService::caption() + QStringLiteral(" - ") +
-                                 browser_->documentTitle());
+        // The program's name once: a document title that begins with it stands alone.
+        const QString title = browser_->documentTitle();
+        const QString program = MessageService::caption();
+        if (title.isEmpty())
+            setWindowTitle(program);
+        else if (title.startsWith(program))
+            setWindowTitle(title);
+        else
+            setWindowTitle(program + QStringLiteral(" - ") + title);
     }
 
 private:
@@ -112,10 +119,22 @@ private:
     static QString runFileDialog(QWidget* parent, const QString& title, const QString& directory,
                                  const QString& filter, QFileDialog::AcceptMode mode) {
         if (!haveWidgets()) return QString();
-        QFileDialog dialog(parent, title, directory, filter);
+        // No directory set yet: the home directory, never the program's working directory.
+        const QString start = QFileInfo(directory).isDir() ? directory : QDir::homePath();
+        QFileDialog dialog(parent, title, start, filter);
         dialog.setAcceptMode(mode);
         dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                            : QFileDialog::AnyFile);
+        // A name typed without an extension gets the filter's own (e.g. "zoznam" -> "zoznam.db"),
+        // so that the file shows up again under that filter when it is to be opened.
+        if (mode == QFileDialog::AcceptSave) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral(R"(\*\.([A-Za-z0-9]+))")).match(filter);
+            if (m.hasMatch()) dialog.setDefaultSuffix(m.captured(1));
+        }
+        // The windows ask their own question about an existing target; a second one from
+        // the dialog would ask the clerk twice.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         sizeFileDialog(&dialog);
         if (dialog.exec() != QDialog::Accepted) return QString();
         const QString file = dialog.selectedFiles().value(0);

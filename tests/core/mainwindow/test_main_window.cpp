@@ -6,7 +6,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 
 #include "core/mainwindow/frmMain.h"
@@ -69,9 +71,17 @@ TEST_F(MainWindow, MenuTableAndStructure) {
     const QStringList menus{QStringLiteral("Súbor"), QStringLiteral("Podnikateľské subjekty"),
                             QStringLiteral("Číselníky"), QStringLiteral("Servis"),
                             QStringLiteral("Nápoveda")};
+    // The captions keep their text; each top-level menu has its own Alt letter.
     QStringList captions;
-    for (QAction* a : okno->menuBar()->actions()) captions << a->text();
+    QSet<QString> pismena;
+    for (QAction* a : okno->menuBar()->actions()) {
+        captions << QString(a->text()).remove(QLatin1Char('&'));
+        const QKeySequence alt = QKeySequence::mnemonic(a->text());
+        EXPECT_FALSE(alt.isEmpty()) << a->text().toStdString();
+        pismena.insert(alt.toString());
+    }
     EXPECT_EQ(captions, menus);
+    EXPECT_EQ(pismena.size(), menus.size());
 
     QStringList servis;
     for (QAction* a : okno->mnuServis->actions()) servis << (a->isSeparator() ? "-" : a->text());
@@ -84,6 +94,17 @@ TEST_F(MainWindow, MenuTableAndStructure) {
     // Before the first login only the user administration is off.
     EXPECT_FALSE(okno->mnuServisNastavenie->isEnabled());
     EXPECT_TRUE(okno->mnuImport->isEnabled());
+}
+
+TEST_F(MainWindow, F10OpensTheFirstMenu) {
+    okno->show();
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+    QTest::keyClick(okno, Qt::Key_F10);
+    EXPECT_EQ(okno->menuBar()->activeAction(), okno->mnuProgram->menuAction());
+    EXPECT_TRUE(okno->mnuProgram->isVisible());
+    okno->mnuProgram->close();
+    okno->hide();
 }
 
 TEST_F(MainWindow, InicializaciaOverAChangeOfUsers) {
@@ -214,6 +235,15 @@ TEST_F(MainWindow, AboutBoxIsModalAndClosesWithItsButton) {
         ASSERT_NE(about, nullptr);
         modal = about->isModal();
         verzia = about->findChild<QLabel*>(QStringLiteral("lblVerzia"))->text();
+        // Legible: every text shows whole, and the program's name shows once.
+        int nazvy = 0;
+        for (QLabel* label : about->findChildren<QLabel*>()) {
+            if (!label->isVisible()) continue;
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+            if (label->text() == QLatin1String("Ozar")) ++nazvy;
+        }
+        EXPECT_EQ(nazvy, 1);
+        EXPECT_GE(about->width(), 250);
         about->findChild<QPushButton*>(QStringLiteral("cmdZrusit"))->click();
     });
     okno->mnuPomocOprog->trigger();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QDate>
 #include <QFile>
 #include <QLineEdit>
@@ -63,10 +65,28 @@ TEST_F(Sluzby, ErrorShowsNumberAndDescriptionAndAppendsRecord) {
     const QLocale locale = QLocale::system();
     EXPECT_TRUE(r[1].startsWith(locale.toString(QDate::currentDate(), QLocale::ShortFormat) + " "))
         << r[1].toStdString();
+    // Date, one blank, the time alone (no time zone).
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^.+ \\d{1,2}:\\d{2}:\\d{2}$"))
+                    .match(r[1])
+                    .hasMatch())
+        << r[1].toStdString();
     EXPECT_EQ(r[2], "3-5");
     EXPECT_EQ(r[3], "91");
     EXPECT_EQ(r[4], "Object variable or With block variable not set");
     EXPECT_EQ(r[5], "Ozar");
+}
+
+TEST(DlhyCasTest, LongTimeWithoutTimeZone) {
+    const QTime cas(12, 56, 8);
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia),
+                                  QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        const QString text = DlhyCas(cas, locale);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("12:56:08"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("UTC")) || text.contains(QStringLiteral("CET")) ||
+                     text.contains(QStringLiteral("Time")))
+            << text.toStdString();
+    }
+    EXPECT_EQ(DlhyCas(cas, QLocale::c()), QStringLiteral("12:56:08"));
 }
 
 TEST_F(Sluzby, NegativeNumberWrittenSignedAndRecordsAppended) {

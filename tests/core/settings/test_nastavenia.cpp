@@ -319,15 +319,37 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(Picker, StartsAtTheProgramDirectory) {
+TEST_F(Picker, StartsAtTheChosenDirectoryOrHome) {
+    const QString nastaveny = dir.filePath(QStringLiteral("sablony"));
+    ASSERT_TRUE(QDir().mkpath(nastaveny));
+    const struct {
+        QString zaciatok;
+        QString ocakavany;
+    } pripady[] = {
+        {nastaveny + QStringLiteral("/"), nastaveny},
+        {QString(), QDir::homePath()},
+        {dir.filePath(QStringLiteral("neexistuje/")), QDir::homePath()},
+    };
+    for (const auto& p : pripady) {
+        auto* picker = new frmCESTA();
+        picker->setZaciatok(p.zaciatok);
+        ASSERT_TRUE(picker->load());
+        EXPECT_EQ(picker->txtCesta->text(), p.ocakavany) << p.zaciatok.toStdString();
+        EXPECT_EQ(picker->drvDisk->currentData().toString(), QStorageInfo(p.ocakavany).rootPath());
+        EXPECT_NE(picker->txtCesta->text(), QCoreApplication::applicationDirPath());
+        // The chosen directory is the current one of the tree, shown in view.
+        picker->show();
+        const QModelIndex current = picker->DirAdresar->currentIndex();
+        ASSERT_TRUE(current.isValid());
+        EXPECT_TRUE(picker->DirAdresar->viewport()->rect().intersects(
+            picker->DirAdresar->visualRect(current)));
+        picker->unload();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
     auto* picker = new frmCESTA();
     ASSERT_TRUE(picker->load());
-    const QString start = QCoreApplication::applicationDirPath();
-    EXPECT_EQ(picker->txtCesta->text(), start);
-    EXPECT_EQ(picker->drvDisk->currentData().toString(), QStorageInfo(start).rootPath());
     EXPECT_FALSE(picker->filSubory->isEnabled());
-    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    EXPECT_FALSE(picker->filSubory->findItems(program, Qt::MatchExactly).isEmpty());
 
     // Choosing a directory shows its files and its path.
     QDir(dir.path()).mkdir(QStringLiteral("podadresar"));
@@ -347,6 +369,8 @@ TEST_F(Picker, HandsTheChoiceToTheSettingsWindow) {
         p->cmdUlozit->click();
     });
     EXPECT_EQ(f->txtSablona->text(), dir.path() + QStringLiteral("/"));
+    // Opened again, the picker starts where the box points.
+    vyberCez(f, 0, [&](frmCESTA* p) { EXPECT_EQ(p->txtCesta->text(), dir.path()); });
     EXPECT_EQ(f->txtRozhodnutie->text(), CestaRozhodnutia);
 
     vyberCez(f, 1, [&](frmCESTA* p) {

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "core/mainwindow/frmMain.h"
+#include "core/resources/Zdroje.h"
 #include "core/services/Globals.h"
 #include "core/services/Heslo.h"
 #include "core/services/Sluzby.h"
@@ -188,6 +189,14 @@ TEST_P(Login, ConnectionThatFailsIsReportedAndEnds) {
     EXPECT_EQ(env.ended, 1);
 }
 
+// A server register has no file to choose: "Zvoliť databázu" is off for it.
+TEST_P(Login, ChoosingADatabaseOnlyForAFile) {
+    auto* login = new frmLOGIN();
+    login->load();
+    EXPECT_EQ(login->chkVybrat->isEnabled(), GetParam() == Provider::SQLite);
+    login->unload();
+}
+
 OZAR_ON_BOTH_ENGINES(Login);
 
 // The file dialog belongs to the embedded register only.
@@ -299,3 +308,10 @@ TEST_F(LoginFile, ChangeOfUserLogsInAnotherUserWithHisMenus) {
 }
 
 }  // namespace
+
+// The program's icon is built in; the desktop entry installs the same picture.
+TEST(Ikona, ProgramHasAWindowIcon) {
+    const QIcon ikona = IkonaAplikacie();
+    ASSERT_FALSE(ikona.isNull());
+    EXPECT_GE(ikona.availableSizes().value(0).width(), 128);
+}

@@ -299,6 +299,19 @@ TEST_P(Users, OwnRowCanOnlyStayAdministrator) {
     env.messages.answer(MsgResult::Yes);
     f->cmdOdstranit->click();
     EXPECT_TRUE(ucet(QStringLiteral("Admin")));
+
+    // Nor does ticking a disabled option directly take his right away.
+    for (QRadioButton* option : {f->optZmena, f->optCitanie}) {
+        env.messages.clear();
+        vyber(f, QStringLiteral("Admin"));
+        ASSERT_FALSE(option->isEnabled());
+        option->setChecked(true);
+        f->cmdUlozit->click();
+        EXPECT_EQ(env.messages.texts(),
+                  QStringList{QStringLiteral("Vlastné práva správcu sa nedajú znížiť!")});
+        const auto admin = ucet(QStringLiteral("Admin"));
+        EXPECT_EQ(PravoZPrav(admin->meno, admin->prava), QStringLiteral("S"));
+    }
 }
 
 TEST_P(Users, BootstrapAdministratorCreatesAdministratorsOnly) {
@@ -321,6 +334,23 @@ TEST_P(Users, BootstrapAdministratorCreatesAdministratorsOnly) {
         EXPECT_EQ(PravoZPrav(stored->meno, stored->prava), QStringLiteral("S"));
     }
     EXPECT_TRUE(env.messages.boxes.isEmpty());
+
+    // A disabled option ticked directly is refused by the save itself, for a new account and
+    // for an edit.
+    novy(f, QStringLiteral("Eva"), QStringLiteral("Eva"), QStringLiteral("h"), QStringLiteral("h"));
+    f->optCitanie->setChecked(true);
+    f->cmdUlozit->click();
+    f->unload();
+    f = otvor();
+    vyber(f, QStringLiteral("Ján"));
+    f->optZmena->setChecked(true);
+    f->cmdUlozit->click();
+    const QString sprava =
+        QStringLiteral("Správca aplikácie môže vytvoriť len používateľa s právami správcu!");
+    EXPECT_EQ(env.messages.texts(), (QStringList{sprava, sprava}));
+    EXPECT_FALSE(ucet(QStringLiteral("Eva")));
+    const auto jan = ucet(QStringLiteral("Ján"));
+    EXPECT_EQ(PravoZPrav(jan->meno, jan->prava), QStringLiteral("S"));
 }
 
 TEST_P(Users, DeleteAsksAndRefillsTheList) {
@@ -370,12 +400,17 @@ TEST_P(Users, AccountDeletedMeanwhileIsReported) {
     ASSERT_EQ(env.messages.boxes.size(), 1);
     EXPECT_TRUE(env.messages.lastText().startsWith(QStringLiteral("Chyba č.:")));
     EXPECT_TRUE(errorLog().contains(QStringLiteral("\r\n14-2\r\n")));
+    // The list is filled afresh: the deleted name cannot be chosen again.
+    EXPECT_FALSE(mena(f).contains(QStringLiteral("Peter")));
+    EXPECT_EQ(f->cboMeno->currentIndex(), -1);
 
     env.messages.clear();
     zmaz("Jana");
     vyber(f, QStringLiteral("Jana"));
     ASSERT_EQ(env.messages.boxes.size(), 1);
     EXPECT_TRUE(errorLog().contains(QStringLiteral("\r\n14-1\r\n")));
+    EXPECT_FALSE(mena(f).contains(QStringLiteral("Jana")));
+    EXPECT_TRUE(f->txtCeleMeno->text().isEmpty());
 }
 
 TEST_P(Users, HandlersRefuseAUserWhoIsNoAdministrator) {

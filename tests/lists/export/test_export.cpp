@@ -133,13 +133,36 @@ TEST_P(ExportTest, FilteredListsEachRowOnce) {
 // A cancel keeps the rows written so far in a valid file, numbered without gaps.
 TEST_P(ExportTest, CancelKeepsWrittenRows) {
     const QString subor = Cesta(QStringLiteral("zrusene.db"));
-    const exportdb::Vysledok v =
-        Export(Tabulka::Prevadzky, subor, {}, [](qint64 zapisane) { return zapisane < 3; });
+    const exportdb::Vysledok v = exportdb::Exportuj(
+        conn(), Tabulka::Prevadzky, {}, subor, {}, [](qint64 zapisane) { return zapisane < 3; }, 0,
+        2);
     EXPECT_TRUE(v.preruseny);
+    EXPECT_GE(v.zapisane, 3);
+    EXPECT_LT(v.zapisane, 8);
+    const auto rs = Citaj(subor, QStringLiteral("SELECT PC, P_ULICA FROM PREVADZKY ORDER BY PC"));
+    ASSERT_EQ(rs.recordCount(), v.zapisane);
+    for (int i = 0; i < rs.recordCount(); ++i) EXPECT_EQ(rs.value(i, 0).toInt(), i + 1);
+    EXPECT_EQ(rs.text(0, QStringLiteral("P_ULICA")), QStringLiteral("Hlavná"));  // id order
+}
+
+// Batches of a few rows give the same file as one batch.
+TEST_P(ExportTest, SmallBatchesWriteEveryRowOnce) {
+    filter::KriteriaFiltra k;
+    k.zrusenaP = false;  // active establishments: entities with one or more of them
+    const QString subor = Cesta(QStringLiteral("davky.db"));
+    const exportdb::Vysledok v =
+        exportdb::Exportuj(conn(), Tabulka::Subjekty, filter::VytvorFilter(k), subor, {}, {}, 0, 1);
     EXPECT_EQ(v.zapisane, 3);
-    const auto rs = Citaj(subor, QStringLiteral("SELECT PC FROM PREVADZKY ORDER BY PC"));
+    const auto rs =
+        Citaj(subor, QStringLiteral("SELECT PC, PODN_SUB, STAV FROM SUBJEKTY ORDER BY PC"));
     ASSERT_EQ(rs.recordCount(), 3);
-    EXPECT_EQ(rs.value(2, 0).toInt(), 3);
+    QStringList mena;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rs.value(i, 0).toInt(), i + 1);
+        mena << rs.text(i, QStringLiteral("PODN_SUB"));
+        EXPECT_EQ(rs.text(i, QStringLiteral("STAV")), QStringLiteral("aktívny"));
+    }
+    EXPECT_EQ(mena, (QStringList{"Šaľa s.r.o.", "Dvojník", "Trojka"}));
 }
 
 TEST_P(ExportTest, EmptySelectionWritesNoFile) {

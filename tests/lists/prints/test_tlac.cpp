@@ -262,6 +262,27 @@ TEST_P(ListPrint, PdfCarriesHeadingDateNumbersFooterAndSlovakLetters) {
     EXPECT_FALSE(plain.contains(QRegularExpression("Žilina\\s+1\\s*$")));
 }
 
+// A heading wider than the page prints whole on more lines, above the date and the line.
+TEST_P(ListPrint, LongHeadingWrapsAboveTheDateInEveryReport) {
+    const QString heading = QStringLiteral(
+        "Zoznam podnikateľských subjektov mesta Žilina – veľmi dlhé záhlavie, ktoré sa "
+        "nezmestí na jeden riadok strany a musí sa zalomiť");
+    for (const auto& [zdroj, typ] :
+         {std::pair{ZdrojTlace::Evidencia, 1}, std::pair{ZdrojTlace::Prehlad, 1},
+          std::pair{ZdrojTlace::Prehlad, 2}}) {
+        auto layout = prepare(zdroj, volby(heading, true, false, typ));
+        ASSERT_TRUE(layout);
+        const auto items = layout->page(0);
+        const PlacedItem* title = find(items, "lblZahlavie");
+        ASSERT_NE(title, nullptr);
+        EXPECT_GT(title->lines.size(), 1);
+        EXPECT_EQ(title->lines.join(' '), heading);
+        const PlacedItem* line = find(items, "Line1");
+        ASSERT_NE(line, nullptr);
+        EXPECT_GT(line->rect.top(), title->rect.bottom());
+    }
+}
+
 OZAR_ON_BOTH_ENGINES(ListPrint);
 
 TEST(RunningNumber, GoesOnPastTheSixteenBitRangeInItsOwnColumn) {

@@ -476,6 +476,55 @@ TEST(ConnectionOpen, UnreachablePostgresServerIsRefused) {
     }
 }
 
+// A session the server ended (a restart, an administrator) is reported with the driver's
+// message; the next statement connects again by itself.
+TEST(ConnectionLost, ReportedWithItsTextThenReconnectedOnce) {
+    if (!TestDb::postgresAvailable()) GTEST_SKIP() << "OZAR_TEST_PG not set";
+    TestDb db(Provider::PostgreSQL);
+    auto conn = db.connect();
+    const auto zabi = [&] {
+        const qint64 pid =
+            conn->query(QStringLiteral("SELECT pg_backend_pid()")).value(0, 0).toLongLong();
+        db.conn().query(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid});
+    };
+    conn->execute(QStringLiteral("INSERT INTO PODN (FIRMA) VALUES (?)"), {QStringLiteral("A")});
+
+    for (bool parametre : {false, true}) {
+        SCOPED_TRACE(parametre ? "with parameters" : "without parameters");
+        zabi();
+        try {
+            if (parametre)
+                conn->query(QStringLiteral("SELECT FIRMA FROM PODN WHERE FIRMA = ?"),
+                            {QStringLiteral("A")});
+            else
+                conn->query(QStringLiteral("SELECT FIRMA FROM PODN"));
+            ADD_FAILURE() << "no error";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.number(), DB_E_CANTCONNECT);
+            EXPECT_FALSE(e.description().trimmed().isEmpty());
+        }
+        // The next action works again, on a connection set up as before.
+        EXPECT_EQ(conn->query(QStringLiteral("SELECT FIRMA FROM PODN")).text(0, "FIRMA"),
+                  QStringLiteral("A"));
+        EXPECT_EQ(conn->query(QStringLiteral("SHOW client_encoding")).value(0, 0).toString(),
+                  QStringLiteral("UTF8"));
+    }
+
+    // A transaction cut off by the loss leaves nothing behind and the connection usable.
+    try {
+        Transaction t(*conn);
+        conn->execute(QStringLiteral("INSERT INTO PODN (FIRMA) VALUES (?)"), {QStringLiteral("B")});
+        zabi();
+        conn->execute(QStringLiteral("INSERT INTO PODN (FIRMA) VALUES (?)"), {QStringLiteral("C")});
+        t.commit();
+        ADD_FAILURE() << "no error";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.number(), DB_E_CANTCONNECT);
+    }
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(conn->query(QStringLiteral("SELECT FIRMA FROM PODN")).recordCount(), 1);
+}
+
 TEST(ConnectionOpen, ProviderNames) {
     EXPECT_EQ(providerFromName(QStringLiteral("postgresql")), Provider::PostgreSQL);
     EXPECT_EQ(providerFromName(QStringLiteral("SQLite")), Provider::SQLite);

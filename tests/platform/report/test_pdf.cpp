@@ -2,9 +2,11 @@
 // extracted with pdftotext; and the preview driven through its controls.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QProcess>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -124,4 +126,39 @@ TEST(Preview, NavigatesPagesAndSavesThePdfThroughTheFileDialogService) {
     EXPECT_EQ(messages.boxes[0].icon, platform::ui::MsgIcon::Critical);
     EXPECT_FALSE(preview.savePdf());  // cancelled dialog: nothing written, nothing said
     EXPECT_EQ(messages.boxes.size(), 1);
+
+    // An existing file is replaced only after the clerk says so.
+    const QString existing = dir.filePath(QStringLiteral("nahlad.pdf"));
+    QFile(existing).resize(3);
+    messages.answerFile(existing);
+    messages.answer(platform::ui::MsgResult::No);
+    EXPECT_FALSE(preview.savePdf());
+    ASSERT_EQ(messages.boxes.size(), 2);
+    EXPECT_EQ(messages.boxes[1].buttons, platform::ui::MsgButtons::YesNo);
+    EXPECT_EQ(QFileInfo(existing).size(), 3);
+    messages.answerFile(existing);
+    messages.answer(platform::ui::MsgResult::Yes);
+    EXPECT_TRUE(preview.savePdf());
+    EXPECT_GT(QFileInfo(existing).size(), 3);
+}
+
+TEST(Preview, PageWidthAndWholePageFitTheWindowAsSoonAsItIsShown) {
+    const Layout layout(listDesign(QStringLiteral("Náhľad")), firms(10),
+                        std::make_shared<FontMeasurer>(), QDate(2026, 1, 2));
+    ReportPreview preview(layout);
+    preview.resize(900, 800);
+    preview.show();
+    auto* scroll = preview.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    const QSize room = scroll->viewport()->size();
+    auto* zoom = preview.findChild<QComboBox*>("zoom");
+    ASSERT_EQ(zoom->currentText(), QStringLiteral("Šírka strany"));
+    const QWidget* page = scroll->widget();
+    EXPECT_GE(page->width(), room.width() - 40);
+    EXPECT_LE(page->width(), room.width());
+
+    zoom->setCurrentIndex(zoom->findText(QStringLiteral("Celá strana")));
+    const QSize whole = scroll->viewport()->size();
+    EXPECT_LE(page->height(), whole.height());
+    EXPECT_TRUE(page->height() >= whole.height() - 40 || page->width() >= whole.width() - 40);
 }

@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <memory>
+#include <vector>
 
 #include "platform/settings/AppPaths.h"
 #include "platform/settings/IniFile.h"
@@ -61,7 +64,7 @@ TEST_F(Ini, ReadTable) {
         {"missing key", "[A]\nK=1\n", "A", "KK", ""},
         {"key before any section", "K=1\n[A]\n", "A", "K", ""},
         {"empty value", "[A]\nK=\n", "A", "K", ""},
-        {"300 characters", "[A]\nK=" + longValue + "\n", "A", "K", QString(254, u'x')},
+        {"300 characters, whole", "[A]\nK=" + longValue + "\n", "A", "K", QString(300, u'x')},
         {"UTF-8", "[LOGIN]\nMENO=Ján Žilinský\n", "LOGIN", "MENO", "Ján Žilinský"},
         {"UTF-8 with BOM", "\xEF\xBB\xBF[LOGIN]\nMENO=Ján\n", "LOGIN", "MENO", "Ján"},
         {"Windows-1250", "[LOGIN]\r\nMENO=J\xE1n \x8Eilinsk\xFD \xBE\r\n", "login", "meno",
@@ -128,12 +131,65 @@ TEST_F(Ini, WriteAppendsNewSection) {
     EXPECT_EQ(readIni("PARAMETRE", "TB", file_), "3");  // blanks around a value are trimmed
 }
 
-TEST_F(Ini, WindowsCodePageFileIsRewrittenAsUtf8) {
-    put("[LOGIN]\r\nMENO=J\xE1n\r\n");
-    ASSERT_TRUE(writeIni("PARAMETRE", "PATA", "Obecný úrad Šaľa", file_));
-    EXPECT_EQ(bytes(), QStringLiteral("[LOGIN]\r\nMENO=Ján\r\n[PARAMETRE]\r\nPATA=Obecný úrad "
-                                      "Šaľa\r\n")
-                           .toUtf8());
+// Each line is read in its own encoding; a write re-encodes only the line it changes, so one
+// line from an older program never garbles the others for good.
+TEST_F(Ini, LinesKeepTheirOwnEncoding) {
+    const QByteArray mixed = QByteArray("[LOGIN]\r\nMENO=J\xE1n\r\n[DATABAZA]\r\nPATH=") +
+                             QStringLiteral("/home/žofia/ozar.db").toUtf8() +
+                             QByteArray("\r\n[PARAMETRE]\r\nPATA=star\xFD\r\n");
+    put(mixed);
+    EXPECT_EQ(readIni("LOGIN", "MENO", file_), QStringLiteral("Ján"));
+    EXPECT_EQ(readIni("DATABAZA", "PATH", file_), QStringLiteral("/home/žofia/ozar.db"));
+    EXPECT_EQ(readIni("PARAMETRE", "PATA", file_), QStringLiteral("starý"));
+
+    // The same value again changes nothing; a new value is written as UTF-8, alone.
+    ASSERT_TRUE(writeIni("PARAMETRE", "PATA", QStringLiteral("starý"), file_));
+    EXPECT_EQ(bytes(), mixed);
+    ASSERT_TRUE(writeIni("PARAMETRE", "PATA", QStringLiteral("Obecný úrad Šaľa"), file_));
+    ASSERT_TRUE(writeIni("LOGIN", "X", QStringLiteral("ľ"), file_));
+    EXPECT_EQ(bytes(), QByteArray("[LOGIN]\r\nMENO=J\xE1n\r\n") +
+                           QStringLiteral("X=ľ\r\n[DATABAZA]\r\nPATH=/home/žofia/ozar.db\r\n"
+                                          "[PARAMETRE]\r\nPATA=Obecný úrad Šaľa\r\n")
+                               .toUtf8());
+    EXPECT_EQ(readIni("LOGIN", "MENO", file_), QStringLiteral("Ján"));
+    EXPECT_EQ(readIni("LOGIN", "X", file_), QStringLiteral("ľ"));
+}
+
+TEST_F(Ini, LongValuesComeBackWhole) {
+    const QString conninfo = QStringLiteral("host=server.urad.example port=5432 dbname=ozar ") +
+                             QString(260, u'x') + QStringLiteral(" user=ján");
+    ASSERT_TRUE(writeIni("DATABAZA", "PATH", conninfo, file_));
+    EXPECT_EQ(readIni("DATABAZA", "PATH", file_), conninfo);
+}
+
+// Two programs writing at once both keep every key they wrote.
+TEST_F(Ini, TwoProcessesWritingAtOnceLoseNoKey) {
+    const QString worker = qEnvironmentVariable("OZAR_WORKER");
+    if (worker.isEmpty()) GTEST_SKIP() << "OZAR_WORKER not set";
+    constexpr int kKeys = 200;
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (const char* prefix : {"A", "B"}) {
+        auto p = std::make_unique<QProcess>();
+        p->start(worker, {QStringLiteral("ini-write"), file_, QStringLiteral("TEST"),
+                          QString::fromLatin1(prefix), QString::number(kKeys)});
+        ASSERT_TRUE(p->waitForStarted(10000));
+        processes.push_back(std::move(p));
+    }
+    for (auto& p : processes) {
+        ASSERT_TRUE(p->waitForReadyRead(30000));
+        ASSERT_EQ(p->readLine().trimmed(), QByteArray("READY"));
+    }
+    for (auto& p : processes) p->write("GO\n");
+    for (auto& p : processes) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->readAllStandardOutput().trimmed(), QByteArray("failed 0"));
+    }
+    for (const char* prefix : {"A", "B"})
+        for (int i = 0; i < kKeys; ++i)
+            ASSERT_EQ(readIni("TEST", QString::fromLatin1(prefix) + QString::number(i), file_),
+                      QString::number(i))
+                << prefix << i;
+    EXPECT_EQ(bytes().count('\n'), 2 * kKeys + 1);
 }
 
 TEST_F(Ini, LineBreakInValueCannotForgeKeys) {

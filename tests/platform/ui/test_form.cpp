@@ -261,6 +261,28 @@ TEST_F(FormTest, KeyPreviewAndCentringOnTheScreen) {
     owner->unload();
 }
 
+// A window centred over its owner shows whole even when the owner stands at the screen's edge.
+TEST_F(FormTest, WindowOverItsOwnerStaysOnTheScreen) {
+    auto* owner = new TestForm(QStringLiteral("frmVLASTNIK"));
+    owner->showModeless(nullptr);
+    const QRect screen = owner->screen()->availableGeometry();
+    const QPoint corners[] = {screen.topLeft() + QPoint(200, 150),
+                              screen.bottomRight() - QPoint(60, 40), screen.topLeft()};
+    for (const QPoint& roh : corners) {
+        owner->setGeometry(QRect(roh, QSize(120, 80)));
+        auto* okno = new TestForm(QStringLiteral("frmOKNO"));
+        okno->setFixedSize(300, 200);
+        okno->showModeless(owner);
+        EXPECT_TRUE(screen.contains(okno->frameGeometry())) << roh.x() << "," << roh.y();
+        if (screen.contains(QRect(roh, QSize(120, 80)).adjusted(-150, -110, 150, 110)))
+            EXPECT_LE((okno->frameGeometry().center() - owner->frameGeometry().center())
+                          .manhattanLength(),
+                      2);
+        okno->unload();
+    }
+    owner->unload();
+}
+
 TEST(ApplicationTest, WaitCursorIsAbsolute) {
     Application::setWaitCursor(true);
     Application::setWaitCursor(true);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/ui/MessageService.h"
@@ -64,6 +67,33 @@ TEST(ScriptedMessages, FileDialogsAndHelp) {
 
     service.showHelp(nullptr, QStringLiteral("help/ozar.html"));
     EXPECT_EQ(messages.helpShown, QStringList{QStringLiteral("help/ozar.html")});
+}
+
+// The help window names the program once, whether the help's own title already holds it.
+TEST(HelpWindow, CaptionNamesTheProgramOnce) {
+    QTemporaryDir dir;
+    MessageService::setCaption(QStringLiteral("Ozar"));
+    const struct {
+        const char* title;
+        const char* caption;
+    } cases[] = {
+        {"Ozar – nápoveda", "Ozar – nápoveda"}, {"Nápoveda", "Ozar - Nápoveda"}, {"", "Ozar"}};
+    for (const auto& c : cases) {
+        const QString file = dir.filePath(QStringLiteral("help.html"));
+        QFile html(file);
+        ASSERT_TRUE(html.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        html.write(QByteArray("<html><head><meta charset=\"utf-8\"><title>") + c.title +
+                   "</title></head><body><p>x</p></body></html>");
+        html.close();
+        MessageService::instance().showHelp(nullptr, file);
+        QWidget* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("HelpWindow")) window = w;
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.caption)) << c.title;
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST(ScriptedMessages, DestructorRestoresTheServiceItReplaced) {
@@ -133,4 +163,81 @@ TEST(RealMessages, SlovakButtonsPlainTextAndTheCaption) {
     EXPECT_EQ(real.message("Hotovo", MsgIcon::Exclamation), MsgResult::Ok);
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_EQ(seen.buttons, QStringLiteral("OK"));
+}
+
+// A name typed without an extension is saved with the extension of the dialog's filter; a name
+// that has one keeps it.
+TEST(RealMessages, SaveDialogAddsTheFiltersExtensionToABareName) {
+    MessageService& real = MessageService::instance();
+    ASSERT_EQ(dynamic_cast<ScriptedMessageService*>(&real), nullptr);
+    QTemporaryDir dir;
+    const auto save = [&](const QString& typed, const QString& filter) {
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+                    d->selectFile(typed);
+                    static_cast<QDialog*>(d)->accept();  // QFileDialog hides it
+                }
+        });
+        return real.saveFile(nullptr, QStringLiteral("Uložiť"), dir.path(), filter);
+    };
+    const QString tlz = QStringLiteral("Súbory tlačových zostáv (*.tlz)");
+    EXPECT_EQ(save(QStringLiteral("zostava"), tlz), dir.filePath(QStringLiteral("zostava.tlz")));
+    EXPECT_EQ(
+        save(QStringLiteral("zoznam"), QStringLiteral("Databázy SQLite (*.db);;Všetky súbory (*)")),
+        dir.filePath(QStringLiteral("zoznam.db")));
+    EXPECT_EQ(save(QStringLiteral("stara.txt"), tlz), dir.filePath(QStringLiteral("stara.txt")));
+}
+
+TEST(RealMessages, SaveDialogLeavesTheOverwriteQuestionToItsCaller) {
+    MessageService& real = MessageService::instance();
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("zoznam.db"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    // Picks the existing file and accepts; any box the dialog puts up on top is recorded and
+    // refused, and the dialog then cancelled.
+    QString extraBox;
+    bool seenDialog = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        seenDialog = true;
+        QTimer::singleShot(50, [&, dialog] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                extraBox = box->text();
+                box->reject();
+                QTimer::singleShot(0, dialog, &QDialog::reject);
+            }
+        });
+        dialog->selectFile(existing);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const QString chosen =
+        real.saveFile(nullptr, QStringLiteral("Uložiť"), dir.path(), QStringLiteral("(*.db)"));
+    EXPECT_TRUE(seenDialog);
+    EXPECT_EQ(extraBox, QString());
+    EXPECT_EQ(chosen, existing);
+}
+
+TEST(RealMessages, FileDialogsWithoutADirectoryStartAtHome) {
+    MessageService& real = MessageService::instance();
+    QTemporaryDir dir;
+    for (const QString& directory :
+         {QString(), dir.filePath(QStringLiteral("missing")), dir.path()}) {
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                shown = dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        });
+        EXPECT_EQ(real.openFile(nullptr, QStringLiteral("Otvoriť"), directory, QString()),
+                  QString());
+        EXPECT_EQ(shown, directory == dir.path() ? QDir(dir.path()).absolutePath()
+                                                 : QDir::home().absolutePath())
+            << directory.toStdString();
+    }
 }

@@ -154,8 +154,29 @@ TEST_P(Navrhar, DesignsItemsOrderAndCriteria) {
     EXPECT_EQ(krit->textMatrix(obec + 1, 4), "");
     EXPECT_EQ(zostavy::ZapisKriteria(w.Kriteria()), "PS^PODN.FOBEC^= <?>");
 
-    // Step 6 and the buttons.
+    // Step 5: the items placed five to a line; a left offset past the page is cut to it.
     w.cmdDalej->click();
+    ASSERT_EQ(w.Krok(), 4);
+    FlexGrid* rozm = w.flxXRozm;
+    ASSERT_EQ(rozm->rows(), 3);
+    EXPECT_EQ(rozm->textMatrix(1, 7), "PODN.FIRMA");
+    EXPECT_EQ(rozm->textMatrix(2, 3), "54");
+    EXPECT_EQ(rozm->textMatrix(2, 4), "49");
+    QTest::mouseClick(rozm->viewport(), Qt::LeftButton, {},
+                      rozm->visualRect(rozm->model()->index(1, 3)).center());
+    ASSERT_TRUE(w.txtPom->lineBox()->isVisible());
+    QTest::keyClick(w.txtPom->lineBox(), Qt::Key_Backspace);
+    QTest::keyClick(w.txtPom->lineBox(), Qt::Key_Backspace);
+    QTest::keyClicks(w.txtPom->lineBox(), "500");
+    QTest::keyClick(w.txtPom->lineBox(), Qt::Key_Return);
+    EXPECT_EQ(rozm->textMatrix(2, 3), "266");
+    // 266 mm from the left reaches past the page: the step is refused.
+    w.cmdDalej->click();
+    EXPECT_EQ(w.Krok(), 4);
+    EXPECT_TRUE(env_.messages.lastText().startsWith("Šírka položky IČO a jej umiestnenie"));
+    rozm->setTextMatrix(2, 3, "54");
+
+    // Step 6 and the buttons.
     w.cmdDalej->click();
     ASSERT_EQ(w.Krok(), 5);
     EXPECT_TRUE(w.cmdUlozit->isEnabled());

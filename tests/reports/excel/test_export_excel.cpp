@@ -304,6 +304,28 @@ TEST(ExportExcelFile, WritesAnOwnerOnlyWorkbookInTheDataDirectory) {
     ConnGlob.reset();
 }
 
+// A text longer than a cell can hold is cut, and the user is told once.
+TEST(ExportExcelFile, CutsOverlongTextsAndSaysSo) {
+    testing_support::TestDb db(platform::db::Provider::SQLite);
+    ConnGlob = db.connect();
+    testing_support::AppEnv env;
+    NaplnPolia();
+    ConnGlob->execute(QStringLiteral("INSERT INTO PREV (KOD_PREV, PREDMET) VALUES ('A', ?), "
+                                     "('B', ?)"),
+                      {QString(40000, 'x'), QString(33000, 'y')});
+    const qint32 idtz = ConnGlob->insert(
+        QStringLiteral("INSERT INTO TLAC (Nazov, Zaklad, Tabulka, Rozmiestnenie, Parametre, "
+                       "Uprava) VALUES ('P', 'PREV.PREDMET AS ST0001', ' PREV', '', '10200', "
+                       "FALSE)"),
+        {}, QStringLiteral("IDTZ"));
+    NastavVystupExportu({}, [](const QString&) { return true; });
+    ExportExcel(nullptr, idtz, [] { return false; });
+    NastavVystupExportu({}, {});
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    EXPECT_TRUE(env.messages.lastText().contains("skrátené (2)"));
+    ConnGlob.reset();
+}
+
 TEST(ExportExcelLimit, AsksAboveTheRowLimit) {
     testing_support::TestDb db(platform::db::Provider::SQLite);
     ConnGlob = db.connect();

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include "core/catalogue/Katalog.h"
 #include "core/services/Globals.h"
 #include "platform/db/AppError.h"
+#include "reports/Registracia.h"
 #include "reports/definitions/Definicia.h"
 #include "reports/files/SuborZostavy.h"
+#include "reports/list/frmTLAC.h"
 #include "reports/sql/Zostava.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
@@ -212,6 +217,28 @@ TEST_P(SuborZostavyDb, FailuresLeaveNoFileAndStoreNothing) {
     EXPECT_EQ(env_.messages.boxes.size(), 1);
     EXPECT_EQ(pocet(), pred);
     EXPECT_THROW(ImportujZostavu(*ConnGlob, dir_.path()), platform::AppError);  // not a file
+}
+
+// The report list's "Importovať" lists the new report at once.
+TEST_P(SuborZostavyDb, ImportFromTheReportListReloadsIt) {
+    if (IsSkipped()) return;
+    RegistrujOknaZostav();
+    const QString subor = dir_.filePath("z.tlz");
+    {
+        QFile f(subor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ZapisTlz({"Z ľ", "", "", "", "PODN.ICO AS ST0001", " PODN", "", "", "", "10200"}));
+    }
+    QPointer<frmTLAC> okno = new frmTLAC();
+    ASSERT_TRUE(okno->load());
+    okno->show();
+    const int pred = okno->cboNazovZostavy->count();
+    env_.messages.answerFile(subor);
+    okno->cmdImport->click();
+    EXPECT_EQ(okno->cboNazovZostavy->count(), pred + 1);
+    EXPECT_NE(okno->cboNazovZostavy->findText("Z ľ"), -1);
+    EXPECT_TRUE(env_.messages.boxes.isEmpty());
+    okno->unload();
 }
 
 OZAR_ON_BOTH_ENGINES(SuborZostavyDb);

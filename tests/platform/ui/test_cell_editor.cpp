@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FlexGridCellEditor.h"
+
+using namespace platform::ui;
+
+namespace {
+
+// A layout-like grid: a heading row, a name column (not editable), a list column and a text
+// column.
+struct Mriezka {
+    Mriezka() {
+        grid.setData(
+            {"", "Položka", "Písmo", "Text"},
+            {{"", "A", "Tučné", "prvý"}, {"", "B", "Iné", "druhý"}, {"", "C", "", "tretí"}});
+        grid.setFixedCols(1);
+        editor.setEditable([](int, int col) {
+            if (col == 2) return FlexGridCellEditor::Kind::ListBox;
+            if (col == 3) return FlexGridCellEditor::Kind::LineBox;
+            return FlexGridCellEditor::Kind::None;
+        });
+        editor.setListEntries([](int, int) { return QStringList{"Normálne", "Tučné"}; });
+        editor.setRefusedCharacters("|^");
+        grid.resize(400, 200);
+        grid.show();
+    }
+    void klikni(int row, int col) {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          grid.visualRect(grid.model()->index(row - 1, col)).center());
+        editor.beginWithCurrentText();
+    }
+    FlexGrid grid;
+    FlexGridCellEditor editor{&grid};
+};
+
+}  // namespace
+
+TEST(FlexGridCellEditor, LineBoxKeys) {
+    Mriezka m;
+    QLineEdit* box = m.editor.lineBox();
+    // A click edits the old text; Esc keeps it.
+    m.klikni(1, 3);
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text(), "prvý");
+    QTest::keyClicks(box, "x");
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(m.grid.textMatrix(1, 3), "prvý");
+    // A typed letter replaces; the separators never get in; Up on the first row stays there.
+    QTest::keyClick(&m.grid, 'z');
+    ASSERT_TRUE(box->isVisible());
+    QTest::keyClicks(box, "a|b^c");
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(m.grid.textMatrix(1, 3), "zabc");
+    EXPECT_EQ(m.grid.row(), 1);
+    // Down commits and moves one row, without opening the editor there.
+    m.klikni(1, 3);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, "!");
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(m.grid.textMatrix(1, 3), "zabc!");
+    EXPECT_EQ(m.grid.row(), 2);
+    EXPECT_FALSE(box->isVisible());
+    // The name column does not edit.
+    m.klikni(2, 1);
+    EXPECT_FALSE(m.editor.isEditing());
+}
+
+TEST(FlexGridCellEditor, ListBoxKeepsTheTextWithoutAChoice) {
+    Mriezka m;
+    QComboBox* list = m.editor.listBox();
+    QSignalSpy commits(&m.editor, &FlexGridCellEditor::committed);
+    // A text that is no entry: the list opens without a choice and the cell keeps its text.
+    m.klikni(2, 2);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->currentIndex(), -1);
+    m.editor.commit();
+    EXPECT_EQ(m.grid.textMatrix(2, 2), "Iné");
+    EXPECT_EQ(commits.count(), 0);
+    // Choosing an entry commits it at once.
+    m.klikni(1, 2);
+    EXPECT_EQ(list->currentText(), "Tučné");
+    list->setCurrentIndex(0);
+    emit list->activated(0);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(m.grid.textMatrix(1, 2), "Normálne");
+    EXPECT_EQ(commits.count(), 1);
+    // Typing on a list cell does nothing.
+    QTest::keyClick(&m.grid, 'x');
+    EXPECT_FALSE(m.editor.isEditing());
+}
