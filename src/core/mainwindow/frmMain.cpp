@@ -17,6 +17,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/Twips.h"
 
 using namespace platform::ui;
 
@@ -24,7 +25,6 @@ namespace {
 
 frmMain* g_instance = nullptr;
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kMinWidthTwips = 6000;
 constexpr int kMinHeightTwips = 945;
 
@@ -64,7 +64,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setStatusBar(sbStatusBar);
 
     buildMenus();
-    setMinimumSize(kMinWidthTwips / kTwipsPerPixel, kMinHeightTwips / kTwipsPerPixel);
+    setMinimumSize(twipsToSize(kMinWidthTwips, kMinHeightTwips));
     FormRegistry::add(this);
     loadGeometry();
 }
@@ -186,17 +186,21 @@ void frmMain::loadGeometry() {
     const int top = citajTwips(*settings, QStringLiteral("MainTop"), 1000);
     const int width = citajTwips(*settings, QStringLiteral("MainWidth"), 6500);
     const int height = citajTwips(*settings, QStringLiteral("MainHeight"), 6500);
-    move(left / kTwipsPerPixel, top / kTwipsPerPixel);
-    resize(width / kTwipsPerPixel, height / kTwipsPerPixel);
+    // The place is a place on the screen; the size holds the window's texts, so it follows
+    // the font as every size in twips does.
+    move(left / platform::ui::kTwipsPerPixel, top / platform::ui::kTwipsPerPixel);
+    resize(twipsToPixels(width), twipsToPixels(height));
 }
 
 void frmMain::saveGeometry() {
     if (isMinimized()) return;
     const auto settings = nastaveniaOkna();
-    settings->setValue(QStringLiteral("MainLeft"), QString::number(x() * kTwipsPerPixel));
-    settings->setValue(QStringLiteral("MainTop"), QString::number(y() * kTwipsPerPixel));
-    settings->setValue(QStringLiteral("MainWidth"), QString::number(width() * kTwipsPerPixel));
-    settings->setValue(QStringLiteral("MainHeight"), QString::number(height() * kTwipsPerPixel));
+    settings->setValue(QStringLiteral("MainLeft"),
+                       QString::number(x() * platform::ui::kTwipsPerPixel));
+    settings->setValue(QStringLiteral("MainTop"),
+                       QString::number(y() * platform::ui::kTwipsPerPixel));
+    settings->setValue(QStringLiteral("MainWidth"), QString::number(pixelsToTwips(width())));
+    settings->setValue(QStringLiteral("MainHeight"), QString::number(pixelsToTwips(height())));
     settings->sync();
 }
 

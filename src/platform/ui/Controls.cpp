@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace platform::ui {
 
@@ -15,7 +16,14 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 QLineEdit* makeLineEdit(QWidget* parent, const QString& name, int maxLength, bool password) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    if (maxLength > 0) edit->setMaxLength(maxLength);
+    if (maxLength > 0) {
+        edit->setMaxLength(maxLength);
+        // Wide enough to show what it takes (up to a line's worth) at the font in use.
+        const int letters = std::min(maxLength, 40);
+        const QFontMetrics metrics = edit->fontMetrics();
+        edit->setMinimumWidth(metrics.horizontalAdvance(QString(letters, QLatin1Char('x'))) +
+                              metrics.averageCharWidth() * 2 + 8);
+    }
     if (password) {
         // Every typed character shows as "*".
         edit->setEchoMode(QLineEdit::Password);

@@ -14,6 +14,7 @@
 #include "core/mainwindow/frmMain.h"
 #include "core/services/Globals.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Twips.h"
 #include "support/AppEnv.h"
 
 using platform::ui::FormRegistry;
@@ -125,9 +126,9 @@ TEST_F(MainWindow, InicializaciaOverAChangeOfUsers) {
 }
 
 TEST_F(MainWindow, GeometryDefaultsSavedAndRestored) {
-    // First start: 1000, 1000 twips with 6500 x 6500 twips, at 15 twips a pixel.
+    // First start: at 1000, 1000 twips (15 a pixel) with 6500 x 6500 twips at the font's scale.
     EXPECT_EQ(okno->pos(), QPoint(66, 66));
-    EXPECT_EQ(okno->size(), QSize(433, 433));
+    EXPECT_EQ(okno->size(), platform::ui::twipsToSize(6500, 6500));
 
     okno->move(200, 100);
     okno->resize(640, 480);
@@ -137,7 +138,8 @@ TEST_F(MainWindow, GeometryDefaultsSavedAndRestored) {
         QSettings s(QStringLiteral("Ozar"), QStringLiteral("Ozar"));
         s.beginGroup(QStringLiteral("Settings"));
         EXPECT_EQ(s.value(QStringLiteral("MainLeft")).toString(), QStringLiteral("3000"));
-        EXPECT_EQ(s.value(QStringLiteral("MainWidth")).toString(), QStringLiteral("9600"));
+        EXPECT_EQ(s.value(QStringLiteral("MainWidth")).toString(),
+                  QString::number(platform::ui::pixelsToTwips(640)));
     }
     delete okno;
     okno = new frmMain();
@@ -162,10 +164,10 @@ TEST_F(MainWindow, GeometryNotANumberFallsBackAndMinimumSizeHolds) {
         s.setValue(QStringLiteral("MainHeight"), QStringLiteral("10"));
     }
     okno = new frmMain();
-    EXPECT_EQ(okno->width(), 433);
-    EXPECT_EQ(okno->height(), 63);  // 945 twips at least
+    EXPECT_EQ(okno->width(), platform::ui::twipsToPixels(6500));
+    EXPECT_EQ(okno->height(), platform::ui::twipsToPixels(945));  // 945 twips at least
     okno->resize(10, 10);
-    EXPECT_EQ(okno->size(), QSize(400, 63));
+    EXPECT_EQ(okno->size(), platform::ui::twipsToSize(6000, 945));
 }
 
 TEST_F(MainWindow, MinimisingHidesTheOtherWindowsAndRestoringShowsThem) {

@@ -314,6 +314,22 @@ TEST_P(Users, OwnRowCanOnlyStayAdministrator) {
     }
 }
 
+// The boxes show what they take at the font in use, a full name of its greatest length too.
+TEST_P(Users, BoxesShowTheirTextsWhole) {
+    auto* f = otvor();
+    f->show();
+    vyber(f, QStringLiteral("Admin"));
+    for (const QString& text :
+         {QStringLiteral("Ján Novák – správca"), QStringLiteral("Ľubomír Šťastný-Wąsowicz 12")}) {
+        f->txtCeleMeno->setText(text);
+        f->txtCeleMeno->setCursorPosition(text.size());
+        EXPECT_GT(f->txtCeleMeno->width(),
+                  f->txtCeleMeno->fontMetrics().horizontalAdvance(text) + 6)
+            << text.toStdString();
+    }
+    f->hide();
+}
+
 TEST_P(Users, BootstrapAdministratorCreatesAdministratorsOnly) {
     db_->conn().execute(QStringLiteral("DELETE FROM HESLA"));
     PouzMeno = MenoSpravcu().toUpper();  // compared without regard to case
