@@ -26,9 +26,7 @@ using platform::ui::makeButton;
 using platform::ui::makeLineEdit;
 using platform::ui::MaskBox;
 using platform::ui::msgBox;
-using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
-using platform::ui::MsgResult;
 
 namespace {
 
@@ -353,26 +351,11 @@ void frmROZH_DET::cmdUlozit_Click() {
 
 void frmROZH_DET::cmdZrusit_Click() {
     sChybou(QStringLiteral("18-4"), [this] {
-        if (Uprav) {
-            if (msgBox(QStringLiteral("Naozaj chcete ukončiť opravu údajov bez uloženia?"),
-                       MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
-                return;
-            UvolniZamokZaznamu();
+        ZrusZmeny([this] {
             ZobrazDetailRozh(AktIDROZH);
             VyberDruh();
             OvladaciePrvky(1);
-            Uprav = false;
-            Zobraz = true;
-        } else if (Novy) {
-            if (msgBox(QStringLiteral(
-                           "Naozaj chcete ukončiť zaevidovanie nových údajov bez uloženia?"),
-                       MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
-                return;
-            UvolniZamokTabulky();
-            unload();
-        } else {
-            unload();
-        }
+        });
     });
 }
 

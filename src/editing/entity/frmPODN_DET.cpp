@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "core/lists/Tlacidla.h"
-#include "core/locks/Zamky.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "editing/entity/Podnik.h"
@@ -26,9 +25,7 @@ using editing::SmieMenit;
 using platform::ui::FlexGrid;
 using platform::ui::makeButton;
 using platform::ui::msgBox;
-using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
-using platform::ui::MsgResult;
 using platform::ui::RowMarker;
 
 namespace {
@@ -373,25 +370,10 @@ void frmPODN_DET::cmdUlozit_Click() {
 
 void frmPODN_DET::cmdZrusit_Click() {
     sChybou(QStringLiteral("8-6"), [this] {
-        if (Uprav) {
-            if (msgBox(QStringLiteral("Naozaj chcete ukončiť opravu údajov bez uloženia?"),
-                       MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
-                return;
-            UvolniZamokZaznamu();
-            Uprav = false;
-            Zobraz = true;
+        ZrusZmeny([this] {
             NacitajPodnik(AktIDPODN);
             RezimZobrazenia(false);
-        } else if (Novy) {
-            if (msgBox(QStringLiteral(
-                           "Naozaj chcete ukončiť zaevidovanie nových údajov bez uloženia?"),
-                       MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
-                return;
-            UvolniZamokTabulky();
-            unload();
-        } else {
-            unload();
-        }
+        });
     });
 }
 
@@ -426,40 +408,20 @@ void frmPODN_DET::cmdOdstranit_Click() {
     sChybou(QStringLiteral("8-1"), [this] {
         if (!SmieMenit() || VybraneID <= 0) return;
         const qint32 id = VybraneID;
-        if (!ZamkniZaznam(QStringLiteral("PREV"), id, true)) {
-            msgBox(editing::SpravaUpravovany(true), MsgIcon::Information);
-            return;
-        }
-        // The lock goes back on every path, an error included.
-        bool drzany = true;
-        const auto uvolni = [&]() {
-            drzany = false;
-            if (ZamkniZaznam(QStringLiteral("PREV"), id, false)) return true;
-            HlasenieChyby(QStringLiteral("UNLOCK"), QString());
-            return false;
-        };
-        try {
-            if (msgBox(QStringLiteral("Naozaj chcete odstrániť prevádzku z evidencie?"),
-                       MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes) {
-                uvolni();
-                return;
-            }
-            const auto vysledok = podnik::OdstranPrevadzku(conn(), id);
-            if (vysledok == podnik::Odstranenie::MaRozhodnutia) {
-                msgBox(QStringLiteral("Nemôžete odstrániť prevádzku z evidencie, pretože má ešte "
-                                      "evidované rozhodnutia!"),
+        const bool odstranena = editing::OdstranPodriadeny(
+            QStringLiteral("PREV"), id,
+            QStringLiteral("Naozaj chcete odstrániť prevádzku z evidencie?"), [id] {
+                if (podnik::OdstranPrevadzku(conn(), id) != podnik::Odstranenie::MaRozhodnutia)
+                    return true;
+                msgBox(QStringLiteral("Nemôžete odstrániť prevádzku z evidencie, pretože má "
+                                      "ešte evidované rozhodnutia!"),
                        MsgIcon::Critical);
-                uvolni();
-                return;
-            }
-            if (!uvolni()) return;
-            VybraneID = 0;
-            ZobrazPrevadzky(AktIDPODN);
-            PovolTlacidlaDet(1, 1, this);
-        } catch (...) {
-            if (drzany) uvolni();
-            throw;
-        }
+                return false;
+            });
+        if (!odstranena) return;
+        VybraneID = 0;
+        ZobrazPrevadzky(AktIDPODN);
+        PovolTlacidlaDet(1, 1, this);
     });
 }
 

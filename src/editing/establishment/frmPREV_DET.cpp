@@ -12,7 +12,6 @@
 
 #include "core/lists/Masky.h"
 #include "core/lists/Tlacidla.h"
-#include "core/locks/Zamky.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "editing/decision/frmROZH_DET.h"
@@ -29,9 +28,7 @@ using platform::ui::makeButton;
 using platform::ui::makeLineEdit;
 using platform::ui::MaskBox;
 using platform::ui::msgBox;
-using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
-using platform::ui::MsgResult;
 using platform::ui::RowMarker;
 
 namespace {
@@ -480,13 +477,7 @@ void frmPREV_DET::cmdUlozit_Click() {
 
 void frmPREV_DET::cmdZrusit_Click() {
     sChybou(QStringLiteral("9-6"), [this] {
-        if (Uprav) {
-            if (msgBox(QStringLiteral("Naozaj chcete ukončiť opravu údajov bez uloženia?"),
-                       MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
-                return;
-            UvolniZamokZaznamu();
-            Uprav = false;
-            Zobraz = true;
+        ZrusZmeny([this] {
             NacitajPrevadzku(AktIDPREV);
             cmdZrusit->setText(QStringLiteral("Ukončiť"));
             cmdUlozit->setEnabled(false);
@@ -495,16 +486,7 @@ void frmPREV_DET::cmdZrusit_Click() {
             for (MaskBox* box : mebPCas) box->setReadOnly(true);
             PovolTlacidlaDet(1, 1, this);
             mshfgRozh->setEnabled(true);
-        } else if (Novy) {
-            if (msgBox(QStringLiteral(
-                           "Naozaj chcete ukončiť zaevidovanie nových údajov bez uloženia?"),
-                       MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
-                return;
-            UvolniZamokTabulky();
-            unload();
-        } else {
-            unload();
-        }
+        });
     });
 }
 
@@ -538,31 +520,15 @@ void frmPREV_DET::cmdOdstranit_Click() {
     sChybou(QStringLiteral("9-1"), [this] {
         if (!SmieMenit() || VybraneID <= 0) return;
         const qint32 id = VybraneID;
-        if (!ZamkniZaznam(QStringLiteral("ROZH"), id, true)) {
-            msgBox(editing::SpravaUpravovany(true), MsgIcon::Information);
-            return;
-        }
-        bool drzany = true;
-        const auto uvolni = [&]() {
-            drzany = false;
-            if (ZamkniZaznam(QStringLiteral("ROZH"), id, false)) return true;
-            HlasenieChyby(QStringLiteral("UNLOCK"), QString());
-            return false;
-        };
-        try {
-            if (msgBox(QStringLiteral("Naozaj chcete odstrániť rozhodnutie z evidencie?"),
-                       MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes) {
-                uvolni();
-                return;
-            }
-            prevadzka::OdstranRozhodnutie(conn(), id);
-            if (!uvolni()) return;
-            VybraneID = 0;
-            Aktualizuj();
-        } catch (...) {
-            if (drzany) uvolni();
-            throw;
-        }
+        const bool odstranene = editing::OdstranPodriadeny(
+            QStringLiteral("ROZH"), id,
+            QStringLiteral("Naozaj chcete odstrániť rozhodnutie z evidencie?"), [id] {
+                prevadzka::OdstranRozhodnutie(conn(), id);
+                return true;
+            });
+        if (!odstranene) return;
+        VybraneID = 0;
+        Aktualizuj();
     });
 }
 

@@ -15,7 +15,9 @@
 namespace editing {
 
 using platform::ui::msgBox;
+using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
+using platform::ui::MsgResult;
 
 namespace {
 
@@ -176,6 +178,50 @@ std::optional<bool> DetailneOkno::Zapis(
     }
     if (zamokTabulky) UvolniZamokTabulky();
     return potvrdene;
+}
+
+void DetailneOkno::ZrusZmeny(const std::function<void()>& zobrazUlozene) {
+    if (Uprav) {
+        if (msgBox(QStringLiteral("Naozaj chcete ukončiť opravu údajov bez uloženia?"),
+                   MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
+            return;
+        UvolniZamokZaznamu();
+        NastavRezim(Rezim::Zobraz);
+        zobrazUlozene();
+    } else if (Novy) {
+        if (msgBox(QStringLiteral("Naozaj chcete ukončiť zaevidovanie nových údajov bez uloženia?"),
+                   MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
+            return;
+        UvolniZamokTabulky();
+        unload();
+    } else {
+        unload();
+    }
+}
+
+bool OdstranPodriadeny(const QString& nazovZamku, qint32 id, const QString& otazka,
+                       const std::function<bool()>& odstran) {
+    if (!ZamkniZaznam(nazovZamku, id, true)) {
+        msgBox(SpravaUpravovany(true), MsgIcon::Information);
+        return false;
+    }
+    bool drzany = true;
+    const auto uvolni = [&]() {
+        drzany = false;
+        if (ZamkniZaznam(nazovZamku, id, false)) return true;
+        HlasenieChyby(QStringLiteral("UNLOCK"), QString());
+        return false;
+    };
+    try {
+        if (msgBox(otazka, MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes || !odstran()) {
+            uvolni();
+            return false;
+        }
+        return uvolni();
+    } catch (...) {
+        if (drzany) uvolni();
+        throw;
+    }
 }
 
 DetailneOkno* OtvorDieta(Otvarac& otvarac, Rezim rezim, qint32 vybraneId, bool zamokNajprv,

@@ -79,6 +79,11 @@ protected:
     std::optional<bool> Zapis(bool zamokTabulky,
                               const std::function<bool(platform::db::Connection&)>& praca);
 
+    // The cancel button. An edit asks first, releases the record lock, turns into a view and
+    // calls `zobrazUlozene` to show the stored record again; a new record asks first, releases
+    // the table lock and closes the window; a view closes it.
+    void ZrusZmeny(const std::function<void()>& zobrazUlozene);
+
     bool ZamknutaTabulka = false;
     bool ZamknutyZaznam = false;
     bool UlozeneZmeny = false;
@@ -105,6 +110,14 @@ private:
 DetailneOkno* OtvorDieta(Otvarac& otvarac, Rezim rezim, qint32 vybraneId, bool zamokNajprv,
                          const QString& nazovZamku, qint32& idGlobal,
                          const std::function<DetailneOkno*()>& vytvor);
+
+// Deletes a row of a detail window's child list under its record lock (nazovZamku, id): the lock
+// first (refused: the message, nothing deleted), then the question `otazka`, then `odstran`,
+// which returns false when the row may not go (after its own message). The lock goes back on
+// every path, an error included; a failed release is reported ("UNLOCK"). True when the row was
+// deleted and the lock released.
+bool OdstranPodriadeny(const QString& nazovZamku, qint32 id, const QString& otazka,
+                       const std::function<bool()>& odstran);
 
 // Messages shared by the detail windows.
 QString SpravaUpravovany(bool odstranenie);  // the record lock refused an edit or a delete

@@ -15,6 +15,7 @@
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "lists/common/Filter.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MessageService.h"
@@ -37,6 +38,14 @@ QCheckBox* Zaskrtavacie(QWidget* rodic, const char* meno, const QString& text) {
 }
 
 }  // namespace
+
+bool frmPODN_VYH::Otvor(QWidget* okno) {
+    auto* dialog = new frmPODN_VYH();
+    dialog->load();
+    dialog->showModal(okno);
+    platform::ui::Application::yield();
+    return !FilterStorno;
+}
 
 frmPODN_VYH::frmPODN_VYH(QWidget* parent) : Form(QStringLiteral("frmPODN_VYH"), parent) {
     setWindowTitle(QStringLiteral("Vyhľadávanie podnikateľského subjektu"));

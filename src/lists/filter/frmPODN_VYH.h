@@ -20,6 +20,10 @@ class frmPODN_VYH : public platform::ui::Form {
 public:
     explicit frmPODN_VYH(QWidget* parent = nullptr);
 
+    // Shows the dialog modal over `okno` and waits for it; true when OK committed the filter
+    // (the list must be read again), false after a cancel.
+    static bool Otvor(QWidget* okno);
+
     // True when a filled criterion box holds a double quote or an apostrophe.
     bool KontrolaFilterNaUvodzovky() const;
     // Light blue behind the boxes whose search may ignore accents (true), white (false).

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,11 +17,11 @@
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "lists/common/Filter.h"
+#include "lists/common/OknoZoznamu.h"
 #include "lists/common/Panel.h"
 #include "lists/filter/frmPODN_VYH.h"
 #include "lists/overview/Prevadzky.h"
 #include "lists/register/Subjekty.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridRoutines.h"
@@ -30,7 +29,6 @@
 #include "platform/ui/PanelStatusBar.h"
 
 using platform::ui::FlexGrid;
-using platform::ui::makeButton;
 using platform::ui::MaskBox;
 using zoznamy::NastavTextPola;
 using zoznamy::Px;
@@ -109,22 +107,12 @@ frmPREHLAD::frmPREHLAD(QWidget* parent) : Form(QStringLiteral("frmPREHLAD"), par
     chkNazov = new QCheckBox(QStringLiteral("Zobraziť názov prevádzky"), this);
     chkNazov->setObjectName(QStringLiteral("chkNazov"));
 
-    auto* picPlocha1 = new QWidget(this);
-    picPlocha1->setObjectName(QStringLiteral("picPlocha1"));
-    auto* tlacidla = new QVBoxLayout(picPlocha1);
-    tlacidla->setContentsMargins(0, 0, 0, 0);
-    const auto tlacidlo = [&](const char* meno, const char* text) {
-        QPushButton* b = makeButton(picPlocha1, QLatin1String(meno), QString::fromUtf8(text));
-        b->setAutoDefault(false);
-        b->setMinimumWidth(Px(1200));
-        tlacidla->addWidget(b);
-        return b;
-    };
-    cmdObnovit = tlacidlo("cmdObnovit", "Obnoviť");
-    cmdNastavitFilter = tlacidlo("cmdNastavitFilter", "Nastaviť filter");
-    cmdExport = tlacidlo("cmdExport", "Export Access");
-    cmdTlacVyh = tlacidlo("cmdTlacVyh", "Tlač");
-    tlacidla->addStretch();
+    zoznamy::StlpecTlacidiel tlacidla(this);
+    cmdObnovit = tlacidla.Pridaj("cmdObnovit", "Obnoviť");
+    cmdNastavitFilter = tlacidla.Pridaj("cmdNastavitFilter", "Nastaviť filter");
+    cmdExport = tlacidla.Pridaj("cmdExport", "Export Access");
+    cmdTlacVyh = tlacidla.Pridaj("cmdTlacVyh", "Tlač");
+    QWidget* picPlocha1 = tlacidla.Plocha();
 
     tbsPodn = new QTabWidget(this);
     tbsPodn->setObjectName(QStringLiteral("tbsPodn"));
@@ -221,22 +209,8 @@ frmPREHLAD::frmPREHLAD(QWidget* parent) : Form(QStringLiteral("frmPREHLAD"), par
     stbPODNTAB = new platform::ui::PanelStatusBar(2, this);
     stbPODNTAB->setObjectName(QStringLiteral("stbPODNTAB"));
 
-    auto* hore = new QHBoxLayout;
-    auto* vlavo = new QVBoxLayout;
-    vlavo->addWidget(mshfgPODN);
-    auto* hladanie = new QHBoxLayout;
-    hladanie->addWidget(lblStlpec);
-    hladanie->addWidget(txtKriterium);
-    hladanie->addWidget(chkNazov);
-    hladanie->addStretch();
-    vlavo->addLayout(hladanie);
-    hore->addLayout(vlavo);
-    hore->addWidget(picPlocha1, 0, Qt::AlignTop);
-    auto* rozlozenie = new QVBoxLayout(this);
-    rozlozenie->addLayout(hore);
-    rozlozenie->addWidget(tbsPodn);
-    rozlozenie->addWidget(stbPODNTAB);
-    rozlozenie->setSizeConstraint(QLayout::SetFixedSize);
+    zoznamy::RozlozOknoZoznamu(this, mshfgPODN, lblStlpec, txtKriterium, chkNazov, picPlocha1,
+                               tbsPodn, stbPODNTAB);
 
     zoznamy::ZoznamZaznamov::Stlpce stlpce;
     stlpce.sedyZrusenyDo = kStlpecNazov;  // a cancelled row keeps the entity's name in colour
@@ -284,11 +258,7 @@ void frmPREHLAD::onUnload() {
     sChybou(QStringLiteral("1-9"), [this] {
         rsZoznam_.close();
         rsDetail_.close();
-        if (frmMain* hlavne = frmMain::instance()) {
-            if (hlavne->mnuEvidPodnTab) hlavne->mnuEvidPodnTab->setEnabled(true);
-            if (hlavne->mnuEvidPrev) hlavne->mnuEvidPrev->setEnabled(true);
-            hlavne->activateWindow();
-        }
+        zoznamy::PovolMenuZoznamov();
         const QString ini = SuborINI();
         ZapisINI(QStringLiteral("PARAMETRE"), QStringLiteral("NP"),
                  chkNazov->isChecked() ? QStringLiteral("True") : QStringLiteral("False"), ini);
@@ -298,11 +268,7 @@ void frmPREHLAD::onUnload() {
 }
 
 bool frmPREHLAD::onKeyPreview(const QKeyEvent* key) {
-    if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
-        tbsPodn->setCurrentIndex((tbsPodn->currentIndex() + 1) % tbsPodn->count());
-        return true;
-    }
-    return false;
+    return zoznamy::DalsiaZalozka(key, tbsPodn);
 }
 
 void frmPREHLAD::Aktualizuj() {
@@ -311,12 +277,8 @@ void frmPREHLAD::Aktualizuj() {
         PovolVK(false);
         VymazDetailPodn();
         const zoznamy::Dotaz dotaz = prevadzky::DotazZoznamu(zoznamy::AktualnyFilter());
-        rsZoznam_.close();
-        OtvorRS(dotaz.telo, dotaz.hodnoty, stbPODNTAB, rsZoznam_, this);
-        NastavPrimFlex(rsZoznam_);
-        zoznam_->ZoradZnova();
-        rsZoznam_.close();
-        zoznam_->NastavPrvyRiadok();
+        zoznamy::NacitajZoznam(*zoznam_, dotaz, stbPODNTAB, rsZoznam_, this,
+                               [this](const platform::db::Rowset& rs) { NastavPrimFlex(rs); });
     });
 }
 
@@ -484,11 +446,7 @@ void frmPREHLAD::cmdNastavitFilter_Click() {
         PovolVK(false);
         // The dialog commits the shared filter on OK only; a cancel leaves the list and the
         // filter that it shows as they are.
-        auto* dialog = new frmPODN_VYH();
-        dialog->load();
-        dialog->showModal(this);
-        platform::ui::Application::yield();
-        if (!FilterStorno) Aktualizuj();
+        if (frmPODN_VYH::Otvor(this)) Aktualizuj();
         KurzorCakaj(false);
     });
 }

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,10 +20,10 @@
 #include "editing/entity/frmPODN_DET.h"
 #include "editing/protocol/DetailneOkno.h"
 #include "lists/common/Filter.h"
+#include "lists/common/OknoZoznamu.h"
 #include "lists/common/Panel.h"
 #include "lists/filter/frmPODN_VYH.h"
 #include "lists/register/Subjekty.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridRoutines.h"
@@ -32,7 +31,6 @@
 #include "platform/ui/PanelStatusBar.h"
 
 using platform::ui::FlexGrid;
-using platform::ui::makeButton;
 using platform::ui::msgBox;
 using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
@@ -87,26 +85,16 @@ frmPODN_TAB::frmPODN_TAB(QWidget* parent) : Form(QStringLiteral("frmPODN_TAB"), 
     txtKriterium->setFixedWidth(Px(4950));
     txtKriterium->setEnabled(false);
 
-    auto* picPlocha1 = new QWidget(this);
-    picPlocha1->setObjectName(QStringLiteral("picPlocha1"));
-    auto* tlacidla = new QVBoxLayout(picPlocha1);
-    tlacidla->setContentsMargins(0, 0, 0, 0);
-    const auto tlacidlo = [&](const char* meno, const char* text) {
-        QPushButton* b = makeButton(picPlocha1, QLatin1String(meno), QString::fromUtf8(text));
-        b->setAutoDefault(false);
-        b->setMinimumWidth(Px(1200));
-        tlacidla->addWidget(b);
-        return b;
-    };
-    cmdObnovit = tlacidlo("cmdObnovit", "Obnoviť");
-    cmdZobrazit = tlacidlo("cmdZobrazit", "Prevádzky");
-    cmdVlozit = tlacidlo("cmdVlozit", "Vložiť");
-    cmdOpravit = tlacidlo("cmdOpravit", "Opraviť");
-    cmdOdstranit = tlacidlo("cmdOdstranit", "Odstrániť");
-    cmdNastavitFilter = tlacidlo("cmdNastavitFilter", "Nastaviť filter");
-    cmdExport = tlacidlo("cmdExport", "Export Access");
-    cmdTlacVyh = tlacidlo("cmdTlacVyh", "Tlač");
-    tlacidla->addStretch();
+    zoznamy::StlpecTlacidiel tlacidla(this);
+    cmdObnovit = tlacidla.Pridaj("cmdObnovit", "Obnoviť");
+    cmdZobrazit = tlacidla.Pridaj("cmdZobrazit", "Prevádzky");
+    cmdVlozit = tlacidla.Pridaj("cmdVlozit", "Vložiť");
+    cmdOpravit = tlacidla.Pridaj("cmdOpravit", "Opraviť");
+    cmdOdstranit = tlacidla.Pridaj("cmdOdstranit", "Odstrániť");
+    cmdNastavitFilter = tlacidla.Pridaj("cmdNastavitFilter", "Nastaviť filter");
+    cmdExport = tlacidla.Pridaj("cmdExport", "Export Access");
+    cmdTlacVyh = tlacidla.Pridaj("cmdTlacVyh", "Tlač");
+    QWidget* picPlocha1 = tlacidla.Plocha();
     cmdOpravit->setEnabled(false);
     cmdOdstranit->setEnabled(false);
 
@@ -177,21 +165,8 @@ frmPODN_TAB::frmPODN_TAB(QWidget* parent) : Form(QStringLiteral("frmPODN_TAB"), 
     stbPODNTAB = new platform::ui::PanelStatusBar(2, this);
     stbPODNTAB->setObjectName(QStringLiteral("stbPODNTAB"));
 
-    auto* hore = new QHBoxLayout;
-    auto* vlavo = new QVBoxLayout;
-    vlavo->addWidget(mshfgPODN);
-    auto* hladanie = new QHBoxLayout;
-    hladanie->addWidget(lblStlpec);
-    hladanie->addWidget(txtKriterium);
-    hladanie->addStretch();
-    vlavo->addLayout(hladanie);
-    hore->addLayout(vlavo);
-    hore->addWidget(picPlocha1, 0, Qt::AlignTop);
-    auto* rozlozenie = new QVBoxLayout(this);
-    rozlozenie->addLayout(hore);
-    rozlozenie->addWidget(tbsPodn);
-    rozlozenie->addWidget(stbPODNTAB);
-    rozlozenie->setSizeConstraint(QLayout::SetFixedSize);
+    zoznamy::RozlozOknoZoznamu(this, mshfgPODN, lblStlpec, txtKriterium, nullptr, picPlocha1,
+                               tbsPodn, stbPODNTAB);
 
     zoznam_ = std::make_unique<zoznamy::ZoznamZaznamov>(mshfgPODN, lblStlpec, txtKriterium,
                                                         zoznamy::ZoznamZaznamov::Stlpce{});
@@ -241,20 +216,12 @@ void frmPODN_TAB::onUnload() {
     sChybou(QStringLiteral("3-9"), [this] {
         rsZoznam_.close();
         rsDetail_.close();
-        if (frmMain* hlavne = frmMain::instance()) {
-            if (hlavne->mnuEvidPodnTab) hlavne->mnuEvidPodnTab->setEnabled(true);
-            if (hlavne->mnuEvidPrev) hlavne->mnuEvidPrev->setEnabled(true);
-            hlavne->activateWindow();
-        }
+        zoznamy::PovolMenuZoznamov();
     });
 }
 
 bool frmPODN_TAB::onKeyPreview(const QKeyEvent* key) {
-    if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
-        tbsPodn->setCurrentIndex((tbsPodn->currentIndex() + 1) % tbsPodn->count());
-        return true;
-    }
-    return false;
+    return zoznamy::DalsiaZalozka(key, tbsPodn);
 }
 
 void frmPODN_TAB::Aktualizuj() {
@@ -264,12 +231,8 @@ void frmPODN_TAB::Aktualizuj() {
         PovolTlacidlaTab(1, this);
         VymazDetailPodn();
         const zoznamy::Dotaz dotaz = subjekty::DotazZoznamu(zoznamy::AktualnyFilter());
-        rsZoznam_.close();
-        OtvorRS(dotaz.telo, dotaz.hodnoty, stbPODNTAB, rsZoznam_, this);
-        NastavPrimFlex(rsZoznam_);
-        zoznam_->ZoradZnova();
-        rsZoznam_.close();
-        zoznam_->NastavPrvyRiadok();
+        zoznamy::NacitajZoznam(*zoznam_, dotaz, stbPODNTAB, rsZoznam_, this,
+                               [this](const platform::db::Rowset& rs) { NastavPrimFlex(rs); });
     });
 }
 
@@ -415,11 +378,7 @@ void frmPODN_TAB::cmdNastavitFilter_Click() {
         PovolTlacidlaTab(1, this);
         // The dialog commits the shared filter on OK only; a cancel leaves the list and the
         // filter that it shows as they are.
-        auto* dialog = new frmPODN_VYH();
-        dialog->load();
-        dialog->showModal(this);
-        platform::ui::Application::yield();
-        if (!FilterStorno) Aktualizuj();
+        if (frmPODN_VYH::Otvor(this)) Aktualizuj();
         KurzorCakaj(false);
     });
 }
