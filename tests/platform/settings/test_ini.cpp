@@ -180,6 +180,7 @@ TEST_F(Ini, TwoProcessesWritingAtOnceLoseNoKey) {
         ASSERT_EQ(p->readLine().trimmed(), QByteArray("READY"));
     }
     for (auto& p : processes) p->write("GO\n");
+    for (auto& p : processes) ASSERT_TRUE(p->waitForBytesWritten(5000));
     for (auto& p : processes) {
         ASSERT_TRUE(p->waitForFinished(120000));
         EXPECT_EQ(p->readAllStandardOutput().trimmed(), QByteArray("failed 0"));
