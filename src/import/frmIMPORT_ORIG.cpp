@@ -14,34 +14,19 @@
 #include "import/ImportOrig.h"
 #include "import/Konverzie.h"
 #include "import/ZobrazeniePriebehu.h"
-#include "platform/db/AppError.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageService.h"
 
 using platform::ui::buttonRow;
-using platform::ui::makeButton;
 using platform::ui::msgBox;
 using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
 using platform::ui::MsgResult;
 
-namespace {
-
-QLabel* framedLabel(QWidget* parent, const QString& name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setMinimumWidth(90);
-    return l;
-}
-
-}  // namespace
-
-frmIMPORT_ORIG::frmIMPORT_ORIG(QWidget* parent) : Form(QStringLiteral("frmIMPORT_ORIG"), parent) {
+frmIMPORT_ORIG::frmIMPORT_ORIG(QWidget* parent)
+    : OknoImportu(QStringLiteral("frmIMPORT_ORIG"), parent) {
     setWindowTitle(QStringLiteral("Import pôvodnej databázy"));
-    setFixedDialog();
-    setCenteredOnScreen(true);
 
     auto* ramec = new QGroupBox(this);
     ramec->setObjectName(QStringLiteral("Frame1"));
@@ -55,19 +40,11 @@ frmIMPORT_ORIG::frmIMPORT_ORIG(QWidget* parent) : Form(QStringLiteral("frmIMPORT
     auto* ramecLayout = new QVBoxLayout(ramec);
     ramecLayout->addWidget(popis);
 
-    txtOrigDB = framedLabel(this, QStringLiteral("txtOrigDB"));
-    txtNovaDB = framedLabel(this, QStringLiteral("txtNovaDB"));
-    lblInfo = new QLabel(this);
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setAlignment(Qt::AlignCenter);
+    txtOrigDB = RamovanyPopis(QStringLiteral("txtOrigDB"));
+    txtNovaDB = RamovanyPopis(QStringLiteral("txtNovaDB"));
     QFont tucne = lblInfo->font();
     tucne.setBold(true);
     lblInfo->setFont(tucne);
-    txtPZ = framedLabel(this, QStringLiteral("txtPZ"));
-    txtID = framedLabel(this, QStringLiteral("txtID"));
-    prgImport = new QProgressBar(this);
-    prgImport->setObjectName(QStringLiteral("prgImport"));
-    prgImport->setTextVisible(false);
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Pôvodná databáza:"), this), 0, 0);
@@ -82,40 +59,24 @@ frmIMPORT_ORIG::frmIMPORT_ORIG(QWidget* parent) : Form(QStringLiteral("frmIMPORT
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
-    cmdImport = makeButton(this, QStringLiteral("cmdImport"), QStringLiteral("Import"));
-    cmdZrusit = makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ramec);
     layout->addLayout(grid);
     layout->addWidget(prgImport);
     layout->addLayout(buttonRow({cmdImport, cmdZrusit}));
     setMinimumWidth(520);
-
-    connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
-    connect(cmdZrusit, &QPushButton::clicked, this, [this] { unload(); });
 }
 
 bool frmIMPORT_ORIG::onLoad() {
     sChybou(QStringLiteral("5-1"), [this] {
         NaplnL2W();
-        prgImport->setRange(0, 1);
-        prgImport->setValue(0);
+        VynulujPriebeh();
     });
     return true;
 }
 
-bool frmIMPORT_ORIG::onQueryUnload() {
-    return !running_;
-}
-
 void frmIMPORT_ORIG::onUnload() {
     sChybou(QStringLiteral("5-3"), [] { KurzorCakaj(false); });
-}
-
-void frmIMPORT_ORIG::povolTlacidla(bool on) {
-    cmdImport->setEnabled(on);
-    cmdZrusit->setEnabled(on);
 }
 
 void frmIMPORT_ORIG::cmdImport_Click() {
@@ -131,10 +92,7 @@ void frmIMPORT_ORIG::cmdImport_Click() {
 
     QString chyba;
     const bool ok = sChybou(QStringLiteral("5-2"), [&] {
-        // Only an administrator imports (the menu offers it to no one else).
-        if (PouzPrava != QLatin1String("S"))
-            throw platform::AppError(5, QStringLiteral("Import môže spustiť len správca."),
-                                     QStringLiteral("Ozar"));
+        OverSpravcu();
         txtOrigDB->setText(Adresar);
         txtNovaDB->setText(CestaDB);
         ZobrazeniePriebehu::Prekresli();
@@ -181,27 +139,13 @@ void frmIMPORT_ORIG::cmdImport_Click() {
         return;
     }
 
-    KurzorCakaj(true);
-    ZobrazeniePriebehu priebeh(lblInfo, txtPZ, txtID, prgImport);
-    try {
+    const bool hotovo = Importuj(QStringLiteral("5-2"), [&](ZobrazeniePriebehu& priebeh) {
         importorig::Importuj(conn(), Adresar, odstranit, priebeh);
-    } catch (const platform::AppError& e) {
-        running_ = false;
-        HlasenieChyby(QStringLiteral("STANDARD"), QStringLiteral("5-2"), e.number(),
-                      e.description() + QStringLiteral("\nÚdaje v databáze neboli zmenené."),
-                      e.source());
-        unload();
-        return;
-    } catch (const std::exception& e) {
-        running_ = false;
-        HlasenieChyby(
-            QStringLiteral("STANDARD"), QStringLiteral("5-2"), 5,
-            QString::fromLocal8Bit(e.what()) + QStringLiteral("\nÚdaje v databáze neboli zmenené."),
-            QStringLiteral("Ozar"));
+    });
+    if (!hotovo) {
         unload();
         return;
     }
-    running_ = false;
     prgImport->setValue(0);
     lblInfo->clear();
     KurzorCakaj(false);

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "import/OknoImportu.h"
 
 class QLabel;
-class QProgressBar;
-class QPushButton;
 
 // "Import pôvodnej databázy": takes over the old MS-DOS register from a directory of FoxPro
 // tables (importorig::Importuj). The directory comes from the picker frmCESTA, which writes the
 // property Adresar. Every emptying question is asked before anything is deleted; while the
 // import runs both buttons are disabled and the window refuses to close.
-class frmIMPORT_ORIG : public platform::ui::Form {
+class frmIMPORT_ORIG : public OknoImportu {
     Q_OBJECT
     Q_PROPERTY(QString Adresar MEMBER Adresar)
 public:
@@ -20,21 +18,11 @@ public:
 
     QLabel* txtOrigDB = nullptr;
     QLabel* txtNovaDB = nullptr;
-    QLabel* lblInfo = nullptr;
-    QLabel* txtPZ = nullptr;
-    QLabel* txtID = nullptr;
-    QProgressBar* prgImport = nullptr;
-    QPushButton* cmdImport = nullptr;
-    QPushButton* cmdZrusit = nullptr;
 
 protected:
     bool onLoad() override;
-    bool onQueryUnload() override;
     void onUnload() override;
 
 private:
-    void cmdImport_Click();
-    void povolTlacidla(bool on);
-
-    bool running_ = false;
+    void cmdImport_Click() override;
 };

@@ -21,7 +21,6 @@
 #include "platform/ui/MessageService.h"
 
 using platform::ui::buttonRow;
-using platform::ui::makeButton;
 using platform::ui::MessageService;
 using platform::ui::msgBox;
 using platform::ui::MsgButtons;
@@ -37,20 +36,11 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text) {
     return l;
 }
 
-QLabel* framedLabel(QWidget* parent, const QString& name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setMinimumWidth(90);
-    return l;
-}
-
 }  // namespace
 
-frmIMPORTfast::frmIMPORTfast(QWidget* parent) : Form(QStringLiteral("frmIMPORTfast"), parent) {
+frmIMPORTfast::frmIMPORTfast(QWidget* parent)
+    : OknoImportu(QStringLiteral("frmIMPORTfast"), parent) {
     setWindowTitle(QStringLiteral("Import údajov zo ŽO OÚ"));
-    setFixedDialog();
-    setCenteredOnScreen(true);
 
     auto* moznosti = new QGroupBox(this);
     moznosti->setObjectName(QStringLiteral("Frame1"));
@@ -92,11 +82,6 @@ frmIMPORTfast::frmIMPORTfast(QWidget* parent) : Form(QStringLiteral("frmIMPORTfa
     oddelovac->addWidget(txtOdd);
     oddelovac->addStretch();
 
-    lblInfo = new QLabel(this);
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setAlignment(Qt::AlignCenter);
-    txtPZ = framedLabel(this, QStringLiteral("txtPZ"));
-    txtID = framedLabel(this, QStringLiteral("txtID"));
     auto* pocty = new QGridLayout;
     pocty->addWidget(
         label(this, QStringLiteral("Label1_1"), QStringLiteral("Počet importovaných záznamov:")), 0,
@@ -107,13 +92,6 @@ frmIMPORTfast::frmIMPORTfast(QWidget* parent) : Form(QStringLiteral("frmIMPORTfa
     pocty->addWidget(txtID, 1, 1);
     pocty->setColumnStretch(2, 1);
 
-    prgImport = new QProgressBar(this);
-    prgImport->setObjectName(QStringLiteral("prgImport"));
-    prgImport->setTextVisible(false);
-
-    cmdImport = makeButton(this, QStringLiteral("cmdImport"), QStringLiteral("Import"));
-    cmdZrusit = makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(moznosti);
     layout->addLayout(oddelovac);
@@ -122,9 +100,9 @@ frmIMPORTfast::frmIMPORTfast(QWidget* parent) : Form(QStringLiteral("frmIMPORTfa
     layout->addWidget(prgImport);
     layout->addLayout(buttonRow({cmdImport, cmdZrusit}));
     setMinimumWidth(480);
-
-    connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
-    connect(cmdZrusit, &QPushButton::clicked, this, [this] { unload(); });
+    // The buttons, made by the base, follow the options in the tab order.
+    setTabOrder(txtOdd, cmdImport);
+    setTabOrder(cmdImport, cmdZrusit);
 }
 
 bool frmIMPORTfast::onLoad() {
@@ -132,14 +110,9 @@ bool frmIMPORTfast::onLoad() {
         NaplnL2W();
         Option3->setChecked(true);
         txtOdd->setText(QStringLiteral("|"));
-        prgImport->setRange(0, 1);
-        prgImport->setValue(0);
+        VynulujPriebeh();
     });
     return true;
-}
-
-bool frmIMPORTfast::onQueryUnload() {
-    return !running_;
 }
 
 void frmIMPORTfast::onUnload() {
@@ -174,10 +147,7 @@ void frmIMPORTfast::cmdImport_Click() {
     }
 
     const bool ok = sChybou(QStringLiteral("6-2"), [&] {
-        // Only an administrator imports (the menu offers it to no one else).
-        if (PouzPrava != QLatin1String("S"))
-            throw platform::AppError(5, QStringLiteral("Import môže spustiť len správca."),
-                                     QStringLiteral("Ozar"));
+        OverSpravcu();
         if (!QFileInfo(QFileInfo(subor).absolutePath()).isDir())
             throw platform::AppError(
                 76, QStringLiteral("Adresár %1 neexistuje.").arg(QFileInfo(subor).absolutePath()),
@@ -185,33 +155,17 @@ void frmIMPORTfast::cmdImport_Click() {
     });
     if (!ok) return;
 
-    cmdImport->setEnabled(false);
-    cmdZrusit->setEnabled(false);
+    povolTlacidla(false);
     running_ = true;
     const importzo::Sposob sposob = Option1->isChecked()   ? importzo::Sposob::Nahradit
                                     : Option2->isChecked() ? importzo::Sposob::Aktualizovat
                                                            : importzo::Sposob::Doplnit;
-    ZobrazeniePriebehu priebeh(lblInfo, txtPZ, txtID, prgImport);
     importzo::Vysledok vysledok;
-    try {
-        KurzorCakaj(true);
+    const bool hotovo = Importuj(QStringLiteral("6-2"), [&](ZobrazeniePriebehu& priebeh) {
         vysledok = importzo::Importuj(conn(), subor, sposob, txtOdd->text(), priebeh);
         priebeh.Obnov();
-    } catch (const platform::AppError& e) {
-        running_ = false;
-        HlasenieChyby(QStringLiteral("STANDARD"), QStringLiteral("6-2"), e.number(),
-                      e.description() + QStringLiteral("\nÚdaje v databáze neboli zmenené."),
-                      e.source());
-        return;  // stopped: the buttons stay disabled until the window is closed
-    } catch (const std::exception& e) {
-        running_ = false;
-        HlasenieChyby(
-            QStringLiteral("STANDARD"), QStringLiteral("6-2"), 5,
-            QString::fromLocal8Bit(e.what()) + QStringLiteral("\nÚdaje v databáze neboli zmenené."),
-            QStringLiteral("Ozar"));
-        return;
-    }
-    running_ = false;
+    });
+    if (!hotovo) return;  // stopped: the buttons stay disabled until the window is closed
     KurzorCakaj(false);
 
     switch (vysledok.stav) {
@@ -219,15 +173,13 @@ void frmIMPORTfast::cmdImport_Click() {
             msgBox(QStringLiteral("V databáze sa nenachádajú údaje žiadneho podnikateľského "
                                   "subjektu!\n                   Údaje importujte prvým spôsobom."),
                    MsgIcon::Information);
-            cmdImport->setEnabled(true);
-            cmdZrusit->setEnabled(true);
+            povolTlacidla(true);
             return;
         case importzo::Vysledok::Stav::PrazdnySubor:
             msgBox(QStringLiteral("Vo zvolenom súbore nie sú žiadne údaje na import. Údaje v "
                                   "databáze neboli zmenené."),
                    MsgIcon::Critical);
-            cmdImport->setEnabled(true);
-            cmdZrusit->setEnabled(true);
+            povolTlacidla(true);
             return;
         case importzo::Vysledok::Stav::Hotovo:
             break;

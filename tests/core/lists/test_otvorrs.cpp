@@ -205,6 +205,10 @@ TEST(OtvorRSDotazy, CountQuery) {
     // The text runs as written: no word of it is turned into another.
     EXPECT_EQ(zoznamy::DotazSLimitom(QStringLiteral(" A FROM T ORDER BY A COLLATE SK"), 11),
               QStringLiteral("SELECT  A FROM T ORDER BY A COLLATE SK LIMIT 11"));
+    EXPECT_EQ(zoznamy::DotazSLimitom(QStringLiteral(" DISTINCTROW A FROM T"), 5),
+              QStringLiteral("SELECT  DISTINCTROW A FROM T LIMIT 5"));
+    EXPECT_EQ(zoznamy::DotazPocet(QStringLiteral(" DISTINCTROW A FROM T ORDER BY A")),
+              QStringLiteral("SELECT COUNT(*) FROM (SELECT  DISTINCTROW A FROM T ) q"));
     // An ORDER BY inside parentheses or quotes, or one that holds a marker, stays.
     for (const char* dotaz : {" A FROM (SELECT A FROM T ORDER BY A) s",
                               " A FROM T WHERE B = ' ORDER BY '", " A FROM T ORDER BY A = ?"}) {

@@ -19,7 +19,7 @@
 #include "core/mainwindow/frmMain.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
-#include "lists/RegisterFixture.h"
+#include "lists/ListWindowTest.h"
 #include "lists/Registracia.h"
 #include "lists/common/Filter.h"
 #include "lists/common/Panel.h"
@@ -45,32 +45,8 @@ int SirkaStlpcov(const platform::ui::FlexGrid* grid) {
 using platform::ui::FlexGrid;
 using platform::ui::RowMarker;
 
-class frmPREHLADTest : public testing_support::ConnGlobTest {
+class frmPREHLADTest : public testing_support::ListWindowTest<frmPREHLAD> {
 protected:
-    void SetUp() override {
-        ConnGlobTest::SetUp();
-        if (IsSkipped()) return;
-        reg_ = testing_support::NaplnRegister(db_->conn());
-        PouzPrava = QStringLiteral("Z");
-        PocetTab = 100;
-        CelPocet = true;
-    }
-    void TearDown() override {
-        if (okno_) okno_->unload();
-        delete okno_.data();
-        zoznamy::VymazFilter();
-        CelPocet = false;
-        PouzPrava.clear();
-        ConnGlobTest::TearDown();
-    }
-
-    frmPREHLAD& Otvor() {
-        okno_ = new frmPREHLAD();
-        EXPECT_TRUE(okno_->load());
-        okno_->show();
-        return *okno_;
-    }
-    FlexGrid* Grid() { return okno_->mshfgPODN; }
     QStringList Riadky() {
         QStringList r;
         for (int i = 1; i < Grid()->rows(); ++i)
@@ -82,13 +58,8 @@ protected:
             if (Grid()->textMatrix(i, 5) == nazov) return i;
         return 0;
     }
-    void Klik(int riadok) { emit Grid()->rowClicked(riadok, Qt::LeftButton); }
     QString Podn(int i) { return zoznamy::TextPola(okno_->txtPodn[i]); }
     QString Prev(int i) { return zoznamy::TextPola(okno_->txtfields[i]); }
-
-    testing_support::AppEnv env_;
-    testing_support::Register reg_;
-    QPointer<frmPREHLAD> okno_;
 };
 
 TEST_P(frmPREHLADTest, ListColumnsAndGreyRules) {
@@ -210,14 +181,10 @@ TEST_P(frmPREHLADTest, OrphanRowAndFailedRead) {
 
 TEST_P(frmPREHLADTest, FilterWithKindListsEachEstablishmentOnce) {
     Otvor();
-    QTimer::singleShot(0, [] {
-        auto* d = qobject_cast<frmPODN_VYH*>(
-            platform::ui::FormRegistry::find(QStringLiteral("frmPODN_VYH")));
-        ASSERT_NE(d, nullptr);
+    Filter([](frmPODN_VYH* d) {
         d->cboRozhod->setCurrentIndex(d->cboRozhod->findData(QStringLiteral("1")));
         d->cmdOK->click();
     });
-    okno_->cmdNastavitFilter->click();
     EXPECT_EQ(Riadky(), (QStringList{"Hlavná|Šaľa s.r.o.", "Kostolná|Trojka"}));
     EXPECT_EQ(okno_->stbPODNTAB->panelText(2), QStringLiteral("Počet záznamov: 2"));
 }

@@ -21,7 +21,7 @@
 #include "core/services/Globals.h"
 #include "editing/entity/frmPODN_DET.h"
 #include "editing/protocol/DetailneOkno.h"
-#include "lists/RegisterFixture.h"
+#include "lists/ListWindowTest.h"
 #include "lists/Registracia.h"
 #include "lists/common/Filter.h"
 #include "lists/filter/frmPODN_VYH.h"
@@ -60,32 +60,8 @@ public:
     }
 };
 
-class frmPODN_TABTest : public testing_support::ConnGlobTest {
+class frmPODN_TABTest : public testing_support::ListWindowTest<frmPODN_TAB> {
 protected:
-    void SetUp() override {
-        ConnGlobTest::SetUp();
-        if (IsSkipped()) return;
-        reg_ = testing_support::NaplnRegister(db_->conn());
-        PouzPrava = QStringLiteral("Z");
-        PocetTab = 100;
-        CelPocet = true;
-    }
-    void TearDown() override {
-        if (okno_) okno_->unload();
-        delete okno_.data();
-        zoznamy::VymazFilter();
-        CelPocet = false;
-        PouzPrava.clear();
-        ConnGlobTest::TearDown();
-    }
-
-    frmPODN_TAB& Otvor() {
-        okno_ = new frmPODN_TAB();
-        EXPECT_TRUE(okno_->load());
-        okno_->show();
-        return *okno_;
-    }
-    FlexGrid* Grid() { return okno_->mshfgPODN; }
     // The business names of the list, in grid order.
     QStringList Mena() {
         QStringList mena;
@@ -93,7 +69,6 @@ protected:
         return mena;
     }
     int Riadok(const QString& firma) { return Mena().indexOf(firma) + 1; }
-    void Klik(int riadok) { emit Grid()->rowClicked(riadok, Qt::LeftButton); }
     void Hlavicka(int stlpec) { emit Grid()->headerClicked(stlpec, Qt::LeftButton); }
     QString Box(int i) {
         QWidget* w = okno_->txtPodn[i];
@@ -102,20 +77,6 @@ protected:
     }
     int Pocet(const QString& sql) { return db_->conn().query(sql).value(0, 0).toInt(); }
     int Zamky() { return Pocet(QStringLiteral("SELECT COUNT(*) FROM SEMAFR")); }
-    // Runs the filter dialog that the button opens; co works on it.
-    void Filter(const std::function<void(frmPODN_VYH*)>& co) {
-        QTimer::singleShot(0, [co] {
-            auto* d = qobject_cast<frmPODN_VYH*>(
-                platform::ui::FormRegistry::find(QStringLiteral("frmPODN_VYH")));
-            ASSERT_NE(d, nullptr);
-            co(d);
-        });
-        okno_->cmdNastavitFilter->click();
-    }
-
-    testing_support::AppEnv env_;
-    testing_support::Register reg_;
-    QPointer<frmPODN_TAB> okno_;
 };
 
 TEST_P(frmPODN_TABTest, LoadShowsListMarkersCountsAndModeOne) {

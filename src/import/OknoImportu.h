@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/ui/Form.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class ZobrazeniePriebehu;
+
+// What the two import windows share: the progress controls and the two buttons (created here,
+// laid out by the window), the rule that only an administrator imports, and the run of the
+// import itself. While an import runs the window refuses to close.
+class OknoImportu : public platform::ui::Form {
+    Q_OBJECT
+public:
+    bool running() const { return running_; }
+
+    QLabel* lblInfo = nullptr;
+    QLabel* txtPZ = nullptr;
+    QLabel* txtID = nullptr;
+    QProgressBar* prgImport = nullptr;
+    QPushButton* cmdImport = nullptr;
+    QPushButton* cmdZrusit = nullptr;
+
+protected:
+    // The controls above; "Import" calls cmdImport_Click, "Zrušiť" closes the window.
+    OknoImportu(const QString& meno, QWidget* parent);
+
+    virtual void cmdImport_Click() = 0;
+    bool onQueryUnload() override;
+
+    // The bar empty, as before the first import.
+    void VynulujPriebeh();
+    // Enables or disables both buttons.
+    void povolTlacidla(bool on);
+    // Throws the error shown to a user who is not the administrator.
+    static void OverSpravcu();
+    // Runs `import` with the hourglass and this window's progress display. An error is reported
+    // under `miesto` with the note that the database was not changed, and false returned;
+    // either way the window may close again afterwards.
+    bool Importuj(const QString& miesto, const std::function<void(ZobrazeniePriebehu&)>& import);
+    // A sunken label for a path or a count.
+    QLabel* RamovanyPopis(const QString& meno);
+
+    bool running_ = false;
+};
