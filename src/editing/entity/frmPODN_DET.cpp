@@ -133,15 +133,7 @@ frmPODN_DET::frmPODN_DET(QWidget* parent)
     prevLayout->addLayout(tlacidla);
     HlavickaSecond();
 
-    lblPokus = editing::VytvorLblPokus(this);
-    cmdUlozit = makeButton(this, QStringLiteral("cmdUlozit"), QStringLiteral("Uložiť"));
-    cmdZrusit = makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
-    cmdUlozit->setAutoDefault(false);
-    cmdZrusit->setAutoDefault(false);
-    auto* spodok = new QHBoxLayout;
-    spodok->addWidget(lblPokus, 1);
-    spodok->addWidget(cmdUlozit);
-    spodok->addWidget(cmdZrusit);
+    QHBoxLayout* spodok = RiadokUlozenia();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tbsPodn);
@@ -149,8 +141,6 @@ frmPODN_DET::frmPODN_DET(QWidget* parent)
     layout->addLayout(spodok);
     setFixedSize(sizeHint().expandedTo(QSize(620, 560)));
 
-    connect(cmdUlozit, &QPushButton::clicked, this, [this] { cmdUlozit_Click(); });
-    connect(cmdZrusit, &QPushButton::clicked, this, [this] { cmdZrusit_Click(); });
     connect(chkZruseny, &QCheckBox::clicked, this, [this] {
         // In view mode the box always shows the stored status.
         if (Zobraz) chkZruseny->setChecked(JeZruseny);
@@ -375,11 +365,6 @@ void frmPODN_DET::cmdZrusit_Click() {
             RezimZobrazenia(false);
         });
     });
-}
-
-void frmPODN_DET::reject() {
-    // Esc presses the cancel button.
-    if (cmdZrusit->isEnabled()) cmdZrusit_Click();
 }
 
 bool frmPODN_DET::onKeyPreview(const QKeyEvent* key) {

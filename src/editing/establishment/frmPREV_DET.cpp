@@ -181,18 +181,10 @@ frmPREV_DET::frmPREV_DET(QWidget* parent)
     rozhLayout->addLayout(tlacidla);
     HlavickaSecond();
 
-    lblPokus = editing::VytvorLblPokus(this);
-    cmdUlozit = makeButton(this, QStringLiteral("cmdUlozit"), QStringLiteral("Uložiť"));
-    cmdZrusit = makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
-    cmdUlozit->setAutoDefault(false);
-    cmdZrusit->setAutoDefault(false);
+    QHBoxLayout* spodok = RiadokUlozenia();
     txtkod = makeLineEdit(this, QStringLiteral("txtkod"));
     txtkod->setReadOnly(true);
     txtkod->setVisible(false);
-    auto* spodok = new QHBoxLayout;
-    spodok->addWidget(lblPokus, 1);
-    spodok->addWidget(cmdUlozit);
-    spodok->addWidget(cmdZrusit);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(hlava);
@@ -201,8 +193,6 @@ frmPREV_DET::frmPREV_DET(QWidget* parent)
     layout->addLayout(spodok);
     setFixedSize(sizeHint().expandedTo(QSize(640, 600)));
 
-    connect(cmdUlozit, &QPushButton::clicked, this, [this] { cmdUlozit_Click(); });
-    connect(cmdZrusit, &QPushButton::clicked, this, [this] { cmdZrusit_Click(); });
     connect(chkZruseny, &QCheckBox::clicked, this, [this] {
         if (Zobraz) chkZruseny->setChecked(JeZrusena);
     });
@@ -488,10 +478,6 @@ void frmPREV_DET::cmdZrusit_Click() {
             mshfgRozh->setEnabled(true);
         });
     });
-}
-
-void frmPREV_DET::reject() {
-    if (cmdZrusit->isEnabled()) cmdZrusit_Click();
 }
 
 bool frmPREV_DET::onKeyPreview(const QKeyEvent* key) {
