@@ -53,7 +53,10 @@ fi
 if [ "$pg" = 1 ]; then
     source scripts/pg-test-server.sh
     pg_test_server_start
-    cleanup() { pg_test_server_stop; [ -n "${smoke_dir:-}" ] && rm -rf "$smoke_dir"; }
+    cleanup() {
+        pg_test_server_stop
+        if [ -n "${smoke_dir:-}" ]; then rm -rf "$smoke_dir"; fi
+    }
     trap cleanup EXIT
     args+=(--pg "host=127.0.0.1 port=$PG_TEST_PORT user=ozar dbname=ozar")
 elif [ -n "$pg_conn" ]; then

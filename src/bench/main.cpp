@@ -1,6 +1,6 @@
 // ozar-bench: measures the register's main work against the bare database engines.
 //   ozar-bench [--n N] [--runs R] [--seed S] [--data DIR] [--pg CONNINFO] [--scale]
-//              [--out FILE] [--ozar PROGRAM --window PROGRAM --probe DIR]
+//              [--out FILE] [--ozar PROGRAM --window PROGRAM --probe DIR] [--only TEXT]
 // The SQLite registers are generated once into DIR and reused; a PostgreSQL register lives in a
 // schema of its own on the server that CONNINFO names. bench.sh builds and runs it.
 #include <spawn.h>
@@ -66,6 +66,7 @@ struct Volby {
     bool skala = false;
     QString vystup;
     QString ozar, okno, sonda;
+    QString len;  // only the scenarios whose name holds this text
 };
 
 void vypis(const QString& text) {
@@ -434,12 +435,13 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
 
     QCollator c{QLocale(QLocale::Slovak, QLocale::Slovakia)};
     c.setCaseSensitivity(Qt::CaseInsensitive);
+    const std::vector<QStringList> textyMriezky = TextyRiadkov(vsetky);
     const int stlpecFirmy = 2 + vsetky.fieldIndex(QStringLiteral("FIRMA"));
     pridaj(
         QStringLiteral("column sort of %1 rows").arg(riadkovText), false,
         [&] { zoznam.ZoradStlpec(stlpecFirmy, false); },
         [&] {
-            const auto& r = holyModel.riadky;
+            const auto& r = textyMriezky;
             std::vector<QCollatorSortKey> kluce;
             kluce.reserve(r.size());
             for (const QStringList& riadok : r) kluce.push_back(c.sortKey(riadok.at(stlpecFirmy)));
@@ -589,6 +591,7 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
 
     for (const Scenar& s : scenare) {
         if (len_skalovane && !s.skalovany) continue;
+        if (!v.len.isEmpty() && !s.nazov.contains(v.len)) continue;
         try {
             const int behov = s.behov > 0 ? s.behov : v.behov;
             VynulujSpickuPamate();
@@ -613,6 +616,7 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
 // The imports write the register: each runs on a copy of it (SQLite) made before every run.
 void SpustiImporty(const Volby& v, const Register& reg, int n, std::vector<Vysledok>& vysledky) {
     if (reg.provider != Provider::SQLite) return;
+    if (!v.len.isEmpty() && !v.len.contains(QLatin1String("import"))) return;
     QTemporaryDir pracovny;
     const QString kopia = pracovny.filePath(QStringLiteral("import.db"));
     const auto obnov = [&] {
@@ -716,6 +720,8 @@ int main(int argc, char** argv) {
             v.ozar = dalsi();
         else if (o == QLatin1String("--window"))
             v.okno = dalsi();
+        else if (o == QLatin1String("--only"))
+            v.len = dalsi();
         else if (o == QLatin1String("--probe"))
             v.sonda = dalsi();
         else {

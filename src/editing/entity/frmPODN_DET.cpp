@@ -24,7 +24,6 @@
 using editing::Rezim;
 using editing::SmieMenit;
 using platform::ui::FlexGrid;
-using platform::ui::makeButton;
 using platform::ui::msgBox;
 using platform::ui::MsgIcon;
 using platform::ui::RowMarker;
@@ -108,41 +107,22 @@ frmPODN_DET::frmPODN_DET(QWidget* parent)
     g0->addWidget(chkZruseny, 7, 1);
     txtPozn_->setFixedHeight(platform::ui::twipsToPixels(900, txtPozn_->font()));
 
-    tbsPrev = new QTabWidget(this);
-    tbsPrev->setObjectName(QStringLiteral("tbsPrev"));
-    auto* frPrev = new QWidget(tbsPrev);
-    frPrev->setObjectName(QStringLiteral("frPrev_0"));
-    tbsPrev->addTab(frPrev, QStringLiteral("Prevádzky"));
-    mshfgPrev = new FlexGrid(frPrev);
-    mshfgPrev->setObjectName(QStringLiteral("mshfgPrev"));
+    const editing::ZoznamDeti prevadzky = editing::VytvorZoznamDeti(
+        this, QStringLiteral("tbsPrev"), QStringLiteral("frPrev_0"), QStringLiteral("Prevádzky"),
+        QStringLiteral("mshfgPrev"), QStringLiteral("Rozhodnutia"));
+    tbsPrev = prevadzky.zalozky;
+    mshfgPrev = prevadzky.mriezka;
+    cmdZobrazit_1 = prevadzky.cmdZobrazit;
+    cmdVlozit_1 = prevadzky.cmdVlozit;
+    cmdOpravit_1 = prevadzky.cmdOpravit;
+    cmdOdstranit_1 = prevadzky.cmdOdstranit;
     mshfgPrev->setCols(6);
     mshfgPrev->setFixedCols(2);
     mshfgPrev->setRows(2);
     mshfgPrev->setMinimumHeight(platform::ui::twipsToPixels(2250));
-    cmdZobrazit_1 =
-        makeButton(frPrev, QStringLiteral("cmdZobrazit_1"), QStringLiteral("Rozhodnutia"));
-    cmdVlozit_1 = makeButton(frPrev, QStringLiteral("cmdVlozit_1"), QStringLiteral("Vložiť"));
-    cmdOpravit_1 = makeButton(frPrev, QStringLiteral("cmdOpravit_1"), QStringLiteral("Opraviť"));
-    cmdOdstranit_1 =
-        makeButton(frPrev, QStringLiteral("cmdOdstranit_1"), QStringLiteral("Odstrániť"));
-    auto* tlacidla = new QVBoxLayout;
-    for (QPushButton* b : {cmdZobrazit_1, cmdVlozit_1, cmdOpravit_1, cmdOdstranit_1})
-        tlacidla->addWidget(b);
-    tlacidla->addStretch();
-    auto* prevLayout = new QHBoxLayout(frPrev);
-    prevLayout->addWidget(mshfgPrev, 1);
-    prevLayout->addLayout(tlacidla);
     HlavickaSecond();
 
-    lblPokus = editing::VytvorLblPokus(this);
-    cmdUlozit = makeButton(this, QStringLiteral("cmdUlozit"), QStringLiteral("Uložiť"));
-    cmdZrusit = makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
-    cmdUlozit->setAutoDefault(false);
-    cmdZrusit->setAutoDefault(false);
-    auto* spodok = new QHBoxLayout;
-    spodok->addWidget(lblPokus, 1);
-    spodok->addWidget(cmdUlozit);
-    spodok->addWidget(cmdZrusit);
+    QHBoxLayout* spodok = RiadokUlozenia();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tbsPodn);
@@ -150,8 +130,6 @@ frmPODN_DET::frmPODN_DET(QWidget* parent)
     layout->addLayout(spodok);
     setFixedSize(sizeHint().expandedTo(platform::ui::twipsToSize(6900, 6200)));
 
-    connect(cmdUlozit, &QPushButton::clicked, this, [this] { cmdUlozit_Click(); });
-    connect(cmdZrusit, &QPushButton::clicked, this, [this] { cmdZrusit_Click(); });
     connect(chkZruseny, &QCheckBox::clicked, this, [this] {
         // In view mode the box always shows the stored status.
         if (Zobraz) chkZruseny->setChecked(JeZruseny);
@@ -160,10 +138,8 @@ frmPODN_DET::frmPODN_DET(QWidget* parent)
         sChybou(QStringLiteral("8-9"), [&] { VyberRiadok(riadok); });
     });
     connect(mshfgPrev, &FlexGrid::rowDoubleClicked, this, [this](int riadok) {
-        bool cislo = false;
-        if (riadok > 0 && riadok < mshfgPrev->rows())
-            mshfgPrev->textMatrix(riadok, kStlpecId).toInt(&cislo);
-        if (cislo && cmdZobrazit_1->isEnabled()) cmdZobrazit_1->click();
+        if (editing::IdDietata(mshfgPrev, riadok, kStlpecId) && cmdZobrazit_1->isEnabled())
+            cmdZobrazit_1->click();
     });
     connect(cmdZobrazit_1, &QPushButton::clicked, this,
             [this] { OtvorPrevadzku(Rezim::Zobraz, QStringLiteral("8-5")); });
@@ -378,22 +354,15 @@ void frmPODN_DET::cmdZrusit_Click() {
     });
 }
 
-void frmPODN_DET::reject() {
-    // Esc presses the cancel button.
-    if (cmdZrusit->isEnabled()) cmdZrusit_Click();
-}
-
 bool frmPODN_DET::onKeyPreview(const QKeyEvent* key) {
     return editing::CtrlTab(key, tbsPodn);
 }
 
 void frmPODN_DET::VyberRiadok(int riadok) {
-    if (riadok <= 0 || riadok >= mshfgPrev->rows()) return;
-    bool cislo = false;
-    const qint32 id = mshfgPrev->textMatrix(riadok, kStlpecId).toInt(&cislo);
-    if (!cislo) return;
+    const auto id = editing::IdDietata(mshfgPrev, riadok, kStlpecId);
+    if (!id) return;
     PovolTlacidlaDet(2, 1, this);
-    VybraneID = id;
+    VybraneID = *id;
     mshfgPrev->setRow(riadok);
     mshfgPrev->setCol(2);
 }

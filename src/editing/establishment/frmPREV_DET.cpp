@@ -25,7 +25,6 @@
 using editing::Rezim;
 using editing::SmieMenit;
 using platform::ui::FlexGrid;
-using platform::ui::makeButton;
 using platform::ui::makeLineEdit;
 using platform::ui::MaskBox;
 using platform::ui::msgBox;
@@ -158,42 +157,24 @@ frmPREV_DET::frmPREV_DET(QWidget* parent)
 
     rozloz(fr[4], kVlastnik);
 
-    tbsRozh = new QTabWidget(this);
-    tbsRozh->setObjectName(QStringLiteral("tbsRozh"));
-    auto* frRozh = new QWidget(tbsRozh);
-    frRozh->setObjectName(QStringLiteral("frRozh"));
-    tbsRozh->addTab(frRozh, QStringLiteral("Rozhodnutia"));
-    mshfgRozh = new FlexGrid(frRozh);
-    mshfgRozh->setObjectName(QStringLiteral("mshfgRozh"));
+    const editing::ZoznamDeti rozhodnutia = editing::VytvorZoznamDeti(
+        this, QStringLiteral("tbsRozh"), QStringLiteral("frRozh"), QStringLiteral("Rozhodnutia"),
+        QStringLiteral("mshfgRozh"), QStringLiteral("Zobraziť"));
+    tbsRozh = rozhodnutia.zalozky;
+    mshfgRozh = rozhodnutia.mriezka;
+    cmdZobrazit_1 = rozhodnutia.cmdZobrazit;
+    cmdVlozit_1 = rozhodnutia.cmdVlozit;
+    cmdOpravit_1 = rozhodnutia.cmdOpravit;
+    cmdOdstranit_1 = rozhodnutia.cmdOdstranit;
     mshfgRozh->setCols(5);
     mshfgRozh->setRows(2);
     mshfgRozh->setMinimumHeight(platform::ui::twipsToPixels(1800));
-    cmdZobrazit_1 = makeButton(frRozh, QStringLiteral("cmdZobrazit_1"), QStringLiteral("Zobraziť"));
-    cmdVlozit_1 = makeButton(frRozh, QStringLiteral("cmdVlozit_1"), QStringLiteral("Vložiť"));
-    cmdOpravit_1 = makeButton(frRozh, QStringLiteral("cmdOpravit_1"), QStringLiteral("Opraviť"));
-    cmdOdstranit_1 =
-        makeButton(frRozh, QStringLiteral("cmdOdstranit_1"), QStringLiteral("Odstrániť"));
-    auto* tlacidla = new QVBoxLayout;
-    for (QPushButton* b : {cmdZobrazit_1, cmdVlozit_1, cmdOpravit_1, cmdOdstranit_1})
-        tlacidla->addWidget(b);
-    tlacidla->addStretch();
-    auto* rozhLayout = new QHBoxLayout(frRozh);
-    rozhLayout->addWidget(mshfgRozh, 1);
-    rozhLayout->addLayout(tlacidla);
     HlavickaSecond();
 
-    lblPokus = editing::VytvorLblPokus(this);
-    cmdUlozit = makeButton(this, QStringLiteral("cmdUlozit"), QStringLiteral("Uložiť"));
-    cmdZrusit = makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
-    cmdUlozit->setAutoDefault(false);
-    cmdZrusit->setAutoDefault(false);
+    QHBoxLayout* spodok = RiadokUlozenia();
     txtkod = makeLineEdit(this, QStringLiteral("txtkod"));
     txtkod->setReadOnly(true);
     txtkod->setVisible(false);
-    auto* spodok = new QHBoxLayout;
-    spodok->addWidget(lblPokus, 1);
-    spodok->addWidget(cmdUlozit);
-    spodok->addWidget(cmdZrusit);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(hlava);
@@ -202,8 +183,6 @@ frmPREV_DET::frmPREV_DET(QWidget* parent)
     layout->addLayout(spodok);
     setFixedSize(sizeHint().expandedTo(platform::ui::twipsToSize(7100, 6650)));
 
-    connect(cmdUlozit, &QPushButton::clicked, this, [this] { cmdUlozit_Click(); });
-    connect(cmdZrusit, &QPushButton::clicked, this, [this] { cmdZrusit_Click(); });
     connect(chkZruseny, &QCheckBox::clicked, this, [this] {
         if (Zobraz) chkZruseny->setChecked(JeZrusena);
     });
@@ -211,10 +190,8 @@ frmPREV_DET::frmPREV_DET(QWidget* parent)
         sChybou(QStringLiteral("9-9"), [&] { VyberRiadok(riadok); });
     });
     connect(mshfgRozh, &FlexGrid::rowDoubleClicked, this, [this](int riadok) {
-        bool cislo = false;
-        if (riadok > 0 && riadok < mshfgRozh->rows())
-            mshfgRozh->textMatrix(riadok, kStlpecId).toInt(&cislo);
-        if (cislo && cmdZobrazit_1->isEnabled()) cmdZobrazit_1->click();
+        if (editing::IdDietata(mshfgRozh, riadok, kStlpecId) && cmdZobrazit_1->isEnabled())
+            cmdZobrazit_1->click();
     });
     connect(cmdZobrazit_1, &QPushButton::clicked, this,
             [this] { OtvorRozhodnutie(Rezim::Zobraz, QStringLiteral("9-5")); });
@@ -491,21 +468,15 @@ void frmPREV_DET::cmdZrusit_Click() {
     });
 }
 
-void frmPREV_DET::reject() {
-    if (cmdZrusit->isEnabled()) cmdZrusit_Click();
-}
-
 bool frmPREV_DET::onKeyPreview(const QKeyEvent* key) {
     return editing::CtrlTab(key, tbsPrev);
 }
 
 void frmPREV_DET::VyberRiadok(int riadok) {
-    if (riadok <= 0 || riadok >= mshfgRozh->rows()) return;
-    bool cislo = false;
-    const qint32 id = mshfgRozh->textMatrix(riadok, kStlpecId).toInt(&cislo);
-    if (!cislo) return;
+    const auto id = editing::IdDietata(mshfgRozh, riadok, kStlpecId);
+    if (!id) return;
     PovolTlacidlaDet(2, 1, this);
-    VybraneID = id;
+    VybraneID = *id;
     mshfgRozh->setRow(riadok);
     mshfgRozh->setCol(0);
 }

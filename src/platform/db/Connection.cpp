@@ -16,6 +16,7 @@
 #include <QSqlResult>
 #include <QVarLengthArray>
 #include <atomic>
+#include <utility>
 
 #include "AppError.h"
 #include "DbErrors.h"
@@ -388,6 +389,19 @@ std::atomic<int> connectionCounter{0};
 
 // ---- Connection ------------------------------------------------------------------------
 
+struct NativeStatement {
+    NativeStatement(sqlite3* h, sqlite3_stmt* s) : handle(h), statement(s) {}
+    ~NativeStatement() { finalize(); }
+    NativeStatement(const NativeStatement&) = delete;
+    NativeStatement& operator=(const NativeStatement&) = delete;
+    void finalize() {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    sqlite3* handle;
+    sqlite3_stmt* statement;
+};
+
 Provider providerFromName(const QString& name) {
     return name.trimmed().compare(QLatin1String("PostgreSQL"), Qt::CaseInsensitive) == 0
                ? Provider::PostgreSQL
@@ -567,6 +581,31 @@ qint64 Connection::insert(const QString& sql, const QVariantList& params, const 
 }
 
 PreparedStatement Connection::prepare(const QString& sql) {
+    if (provider_ == Provider::SQLite) {
+        sqlite3* handle = sqliteHandle(db());
+        if (!handle) throw dbError(DB_E_CANTCONNECT, QStringLiteral("No SQLite handle."));
+        const QByteArray text = sql.toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        const char* tail = nullptr;
+        const int rc = sqlite3_prepare_v2(handle, text.constData(), static_cast<int>(text.size()),
+                                          &statement, &tail);
+        if (rc != SQLITE_OK) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
+            sqlite3_finalize(statement);
+            throw dbError(sqliteErrorNumber(sqlite3_extended_errcode(handle), message), message);
+        }
+        if (!statement) throw dbError(DB_E_ERRORSINCOMMAND, QStringLiteral("No statement."));
+        // As the driver: one statement at a time.
+        if (tail && QByteArray(tail).trimmed().size() > 0) {
+            sqlite3_finalize(statement);
+            throw dbError(DB_E_ERRORSINCOMMAND,
+                          QStringLiteral("Unable to execute multiple statements at a time"));
+        }
+        auto native = std::make_shared<NativeStatement>(handle, statement);
+        std::erase_if(nativeStatements_, [](const auto& w) { return w.expired(); });
+        nativeStatements_.push_back(native);
+        return PreparedStatement(std::move(native));
+    }
     auto q = std::make_unique<QSqlQuery>(db());
     q->setForwardOnly(true);
     if (!q->prepare(sql)) throw fromSqlError(provider_, q->lastError());
@@ -588,11 +627,77 @@ PreparedStatement Connection::prepareInsert(const QString& sql, const QString& i
 
 PreparedStatement::PreparedStatement(Provider provider, std::unique_ptr<QSqlQuery> query)
     : provider_(provider), query_(std::move(query)) {}
+PreparedStatement::PreparedStatement(std::shared_ptr<NativeStatement> native)
+    : provider_(Provider::SQLite), native_(std::move(native)) {}
+
 PreparedStatement::PreparedStatement(PreparedStatement&&) noexcept = default;
 PreparedStatement& PreparedStatement::operator=(PreparedStatement&&) noexcept = default;
 PreparedStatement::~PreparedStatement() = default;
 
 int PreparedStatement::execute(const QVariantList& params) {
+    if (native_) {
+        sqlite3_stmt* statement_ = native_->statement;
+        sqlite3* handle_ = native_->handle;
+        if (!statement_)
+            throw dbError(DB_E_OBJECTCLOSED,
+                          QStringLiteral("Operation is not allowed when the object is closed."));
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+        const int count = sqlite3_bind_parameter_count(statement_);
+        if (params.size() != count)
+            throw dbError(DB_E_ERRORSINCOMMAND,
+                          QStringLiteral("Parameter count mismatch: %1 values for %2 markers.")
+                              .arg(params.size())
+                              .arg(count));
+        int rc = SQLITE_OK;
+        for (int i = 0; i < count && rc == SQLITE_OK; ++i) {
+            // The same conversions as every other statement, then the driver's binding rules.
+            const QVariant value = toDatabase(params.at(i), Provider::SQLite);
+            if (!value.isValid() || value.isNull()) {
+                rc = sqlite3_bind_null(statement_, i + 1);
+                continue;
+            }
+            switch (value.typeId()) {
+                case QMetaType::QByteArray: {
+                    const QByteArray bytes = value.toByteArray();
+                    rc = sqlite3_bind_blob(statement_, i + 1, bytes.constData(),
+                                           static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+                    break;
+                }
+                case QMetaType::Bool:
+                case QMetaType::Int:
+                    rc = sqlite3_bind_int(statement_, i + 1, value.toInt());
+                    break;
+                case QMetaType::Double:
+                    rc = sqlite3_bind_double(statement_, i + 1, value.toDouble());
+                    break;
+                case QMetaType::UInt:
+                case QMetaType::LongLong:
+                    rc = sqlite3_bind_int64(statement_, i + 1, value.toLongLong());
+                    break;
+                default: {
+                    const QByteArray text = value.toString().toUtf8();
+                    rc = sqlite3_bind_text(statement_, i + 1, text.constData(),
+                                           static_cast<int>(text.size()), SQLITE_TRANSIENT);
+                    break;
+                }
+            }
+        }
+        if (rc == SQLITE_OK) {
+            do {
+                rc = sqlite3_step(statement_);
+            } while (rc == SQLITE_ROW);
+        }
+        if (rc != SQLITE_DONE) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(handle_));
+            const int code = sqlite3_extended_errcode(handle_);
+            sqlite3_reset(statement_);
+            throw dbError(sqliteErrorNumber(code, message), message);
+        }
+        const int changed = sqlite3_changes(handle_);
+        sqlite3_reset(statement_);
+        return changed;
+    }
     for (qsizetype i = 0; i < params.size(); ++i)
         query_->bindValue(static_cast<int>(i), toDatabase(params.at(i), provider_));
     if (!query_->exec()) throw fromSqlError(provider_, query_->lastError());
@@ -605,11 +710,7 @@ qint64 PreparedStatement::insert(const QVariantList& params) {
     const QString noRow = QStringLiteral("The insert added no row.");
     if (provider_ == Provider::SQLite) {
         if (execute(params) < 1) throw dbError(DB_E_ERRORSINCOMMAND, noRow);
-        sqlite3* handle = query_->driver()
-                              ? nativeHandle<sqlite3>(query_->driver()->handle(), "sqlite3*")
-                              : nullptr;
-        if (!handle) throw dbError(DB_E_CANTCONNECT, QStringLiteral("No SQLite handle."));
-        return static_cast<qint64>(sqlite3_last_insert_rowid(handle));
+        return static_cast<qint64>(sqlite3_last_insert_rowid(native_->handle));
     }
     execute(params);
     if (!query_->next()) {
@@ -741,6 +842,9 @@ void Connection::executeScript(const QString& script) {
 
 void Connection::close() {
     readOnlyCompanion_.reset();
+    for (const auto& weak : nativeStatements_)
+        if (const auto native = weak.lock()) native->finalize();
+    nativeStatements_.clear();
     if (name_.isEmpty()) return;
     {
         QSqlDatabase database = QSqlDatabase::database(name_, false);

@@ -5,10 +5,13 @@
 #include <QString>
 #include <QVariantList>
 #include <memory>
+#include <vector>
 
 #include "Rowset.h"
 
 class QSqlQuery;
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform::db {
 
@@ -124,6 +127,9 @@ private:
     mutable bool inTransaction_ = false;  // a lost connection ends it
     mutable QHash<unsigned, QString> pgTableNames_;
     mutable std::unique_ptr<Connection> readOnlyCompanion_;  // SQLite: confined queries
+    // SQLite: the engine statements of this connection's PreparedStatements, finalized when it
+    // closes so that the file closes with it.
+    std::vector<std::weak_ptr<struct NativeStatement>> nativeStatements_;
 };
 
 // A statement prepared once and run many times with new values (bulk writes). Values follow
@@ -141,8 +147,12 @@ public:
 private:
     friend class Connection;
     PreparedStatement(Provider provider, std::unique_ptr<QSqlQuery> query);
+    explicit PreparedStatement(std::shared_ptr<struct NativeStatement> native);
     Provider provider_;
-    std::unique_ptr<QSqlQuery> query_;
+    std::unique_ptr<QSqlQuery> query_;  // PostgreSQL
+    // SQLite: the engine's own statement on the connection's handle. Run many times, the
+    // driver's way costs more than the engine (a conversion to UTF-16 and back per value).
+    std::shared_ptr<struct NativeStatement> native_;
     bool returnsId_ = false;
 };
 

@@ -131,7 +131,9 @@ std::optional<JetPattern> JetPattern::compile(QStringView pattern, QString* erro
                         cls.ranges.push_back({p[m], p[m + 2]});
                         m += 3;
                     } else {
-                        cls.singles.push_back(fold(p[m]));
+                        const char32_t f = fold(p[m]);
+                        cls.singles.push_back(f);
+                        if (f < kLatin) cls.latin.set(f);
                         ++m;
                     }
                 }
@@ -148,13 +150,16 @@ std::optional<JetPattern> JetPattern::compile(QStringView pattern, QString* erro
     return result;
 }
 
-bool JetPattern::classMatches(const CharClass& cls, char32_t c) const {
-    const char32_t folded = fold(c);
+bool JetPattern::classMatches(const CharClass& cls, char32_t c, char32_t folded) const {
     bool found = false;
-    for (const char32_t s : cls.singles) {
-        if (s == folded) {
-            found = true;
-            break;
+    if (folded < kLatin) {
+        found = cls.latin.test(folded);
+    } else {
+        for (const char32_t s : cls.singles) {
+            if (s == folded) {
+                found = true;
+                break;
+            }
         }
     }
     if (!found) {
@@ -178,7 +183,7 @@ bool JetPattern::tokenMatches(const Token& token, char32_t c, char32_t folded) c
         case Kind::Char:
             return token.ch == folded;
         case Kind::Class:
-            return classMatches(classes_[token.classIndex], c);
+            return classMatches(classes_[token.classIndex], c, folded);
         case Kind::Any:
             break;
     }
@@ -203,11 +208,17 @@ bool JetPattern::matchDecoded(const char32_t* v, const char32_t* f, qsizetype n)
     const qsizetype m = static_cast<qsizetype>(tokens_.size());
     qsizetype vi = 0, pi = 0;
     qsizetype starP = -1, starV = 0;
-    // After a "%" followed by a letter, only places holding that letter can continue a match.
+    // After a "%" followed by a letter or a class, only places where that token matches can
+    // continue a match: skip straight to the next one.
     const auto skipToLiteral = [&] {
-        if (pi < m && tokens_[pi].kind == Kind::Char) {
-            const char32_t wanted = tokens_[pi].ch;
+        if (pi >= m) return;
+        const Token& next = tokens_[pi];
+        if (next.kind == Kind::Char) {
+            const char32_t wanted = next.ch;
             while (vi < n && f[vi] != wanted) ++vi;
+            starV = vi;
+        } else if (next.kind == Kind::Class) {
+            while (vi < n && !tokenMatches(next, v[vi], f[vi])) ++vi;
             starV = vi;
         }
     };

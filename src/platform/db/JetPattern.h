@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -31,13 +32,16 @@ private:
         char32_t lo;
         char32_t hi;
     };
+    // Folds of the Latin letters are looked up in a bit set, the rest in the list.
+    static constexpr char32_t kLatin = 0x250;
     struct CharClass {
         bool negated = false;
         std::vector<char32_t> singles;  // folded
         std::vector<Range> ranges;      // as written; a character matches in any of its cases
+        std::bitset<kLatin> latin;      // the singles below kLatin
     };
 
-    bool classMatches(const CharClass& cls, char32_t c) const;
+    bool classMatches(const CharClass& cls, char32_t c, char32_t folded) const;
     // c as written and its case fold, computed once per value character.
     bool tokenMatches(const Token& token, char32_t c, char32_t folded) const;
     bool matchDecoded(const char32_t* value, const char32_t* folded, qsizetype n) const;

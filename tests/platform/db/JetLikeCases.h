@@ -47,6 +47,11 @@ inline const JetLikeCase kJetLikeCases[] = {
     {u"aXbAb", u"%a%b", true},
     {u"Oprava VOZIDIEL, oprava", u"%oprava%vozidiel%", true},
     {u"opravy vozidla", u"%oprava%vozidiel%", false},
+    {u"xxŠaľa", u"%[sš]a%", true},
+    {u"Ulica Štúrova 5", u"%[sšś][tť][uúů]r[oóô]v[aáä]%", true},
+    {u"Sturovo", u"%[sšś][tť][uúů]r[oóô]v[aáä]%", false},
+    {u"xxa", u"%[!x]", true},
+    {u"xx", u"%[!x]", false},
     // Classes, negated classes, ranges
     {u"b", u"[a-c]", true},
     {u"B", u"[a-c]", true},
