@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -19,6 +20,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/Twips.h"
 
 using platform::ui::FlexGrid;
 using platform::ui::makeButton;
@@ -49,7 +51,12 @@ frmCIS_ROZ::frmCIS_ROZ(QWidget* parent) : Form(QStringLiteral("frmCIS_ROZ"), par
     mshfgCIS->setCols(4);
     mshfgCIS->setFixedCols(1);
     HlavickaCis();
-    mshfgCIS->setFixedSize(420, 200);
+    // Wide enough for its columns at the font in use, beside a vertical scroll bar.
+    int sirka = 2 * mshfgCIS->frameWidth() +
+                mshfgCIS->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mshfgCIS);
+    for (int stlpec = 0; stlpec < mshfgCIS->cols(); ++stlpec)
+        sirka += mshfgCIS->columnWidth(stlpec);
+    mshfgCIS->setFixedSize(sirka, platform::ui::twipsToPixels(3000));
 
     cmdVlozit = makeButton(this, QStringLiteral("cmdVlozit"), QStringLiteral("Vložiť"));
     cmdOpravit = makeButton(this, QStringLiteral("cmdOpravit"), QStringLiteral("Opraviť"));

@@ -10,6 +10,7 @@
 #include "core/services/Sluzby.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridRoutines.h"
+#include "platform/ui/Twips.h"
 
 using platform::ui::FlexGrid;
 using platform::ui::RowMarker;
@@ -46,7 +47,7 @@ QString TextBunky(const QVariant& hodnota) {
 }
 
 int Px(int twips) {
-    return (twips + FlexGrid::kTwipsPerPixel / 2) / FlexGrid::kTwipsPerPixel;
+    return platform::ui::twipsToPixels(twips);
 }
 
 void OznacRiadok(FlexGrid* mriezka, int riadok, StavZaznamu stav, bool vlastny, int sedyZrusenyDo) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "core/services/Globals.h"
@@ -162,6 +163,9 @@ TEST_P(Kinds, WindowListsTheKindsAndShowsTheChosenRow) {
     QStringList nazvy;
     for (int r = 1; r < okno->mshfgCIS->rows(); ++r) nazvy << okno->mshfgCIS->textMatrix(r, 2);
     EXPECT_EQ(nazvy, (QStringList{"Čistenie", "Hviezdička", "Povolenie", "Zmena"}));
+    // Every column in sight at the font in use, "Šablóna" included.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(okno->mshfgCIS->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(okno->cmdZrusit->text(), QStringLiteral("Ukončiť"));
     EXPECT_TRUE(okno->cmdVlozit->isEnabled());
     EXPECT_FALSE(okno->cmdOpravit->isEnabled());
