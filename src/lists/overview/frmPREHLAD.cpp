@@ -350,23 +350,9 @@ void frmPREHLAD::ZobrazDetailPodn(qint32 idPodn, qint32 idPrev) {
         try {
             if (idPodn != 0) {
                 rsDetail_ = subjekty::CitajSubjekt(conn(), idPodn);
-                const auto h = [this](const char* stlpec) {
-                    return rsDetail_.text(0, QLatin1String(stlpec));
-                };
-                NastavTextPola(txtPodn[0], h("ICO"));
-                NastavTextPola(txtPodn[1], h("FIRMA"));
-                NastavTextPola(txtPodn[3], h("FULICA"));
-                NastavTextPola(txtPodn[4], h("FOBEC"));
-                NastavTextPola(txtPodn[5], h("PSC"));
-                NastavTextPola(txtPodn[7], h("TELEFON"));
-                NastavTextPola(txtPodn[8], h("POZN"));
-                NastavTextPola(txtPodn[2], h("TITUL"));
-                NastavTextPola(txtPodn[9], h("PRIEZ"));
-                NastavTextPola(txtPodn[6], h("MENO"));
-                NastavTextPola(txtPodn[10], h("ULICA"));
-                NastavTextPola(txtPodn[11], h("OBEC"));
-                ZrusenyPodn = zoznamy::StavZHodnoty(rsDetail_.value(0, QStringLiteral("STAV"))) ==
-                              zoznamy::StavZaznamu::Zruseny;
+                const subjekty::PanelSubjektu panel = subjekty::Panel(rsDetail_);
+                for (int i = 0; i < 12; ++i) NastavTextPola(txtPodn[i], panel.polia[i]);
+                ZrusenyPodn = panel.zruseny;
                 chkZruseny->setChecked(ZrusenyPodn);
                 rsDetail_.close();
             }

@@ -304,23 +304,9 @@ void frmPODN_TAB::ZobrazDetailPodn(qint32 id) {
         // A read that fails leaves an empty panel, never a mix of two entities.
         VymazDetailPodn();
         rsDetail_ = subjekty::CitajSubjekt(conn(), id);
-        const auto hodnota = [this](const char* stlpec) {
-            return rsDetail_.text(0, QLatin1String(stlpec));
-        };
-        NastavText(0, hodnota("ICO"));
-        NastavText(1, hodnota("FIRMA"));
-        NastavText(3, hodnota("FULICA"));
-        NastavText(4, hodnota("FOBEC"));
-        NastavText(5, hodnota("PSC"));
-        NastavText(7, hodnota("TELEFON"));
-        NastavText(8, hodnota("POZN"));
-        NastavText(2, hodnota("TITUL"));
-        NastavText(9, hodnota("PRIEZ"));
-        NastavText(6, hodnota("MENO"));
-        NastavText(10, hodnota("ULICA"));
-        NastavText(11, hodnota("OBEC"));
-        ZrusenyPodn = zoznamy::StavZHodnoty(rsDetail_.value(0, QStringLiteral("STAV"))) ==
-                      zoznamy::StavZaznamu::Zruseny;
+        const subjekty::PanelSubjektu panel = subjekty::Panel(rsDetail_);
+        for (int i = 0; i < 12; ++i) NastavText(i, panel.polia[i]);
+        ZrusenyPodn = panel.zruseny;
         chkZruseny->setChecked(ZrusenyPodn);
         rsDetail_.close();
 
