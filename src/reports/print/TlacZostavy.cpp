@@ -225,6 +225,7 @@ qint32 SirkaStrany(const QString& parametre) {
 }
 
 void TlacZostavy(qint32 idtz, const VolbyTlace& volby, QWidget* okno) {
+    QString dovod;
     try {
         const platform::db::Rowset riadok = conn().query(
             QStringLiteral("SELECT Rozmiestnenie, Parametre, Uprava FROM TLAC WHERE IDTZ = ?"),
@@ -236,8 +237,12 @@ void TlacZostavy(qint32 idtz, const VolbyTlace& volby, QWidget* okno) {
         const bool importovana = !riadok.value(0, QStringLiteral("Uprava")).toBool();
         const QString rozmiestnenie = riadok.text(0, QStringLiteral("Rozmiestnenie"));
 
-        const auto dotaz = VytvorSQLZostavy(idtz);  // asks the prompts; reports GF1 itself
-        if (!dotaz) throw platform::AppError(5, QStringLiteral("GF1"));
+        // Asks the prompts; a failure is reported there and needs no second box.
+        const auto dotaz = VytvorSQLZostavy(idtz);
+        if (!dotaz) {
+            KurzorCakaj(false);
+            return;
+        }
         KurzorCakaj(true);
         const std::vector<Polozka> polozky = PolozkyZostavy(rozmiestnenie, importovana);
         platform::db::Rowset rows = OtvorDotazZostavy(conn(), *dotaz);
@@ -260,11 +265,15 @@ void TlacZostavy(qint32 idtz, const VolbyTlace& volby, QWidget* okno) {
         return;
     } catch (const ChybaKopie&) {
         return;  // reported with "20-8"
+    } catch (const platform::AppError& e) {
+        // The reason on a line of its own, so the clerk knows what to correct in the report.
+        dovod = e.description().trimmed();
     } catch (const std::exception&) {
     }
     KurzorCakaj(false);
-    platform::ui::msgBox(QStringLiteral("Chyba v tlačovej zostave"),
-                         platform::ui::MsgIcon::Critical);
+    QString sprava = QStringLiteral("Chyba v tlačovej zostave");
+    if (!dovod.isEmpty()) sprava += QLatin1Char('\n') + dovod;
+    platform::ui::msgBox(sprava, platform::ui::MsgIcon::Critical);
 }
 
 }  // namespace zostavy::tlac

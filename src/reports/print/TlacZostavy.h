@@ -68,8 +68,9 @@ qint32 SirkaStrany(const QString& parametre);
 
 // The print of the TLAC row idtz with the window's options: the prompts, the rows, the message
 // for no row (then a preview without rows), the preview. Every failure ends in
-// "Chyba v tlačovej zostave" and no preview; an error while the rows are copied is reported
-// with "20-8" and stops the print too.
+// "Chyba v tlačovej zostave" with its reason on a second line and no preview; a query that could
+// not be built was reported by the builder and stops quietly; an error while the rows are copied
+// is reported with "20-8" and stops the print too.
 void TlacZostavy(qint32 idtz, const VolbyTlace& volby, QWidget* okno);
 
 }  // namespace zostavy::tlac

@@ -308,15 +308,39 @@ TEST_P(ReportPrint, NoRowGivesTheMessageAndAPreviewWithHeadingsOnly) {
     EXPECT_TRUE(column(page, "Text1").isEmpty());
 }
 
-TEST_P(ReportPrint, FailuresEndInOneMessageAndNoPreview) {
+TEST_P(ReportPrint, FailuresEndInOneMessageWithTheReasonAndNoPreview) {
     entity("1", "Firma");
     // An item whose alias is no column of the query.
     const qint64 missing = report(zaklad, "", {polozka("ST0009", 0, 0, 1000, "N", "X")});
     print(missing, VolbyTlace{});
     EXPECT_FALSE(previewShown);
     ASSERT_EQ(env.messages.boxes.size(), 1);
-    EXPECT_EQ(env.messages.boxes[0].text, "Chyba v tlačovej zostave");
+    EXPECT_EQ(env.messages.boxes[0].text,
+              "Chyba v tlačovej zostave\nStĺpec ST0009 nie je medzi údajmi zostavy.");
     EXPECT_EQ(env.messages.boxes[0].icon, platform::ui::MsgIcon::Critical);
+
+    // A designer criterion typed without an operator: the refused construct is named.
+    env.messages.clear();
+    const qint64 bezOperatora = report(zaklad, "", items);
+    ConnGlob->execute("UPDATE TLAC SET Kriterium = ? WHERE IDTZ = ?",
+                      {QStringLiteral("PO^PODN.OBEC^Žilina"), bezOperatora});
+    print(bezOperatora, VolbyTlace{});
+    EXPECT_FALSE(previewShown);
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    const QStringList riadky = env.messages.boxes[0].text.split('\n');
+    ASSERT_EQ(riadky.size(), 2) << env.messages.boxes[0].text.toStdString();
+    EXPECT_EQ(riadky[0], "Chyba v tlačovej zostave");
+    EXPECT_TRUE(riadky[1].contains("Žilina")) << riadky[1].toStdString();
+
+    // A query the builder could not make: its own report is the only box.
+    env.messages.clear();
+    const qint64 bezZakladu = report(zaklad, "", items);
+    ConnGlob->execute("UPDATE TLAC SET Zaklad = NULL WHERE IDTZ = ?", {bezZakladu});
+    print(bezZakladu, VolbyTlace{});
+    EXPECT_FALSE(previewShown);
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    EXPECT_TRUE(env.messages.boxes[0].text.startsWith("Chyba č.:"))
+        << env.messages.boxes[0].text.toStdString();
 
     // A query that already has a column PC: the copy fails ("20-8") and the print stops there.
     env.messages.clear();
