@@ -50,6 +50,11 @@ QFrame* papier(QWidget* rodic, const QString& meno, int sirkaTw, int vyskaTw) {
     list->setFrameShape(QFrame::Box);
     list->setFixedSize(platform::ui::twipsToSize(sirkaTw, vyskaTw, list->font()));
     list->setEnabled(false);
+    // The two sheets share one place: the hidden one keeps its room, so that showing the other
+    // does not resize the window.
+    QSizePolicy miesto = list->sizePolicy();
+    miesto.setRetainSizeWhenHidden(true);
+    list->setSizePolicy(miesto);
     auto* vzor = new QLabel(QStringLiteral("Ab"), list);
     vzor->move(6, 4);
     return list;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -111,6 +112,13 @@ TEST_P(frmTLACTest, ButtonsFollowTheRightAndTheMoment) {
 
 TEST_P(frmTLACTest, ChoiceShowsTextsAndTheStoredOrientation) {
     open();
+    // The window keeps its size whichever report, and so whichever sheet, is shown.
+    const auto velkost = [this] {
+        QApplication::processEvents();
+        okno->layout()->activate();
+        return okno->size();
+    };
+    const QSize otvorene = velkost();
     EXPECT_EQ(okno->cboFont->itemText(0), "Štandardné nastavenie");
     EXPECT_GT(okno->cboFontUdaj->count(), 1);
     EXPECT_TRUE(okno->chkZahlavie->isChecked() && okno->chkCislaStr->isChecked() &&
@@ -123,11 +131,13 @@ TEST_P(frmTLACTest, ChoiceShowsTextsAndTheStoredOrientation) {
     EXPECT_TRUE(okno->optPortret->isChecked());
     EXPECT_TRUE(okno->txtPapier[0]->isVisible() && !okno->txtPapier[1]->isVisible());
     EXPECT_EQ(okno->SirkaStrany(), 10200);
+    EXPECT_EQ(velkost(), otvorene);
 
     choose(siroka);  // "10200 " is not exactly 10200
     EXPECT_TRUE(okno->optLand->isChecked());
     EXPECT_TRUE(!okno->txtPapier[0]->isVisible() && okno->txtPapier[1]->isVisible());
     EXPECT_EQ(okno->SirkaStrany(), 15100);
+    EXPECT_EQ(velkost(), otvorene);
 
     okno->txtZahlavie->setText("Iná");  // goes to the next print, never stored
     choose(importovana);                // Null description right after one with text
