@@ -19,6 +19,7 @@
 #include "platform/db/AppError.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/Twips.h"
 
 using platform::ui::buttonRow;
 using platform::ui::MessageService;
@@ -69,10 +70,10 @@ frmIMPORTfast::frmIMPORTfast(QWidget* parent)
     grid->addWidget(label(moznosti, QStringLiteral("Label3"),
                           QStringLiteral("Doplnenie údajov ďalšej obce zo ŽO OÚ.")),
                     6, 1);
-    grid->setColumnMinimumWidth(0, 20);
+    grid->setColumnMinimumWidth(0, platform::ui::twipsToPixels(300));
 
     txtOdd = platform::ui::makeLineEdit(this, QStringLiteral("txtOdd"), 1);
-    txtOdd->setFixedWidth(30);
+    txtOdd->setFixedWidth(platform::ui::twipsToPixels(450, txtOdd->font()));
     QPalette red = txtOdd->palette();
     red.setColor(QPalette::Text, Qt::red);
     txtOdd->setPalette(red);
@@ -99,7 +100,7 @@ frmIMPORTfast::frmIMPORTfast(QWidget* parent)
     layout->addLayout(pocty);
     layout->addWidget(prgImport);
     layout->addLayout(buttonRow({cmdImport, cmdZrusit}));
-    setMinimumWidth(480);
+    setMinimumWidth(platform::ui::twipsToPixels(7200));
     // The buttons, made by the base, follow the options in the tab order.
     setTabOrder(txtOdd, cmdImport);
     setTabOrder(cmdImport, cmdZrusit);

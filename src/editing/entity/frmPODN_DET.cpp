@@ -19,6 +19,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/Twips.h"
 
 using editing::Rezim;
 using editing::SmieMenit;
@@ -104,7 +105,7 @@ frmPODN_DET::frmPODN_DET(QWidget* parent)
     kriz->setPixmap(FlexGrid::markerPixmap(RowMarker::Cross));
     kriz->move(22, 2);
     g0->addWidget(chkZruseny, 7, 1);
-    txtPozn_->setFixedHeight(60);
+    txtPozn_->setFixedHeight(platform::ui::twipsToPixels(900, txtPozn_->font()));
 
     const editing::ZoznamDeti prevadzky = editing::VytvorZoznamDeti(
         this, QStringLiteral("tbsPrev"), QStringLiteral("frPrev_0"), QStringLiteral("Prevádzky"),
@@ -118,7 +119,7 @@ frmPODN_DET::frmPODN_DET(QWidget* parent)
     mshfgPrev->setCols(6);
     mshfgPrev->setFixedCols(2);
     mshfgPrev->setRows(2);
-    mshfgPrev->setMinimumHeight(150);
+    mshfgPrev->setMinimumHeight(platform::ui::twipsToPixels(2250));
     HlavickaSecond();
 
     QHBoxLayout* spodok = RiadokUlozenia();
@@ -127,7 +128,7 @@ frmPODN_DET::frmPODN_DET(QWidget* parent)
     layout->addWidget(tbsPodn);
     layout->addWidget(tbsPrev, 1);
     layout->addLayout(spodok);
-    setFixedSize(sizeHint().expandedTo(QSize(620, 560)));
+    setFixedSize(sizeHint().expandedTo(platform::ui::twipsToSize(6900, 6200)));
 
     connect(chkZruseny, &QCheckBox::clicked, this, [this] {
         // In view mode the box always shows the stored status.

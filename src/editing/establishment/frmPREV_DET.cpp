@@ -20,6 +20,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MaskBox.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/Twips.h"
 
 using editing::Rezim;
 using editing::SmieMenit;
@@ -95,7 +96,7 @@ frmPREV_DET::frmPREV_DET(QWidget* parent)
             box->setObjectName(meno);
             box->setTabChangesFocus(true);
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            box->setFixedHeight(60);
+            box->setFixedHeight(platform::ui::twipsToPixels(900, box->font()));
             editing::ObmedzDlzku(box, prevadzka::DlzkyPoli()[i]);
             txtfields_[i] = box;
             continue;
@@ -150,7 +151,7 @@ frmPREV_DET::frmPREV_DET(QWidget* parent)
             gc->addWidget(box, riadok, stlpec + 1 + k);
         }
     }
-    gc->setColumnMinimumWidth(3, 20);
+    gc->setColumnMinimumWidth(3, platform::ui::twipsToPixels(300));
     gc->addWidget(new QLabel(QStringLiteral("Poznámka:"), fr[3]), 5, 0, Qt::AlignTop);
     gc->addWidget(txtfields_[17], 5, 1, 1, 6);
 
@@ -167,7 +168,7 @@ frmPREV_DET::frmPREV_DET(QWidget* parent)
     cmdOdstranit_1 = rozhodnutia.cmdOdstranit;
     mshfgRozh->setCols(5);
     mshfgRozh->setRows(2);
-    mshfgRozh->setMinimumHeight(120);
+    mshfgRozh->setMinimumHeight(platform::ui::twipsToPixels(1800));
     HlavickaSecond();
 
     QHBoxLayout* spodok = RiadokUlozenia();
@@ -180,7 +181,7 @@ frmPREV_DET::frmPREV_DET(QWidget* parent)
     layout->addWidget(tbsPrev);
     layout->addWidget(tbsRozh, 1);
     layout->addLayout(spodok);
-    setFixedSize(sizeHint().expandedTo(QSize(640, 600)));
+    setFixedSize(sizeHint().expandedTo(platform::ui::twipsToSize(7100, 6650)));
 
     connect(chkZruseny, &QCheckBox::clicked, this, [this] {
         if (Zobraz) chkZruseny->setChecked(JeZrusena);

@@ -74,8 +74,8 @@ frmCIS_ROZ::frmCIS_ROZ(QWidget* parent) : Form(QStringLiteral("frmCIS_ROZ"), par
     txtSablona = makeLineEdit(detail, QStringLiteral("txtSablona"));
     cmdCesta = makeButton(detail, QStringLiteral("cmdCesta"), QStringLiteral("..."));
     cmdCesta->setAutoDefault(false);
-    cmdCesta->setFixedWidth(30);
-    txtKod->setFixedWidth(40);
+    cmdCesta->setFixedWidth(platform::ui::twipsToPixels(450, cmdCesta->font()));
+    txtKod->setFixedWidth(platform::ui::twipsToPixels(600, txtKod->font()));
     auto* mriezka = new QGridLayout(detail);
     mriezka->addWidget(new QLabel(QStringLiteral("Kód vyjadrenia:"), detail), 0, 0);
     mriezka->addWidget(txtKod, 0, 1, Qt::AlignLeft);

@@ -10,7 +10,6 @@
 #include "core/services/Sluzby.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridRoutines.h"
-#include "platform/ui/Twips.h"
 
 using platform::ui::FlexGrid;
 using platform::ui::RowMarker;
@@ -44,10 +43,6 @@ QString TextBunky(const QVariant& hodnota) {
         default:
             return hodnota.toString();
     }
-}
-
-int Px(int twips) {
-    return platform::ui::twipsToPixels(twips);
 }
 
 void OznacRiadok(FlexGrid* mriezka, int riadok, StavZaznamu stav, bool vlastny, int sedyZrusenyDo) {

@@ -19,6 +19,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/Twips.h"
 
 using platform::ui::FlexGrid;
 using platform::ui::makeButton;
@@ -176,7 +177,7 @@ frmPODN_VYH::frmPODN_VYH(QWidget* parent) : Form(QStringLiteral("frmPODN_VYH"), 
 
     cboRozhod = new QComboBox(this);
     cboRozhod->setObjectName(QStringLiteral("cboRozhod"));
-    cboRozhod->setMinimumWidth(220);
+    cboRozhod->setMinimumWidth(platform::ui::twipsToPixels(3300));
     cmdGuma = makeButton(this, QStringLiteral("cmdGuma"), QStringLiteral("×"));
     cmdGuma->setToolTip(QStringLiteral("Vymazať druh rozhodnutia"));
     cmdGuma->setAutoDefault(false);

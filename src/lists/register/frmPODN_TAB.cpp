@@ -29,13 +29,13 @@
 #include "platform/ui/FlexGridRoutines.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/Twips.h"
 
 using platform::ui::FlexGrid;
 using platform::ui::msgBox;
 using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
 using platform::ui::MsgResult;
-using zoznamy::Px;
 
 namespace {
 
@@ -71,14 +71,14 @@ frmPODN_TAB::frmPODN_TAB(QWidget* parent) : Form(QStringLiteral("frmPODN_TAB"), 
     mshfgPODN->setObjectName(QStringLiteral("mshfgPODN"));
     mshfgPODN->setCols(9);
     mshfgPODN->setFixedCols(2);
-    mshfgPODN->setFixedSize(Px(7365), Px(2940));
+    mshfgPODN->setFixedSize(platform::ui::twipsToSize(7365, 2940));
 
     lblStlpec = new QLabel(this);
     lblStlpec->setObjectName(QStringLiteral("lblStlpec"));
-    lblStlpec->setFixedWidth(Px(2325));
+    platform::ui::setTwipSize(lblStlpec, 2325);
     txtKriterium = new QLineEdit(this);
     txtKriterium->setObjectName(QStringLiteral("txtKriterium"));
-    txtKriterium->setFixedWidth(Px(4950));
+    platform::ui::setTwipSize(txtKriterium, 4950);
     txtKriterium->setEnabled(false);
 
     zoznamy::StlpecTlacidiel tlacidla(this);
@@ -97,9 +97,9 @@ frmPODN_TAB::frmPODN_TAB(QWidget* parent) : Form(QStringLiteral("frmPODN_TAB"), 
     // The detail panel.
     tbsPodn = new QTabWidget(this);
     tbsPodn->setObjectName(QStringLiteral("tbsPodn"));
-    tbsPodn->setMinimumWidth(Px(8925));
+    tbsPodn->setMinimumWidth(platform::ui::twipsToPixels(8925));
     tbsPodn->tabBar()->setUsesScrollButtons(false);
-    tbsPodn->setMinimumHeight(Px(2010));
+    tbsPodn->setMinimumHeight(platform::ui::twipsToPixels(2010));
     for (int i = 0; i < 12; ++i) txtPodn.append(nullptr);
     const auto box = [this](QWidget* ramec, int i) {
         QWidget* b = zoznamy::PolePanela(ramec, QStringLiteral("txtPodn_%1").arg(i));
