@@ -22,6 +22,7 @@
 #include "reports/print/TlacZostavy.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
+#include "support/Okna.h"
 
 using zostavy::zoznam::StavTlacidiel;
 
@@ -40,8 +41,7 @@ protected:
         PouzPrava = "Z";
     }
     void TearDown() override {
-        for (QWidget* w : platform::ui::FormRegistry::loaded())
-            if (auto* f = qobject_cast<platform::ui::Form*>(w)) f->unload();
+        testing_support::UvolniVsetkyOkna();
         QApplication::processEvents();
         PouzPrava.clear();
         ConnGlobTest::TearDown();
