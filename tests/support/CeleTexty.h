@@ -2,6 +2,8 @@
 
 // Whether a window shows its texts whole at the font in use and fits on a small screen: the
 // windows' sizes come from twips made for a smaller font, so every window is checked this way.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -177,6 +179,12 @@ inline QString PresahObrazovky(const QWidget* okno) {
         .arg(detail::Meno(okno))
         .arg(velkost.width())
         .arg(velkost.height());
+}
+
+// Both checks on a loaded window: every text whole and the window on the small screen.
+inline void OcakavajCeleTexty(QWidget* okno) {
+    EXPECT_EQ(OrezaneTexty(okno).join('\n').toStdString(), "");
+    EXPECT_EQ(PresahObrazovky(okno).toStdString(), "");
 }
 
 }  // namespace testing_support

@@ -16,15 +16,12 @@
 #include "platform/ui/PanelStatusBar.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
+#include "support/QStringPrinter.h"
 
 using druhy::Vysledok;
 using platform::ui::FormRegistry;
 using platform::ui::MsgIcon;
 using platform::ui::MsgResult;
-
-void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
