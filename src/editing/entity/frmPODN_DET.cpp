@@ -32,16 +32,12 @@ namespace {
 
 constexpr int kStlpecId = 4;
 
-struct Popis {
-    int pole;
-    const char* popis;
-};
-
 // Boxes by tab, in the order they stand. "Meno:" stands beside MENO and "Priezvisko:" beside
 // PRIEZ, as the field catalogue names the two columns.
-constexpr Popis kPrvaZalozka[] = {{0, "IČO:"}, {1, "Obch. meno:"}, {3, "Ulica:"},   {4, "Obec:"},
-                                  {5, "PSČ:"}, {7, "Telefón:"},    {8, "Poznámka:"}};
-constexpr Popis kDruhaZalozka[] = {
+constexpr editing::Popis kPrvaZalozka[] = {{0, "IČO:"},     {1, "Obch. meno:"}, {3, "Ulica:"},
+                                           {4, "Obec:"},    {5, "PSČ:"},        {7, "Telefón:"},
+                                           {8, "Poznámka:"}};
+constexpr editing::Popis kDruhaZalozka[] = {
     {2, "Titul:"}, {6, "Meno:"}, {9, "Priezvisko:"}, {10, "Ulica:"}, {11, "Obec:"}};
 
 // The seat boxes, read-only for an entity taken over from the trade licensing office.
@@ -85,16 +81,8 @@ frmPODN_DET::frmPODN_DET(QWidget* parent)
     editing::SirkaZnakov(txtPodn_[0], 8);
     editing::SirkaZnakov(txtPodn_[5], 6);
 
-    const auto rozloz = [this](QWidget* frame, const auto& popisy) {
-        auto* grid = new QGridLayout(frame);
-        int riadok = 0;
-        for (const Popis& p : popisy) {
-            grid->addWidget(new QLabel(QString::fromUtf8(p.popis), frame), riadok, 0,
-                            Qt::AlignLeft | Qt::AlignTop);
-            grid->addWidget(Pole(p.pole), riadok, 1);
-            ++riadok;
-        }
-        return grid;
+    const auto rozloz = [this](QWidget* frame, std::span<const editing::Popis> popisy) {
+        return editing::RozlozPopisy(frame, popisy, [this](int pole) { return Pole(pole); });
     };
     QGridLayout* g0 = rozloz(fr0, kPrvaZalozka);
     rozloz(fr1, kDruhaZalozka)->setRowStretch(5, 1);
@@ -338,9 +326,7 @@ void frmPODN_DET::cmdUlozit_Click() {
             JeZruseny = zruseny;
             NacitajPodnik(AktIDPODN);
         }
-        Novy = false;
-        Uprav = false;
-        Zobraz = true;
+        NastavRezim(Rezim::Zobraz);
         RezimZobrazenia(true);
     });
 }

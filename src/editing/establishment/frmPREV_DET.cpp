@@ -35,20 +35,15 @@ namespace {
 
 constexpr int kStlpecId = 4;
 
-struct Popis {
-    int pole;
-    const char* popis;
-};
-
-constexpr Popis kPrevadzka[] = {{0, "Názov:"}, {1, "Ulica:"},   {2, "Obec:"},
-                                {3, "PSČ:"},   {4, "Telefón:"}, {5, "Poznámka:"}};
-constexpr Popis kVyjadrenia[] = {{6, "List vlastníctva:"},
-                                 {7, "Živnostenský list:"},
-                                 {8, "Koncesná listina:"},
-                                 {9, "Vyjadrenie zdravotného ústavu:"},
-                                 {10, "Vyjadrenie ministerstva financií:"}};
-constexpr Popis kVlastnik[] = {{13, "Vlastník:"}, {14, "Ulica:"},       {15, "Obec:"},
-                               {16, "PSČ:"},      {11, "Dátum zmeny:"}, {12, "Operátor:"}};
+constexpr editing::Popis kPrevadzka[] = {{0, "Názov:"}, {1, "Ulica:"},   {2, "Obec:"},
+                                         {3, "PSČ:"},   {4, "Telefón:"}, {5, "Poznámka:"}};
+constexpr editing::Popis kVyjadrenia[] = {{6, "List vlastníctva:"},
+                                          {7, "Živnostenský list:"},
+                                          {8, "Koncesná listina:"},
+                                          {9, "Vyjadrenie zdravotného ústavu:"},
+                                          {10, "Vyjadrenie ministerstva financií:"}};
+constexpr editing::Popis kVlastnik[] = {{13, "Vlastník:"}, {14, "Ulica:"},       {15, "Obec:"},
+                                        {16, "PSČ:"},      {11, "Dátum zmeny:"}, {12, "Operátor:"}};
 const char* const kDni[] = {
     "Pondelok:", "Utorok:", "Streda:", "Štvrtok:", "Piatok:", "Sobota:", "Nedeľa:"};
 
@@ -111,16 +106,10 @@ frmPREV_DET::frmPREV_DET(QWidget* parent)
         }
         txtfields_[i] = box;
     }
-    const auto rozloz = [this](QWidget* frame, const auto& popisy) {
-        auto* grid = new QGridLayout(frame);
-        int riadok = 0;
-        for (const Popis& p : popisy) {
-            grid->addWidget(new QLabel(QString::fromUtf8(p.popis), frame), riadok, 0,
-                            Qt::AlignLeft | Qt::AlignTop);
-            grid->addWidget(txtfields_[p.pole], riadok, 1);
-            ++riadok;
-        }
-        grid->setRowStretch(riadok + 1, 1);
+    const auto rozloz = [this](QWidget* frame, std::span<const editing::Popis> popisy) {
+        QGridLayout* grid =
+            editing::RozlozPopisy(frame, popisy, [this](int pole) { return txtfields_[pole]; });
+        grid->setRowStretch(static_cast<int>(popisy.size()) + 1, 1);
         return grid;
     };
     QGridLayout* g0 = rozloz(fr[0], kPrevadzka);
@@ -441,9 +430,7 @@ void frmPREV_DET::cmdUlozit_Click() {
         } else {
             UvolniZamokZaznamu();
         }
-        Novy = false;
-        Uprav = false;
-        Zobraz = true;
+        NastavRezim(Rezim::Zobraz);
         RezimZobrazenia();
         for (int i = 0; i < prevadzka::kPocetPoli; ++i) ZamkniPole(i, true);
         rtbPopCinn->setReadOnly(true);

@@ -15,6 +15,7 @@
 #include "core/services/Sluzby.h"
 #include "editing/kinds/DruhyRozhodnuti.h"
 #include "editing/kinds/SledovanieDruhov.h"
+#include "editing/protocol/DetailneOkno.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -34,10 +35,6 @@ namespace {
 
 const QString kUkoncit = QStringLiteral("Ukončiť");
 const QString kZrusit = QStringLiteral("Zrušiť");
-
-bool Citatel() {
-    return PouzPrava == QLatin1String("C");
-}
 
 }  // namespace
 
@@ -210,7 +207,7 @@ void frmCIS_ROZ::Prehliadanie() {
 }
 
 void frmCIS_ROZ::cmdVlozit_Click() {
-    if (Citatel()) return;
+    if (!editing::SmieMenit()) return;
     PovolDetail(true, true);
     mshfgCIS->setEnabled(false);
     cmdUlozit->setEnabled(true);
@@ -222,7 +219,7 @@ void frmCIS_ROZ::cmdVlozit_Click() {
 }
 
 void frmCIS_ROZ::cmdOpravit_Click() {
-    if (Citatel() || zvolenyKod_.isEmpty()) return;
+    if (!editing::SmieMenit() || zvolenyKod_.isEmpty()) return;
     cmdUlozit->setEnabled(true);
     cmdZrusit->setText(kZrusit);
     PovolTlacidlaCis(3, this);
@@ -244,7 +241,7 @@ void frmCIS_ROZ::cmdCesta_Click() {
 }
 
 void frmCIS_ROZ::cmdUlozit_Click() {
-    if (Citatel() || (!novy_ && !uprava_)) return;
+    if (!editing::SmieMenit() || (!novy_ && !uprava_)) return;
     sChybou(QStringLiteral("7-2"), [this] {
         if (txtKod->text().isEmpty()) {
             msgBox(QStringLiteral("Musíte zadať kód vyjadrenia!"), MsgIcon::Critical);
@@ -273,7 +270,7 @@ void frmCIS_ROZ::cmdUlozit_Click() {
 }
 
 void frmCIS_ROZ::cmdOdstranit_Click() {
-    if (Citatel() || zvolenyKod_.isEmpty()) return;
+    if (!editing::SmieMenit() || zvolenyKod_.isEmpty()) return;
     sChybou(QStringLiteral("7-1"), [this] {
         cmdOdstranit->setEnabled(false);
         cmdOpravit->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "editing/protocol/Rozlozenie.h"
 
 #include <QFont>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +17,19 @@
 #include "platform/ui/FlexGrid.h"
 
 namespace editing {
+
+QGridLayout* RozlozPopisy(QWidget* ramec, std::span<const Popis> popisy,
+                          const std::function<QWidget*(int)>& pole) {
+    auto* grid = new QGridLayout(ramec);
+    int riadok = 0;
+    for (const Popis& p : popisy) {
+        grid->addWidget(new QLabel(QString::fromUtf8(p.popis), ramec), riadok, 0,
+                        Qt::AlignLeft | Qt::AlignTop);
+        grid->addWidget(pole(p.pole), riadok, 1);
+        ++riadok;
+    }
+    return grid;
+}
 
 ZoznamDeti VytvorZoznamDeti(QWidget* okno, const QString& menoZaloziek, const QString& menoStranky,
                             const QString& titul, const QString& menoMriezky,

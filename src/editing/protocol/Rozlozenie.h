@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
+#include <span>
 
+class QGridLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -17,6 +20,16 @@ class FlexGrid;
 
 // Control helpers shared by the detail windows.
 namespace editing {
+
+// A box of a detail window with its label ("Ulica:").
+struct Popis {
+    int pole;  // the window's number of the box
+    const char* popis;
+};
+// A grid on `ramec` with one row per label: the label at the top left, the box (pole(number))
+// beside it.
+QGridLayout* RozlozPopisy(QWidget* ramec, std::span<const Popis> popisy,
+                          const std::function<QWidget*(int)>& pole);
 
 // The list of a detail window's child rows (the entity's establishments, the establishment's
 // decisions): one tab holding the grid with the buttons "cmdZobrazit_1", "cmdVlozit_1",

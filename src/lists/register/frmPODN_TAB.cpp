@@ -48,10 +48,6 @@ frmPODN_TAB::AkciaZoznamu& tlacZoznamu() {
     return f;
 }
 
-bool LenCitatel() {
-    return PouzPrava == QLatin1String("C");
-}
-
 void OznamBezPrava() {
     msgBox(QStringLiteral("Nemáte oprávnenie meniť údaje v evidencii!"), MsgIcon::Critical);
 }
@@ -378,7 +374,7 @@ void frmPODN_TAB::TlacidlaOtvaraca(int rezim) {
 }
 
 void frmPODN_TAB::OtvorDetail(editing::Rezim rezim, const QString& miesto) {
-    if (rezim != editing::Rezim::Zobraz && LenCitatel()) {
+    if (rezim != editing::Rezim::Zobraz && !editing::SmieMenit()) {
         OznamBezPrava();
         return;
     }
@@ -401,7 +397,7 @@ void frmPODN_TAB::cmdOpravit_Click() {
 }
 
 void frmPODN_TAB::cmdOdstranit_Click() {
-    if (LenCitatel()) {
+    if (!editing::SmieMenit()) {
         OznamBezPrava();
         return;
     }

@@ -16,15 +16,12 @@
 #include "platform/ui/PanelStatusBar.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
+#include "support/Okna.h"
+#include "support/QStringPrinter.h"
 
 using druhy::Vysledok;
-using platform::ui::FormRegistry;
 using platform::ui::MsgIcon;
 using platform::ui::MsgResult;
-
-void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -58,8 +55,7 @@ protected:
         rozhodnutie("**");
     }
     void TearDown() override {
-        for (QWidget* w : FormRegistry::loaded())
-            if (auto* form = qobject_cast<platform::ui::Form*>(w)) form->unload();
+        testing_support::UvolniVsetkyOkna();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ConnGlobTest::TearDown();
         PouzPrava.clear();

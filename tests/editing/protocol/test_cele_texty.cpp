@@ -64,8 +64,7 @@ TEST_P(EditingWindowsFit, NoTextCutAndTheWindowFitsTheScreen) {
         SCOPED_TRACE(o.meno);
         QPointer<platform::ui::Form> okno = o.otvor();
         ASSERT_TRUE(okno);
-        EXPECT_EQ(testing_support::OrezaneTexty(okno).join('\n').toStdString(), "");
-        EXPECT_EQ(testing_support::PresahObrazovky(okno).toStdString(), "");
+        testing_support::OcakavajCeleTexty(okno);
         okno->unload();
     }
 }

@@ -30,8 +30,7 @@ TEST_P(ImportWindowsFit, NoTextCutAndTheWindowFitsTheScreen) {
         SCOPED_TRACE(o.meno);
         QPointer<platform::ui::Form> okno = o.vytvor();
         ASSERT_TRUE(okno->load());
-        EXPECT_EQ(testing_support::OrezaneTexty(okno).join('\n').toStdString(), "");
-        EXPECT_EQ(testing_support::PresahObrazovky(okno).toStdString(), "");
+        testing_support::OcakavajCeleTexty(okno);
         okno->unload();
     }
 }

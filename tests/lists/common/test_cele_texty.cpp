@@ -18,9 +18,6 @@
 
 namespace {
 
-using testing_support::OrezaneTexty;
-using testing_support::PresahObrazovky;
-
 struct Okno {
     const char* meno;
     std::function<platform::ui::Form*()> vytvor;
@@ -56,8 +53,7 @@ TEST_P(ListWindowsFit, NoTextCutAndTheWindowFitsTheScreen) {
         SCOPED_TRACE(o.meno);
         QPointer<platform::ui::Form> okno = o.vytvor();
         ASSERT_TRUE(okno->load());
-        EXPECT_EQ(OrezaneTexty(okno).join('\n').toStdString(), "");
-        EXPECT_EQ(PresahObrazovky(okno).toStdString(), "");
+        testing_support::OcakavajCeleTexty(okno);
         okno->unload();
         delete okno.data();
     }

@@ -14,6 +14,7 @@
 #include "support/AppEnv.h"
 #include "support/CeleTexty.h"
 #include "support/ConnGlobTest.h"
+#include "support/Okna.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ protected:
             {}, QStringLiteral("IDTZ")));
     }
     void TearDown() override {
-        for (QWidget* w : platform::ui::FormRegistry::loaded())
-            if (auto* f = qobject_cast<platform::ui::Form*>(w)) f->unload();
+        testing_support::UvolniVsetkyOkna();
         QApplication::processEvents();
         PouzPrava.clear();
         ConnGlobTest::TearDown();
@@ -63,8 +63,7 @@ TEST_P(ReportWindowsFit, NoTextCutAndTheWindowFitsTheScreen) {
         SCOPED_TRACE(o.meno);
         QPointer<platform::ui::Form> okno = o.otvor();
         ASSERT_TRUE(okno);
-        EXPECT_EQ(testing_support::OrezaneTexty(okno).join('\n').toStdString(), "");
-        EXPECT_EQ(testing_support::PresahObrazovky(okno).toStdString(), "");
+        testing_support::OcakavajCeleTexty(okno);
         okno->unload();
     }
 }
