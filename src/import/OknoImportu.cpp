@@ -9,6 +9,7 @@
 #include "import/ZobrazeniePriebehu.h"
 #include "platform/db/AppError.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Twips.h"
 
 OknoImportu::OknoImportu(const QString& meno, QWidget* parent) : Form(meno, parent) {
     setFixedDialog();
@@ -35,7 +36,7 @@ QLabel* OknoImportu::RamovanyPopis(const QString& meno) {
     auto* l = new QLabel(this);
     l->setObjectName(meno);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setMinimumWidth(90);
+    l->setMinimumWidth(platform::ui::twipsToPixels(1350, l->font()));
     return l;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/Twips.h"
 
 using platform::ui::buttonRow;
 using platform::ui::msgBox;
@@ -64,7 +65,7 @@ frmIMPORT_ORIG::frmIMPORT_ORIG(QWidget* parent)
     layout->addLayout(grid);
     layout->addWidget(prgImport);
     layout->addLayout(buttonRow({cmdImport, cmdZrusit}));
-    setMinimumWidth(520);
+    setMinimumWidth(platform::ui::twipsToPixels(7800));
 }
 
 bool frmIMPORT_ORIG::onLoad() {

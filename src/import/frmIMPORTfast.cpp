@@ -19,6 +19,7 @@
 #include "platform/db/AppError.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/Twips.h"
 
 using platform::ui::buttonRow;
 using platform::ui::MessageService;
@@ -29,10 +30,11 @@ using platform::ui::MsgResult;
 
 namespace {
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text) {
+// The long explanations wrap; the captions of boxes keep to one line.
+QLabel* label(QWidget* parent, const QString& name, const QString& text, bool zalamovat = true) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
-    l->setWordWrap(true);
+    l->setWordWrap(zalamovat);
     return l;
 }
 
@@ -69,26 +71,28 @@ frmIMPORTfast::frmIMPORTfast(QWidget* parent)
     grid->addWidget(label(moznosti, QStringLiteral("Label3"),
                           QStringLiteral("Doplnenie údajov ďalšej obce zo ŽO OÚ.")),
                     6, 1);
-    grid->setColumnMinimumWidth(0, 20);
+    grid->setColumnMinimumWidth(0, platform::ui::twipsToPixels(300));
 
     txtOdd = platform::ui::makeLineEdit(this, QStringLiteral("txtOdd"), 1);
-    txtOdd->setFixedWidth(30);
+    txtOdd->setFixedWidth(platform::ui::twipsToPixels(450, txtOdd->font()));
     QPalette red = txtOdd->palette();
     red.setColor(QPalette::Text, Qt::red);
     txtOdd->setPalette(red);
     auto* oddelovac = new QHBoxLayout;
     oddelovac->addWidget(label(this, QStringLiteral("Label4"),
-                               QStringLiteral("Znak oddeľujúci jednotlivé predmety činnosti:")));
+                               QStringLiteral("Znak oddeľujúci jednotlivé predmety činnosti:"),
+                               false));
     oddelovac->addWidget(txtOdd);
     oddelovac->addStretch();
 
     auto* pocty = new QGridLayout;
-    pocty->addWidget(
-        label(this, QStringLiteral("Label1_1"), QStringLiteral("Počet importovaných záznamov:")), 0,
-        0);
+    pocty->addWidget(label(this, QStringLiteral("Label1_1"),
+                           QStringLiteral("Počet importovaných záznamov:"), false),
+                     0, 0);
     pocty->addWidget(txtPZ, 0, 1);
     pocty->addWidget(
-        label(this, QStringLiteral("Label2_2"), QStringLiteral("Imporovaný záznam č.:")), 1, 0);
+        label(this, QStringLiteral("Label2_2"), QStringLiteral("Imporovaný záznam č.:"), false), 1,
+        0);
     pocty->addWidget(txtID, 1, 1);
     pocty->setColumnStretch(2, 1);
 
@@ -99,7 +103,7 @@ frmIMPORTfast::frmIMPORTfast(QWidget* parent)
     layout->addLayout(pocty);
     layout->addWidget(prgImport);
     layout->addLayout(buttonRow({cmdImport, cmdZrusit}));
-    setMinimumWidth(480);
+    setMinimumWidth(platform::ui::twipsToPixels(7200));
     // The buttons, made by the base, follow the options in the tab order.
     setTabOrder(txtOdd, cmdImport);
     setTabOrder(cmdImport, cmdZrusit);

@@ -9,6 +9,7 @@
 #include "editing/protocol/DetailneOkno.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
+#include "support/Okna.h"
 
 namespace testing_support {
 
@@ -40,8 +41,7 @@ protected:
         otvarac_->load();
     }
     void TearDown() override {
-        for (QWidget* w : platform::ui::FormRegistry::loaded())
-            if (auto* f = qobject_cast<platform::ui::Form*>(w)) f->unload();
+        testing_support::UvolniVsetkyOkna();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         editing::DetailneOkno::NastavPauzuCakania(100);
         PouzPrava.clear();

@@ -49,6 +49,16 @@ public:
             if (r.startsWith(QLatin1String("VAL "))) return r.mid(4);
         return QStringLiteral("<none>");
     }
+    // Sends a whole script (ending in "quit") without waiting for its replies, so that several
+    // workstations run theirs side by side; Vystup reads what it printed once it has ended.
+    void PosliSkript(const QByteArray& skript) {
+        proces_.write(skript);
+        proces_.waitForBytesWritten(5000);
+    }
+    // Every non-empty line the workstation printed and nobody read yet.
+    QStringList Vystup() {
+        return QString::fromUtf8(proces_.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    }
     QProcess& proces() { return proces_; }
 
 private:

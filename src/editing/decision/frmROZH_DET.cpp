@@ -157,14 +157,8 @@ frmROZH_DET::frmROZH_DET(QWidget* parent)
     stred->addWidget(tbsRozh, 1);
     stred->addWidget(picPlocha1);
 
-    lblPokus = editing::VytvorLblPokus(this);
-    cmdUlozit = makeButton(this, QStringLiteral("cmdUlozit"), QStringLiteral("Uložiť"));
-    cmdZrusit = makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
-    for (QPushButton* b : {cmdUlozit, cmdZrusit, cmdRTF, cmdTlac}) b->setAutoDefault(false);
-    auto* spodok = new QHBoxLayout;
-    spodok->addWidget(lblPokus, 1);
-    spodok->addWidget(cmdUlozit);
-    spodok->addWidget(cmdZrusit);
+    QHBoxLayout* spodok = RiadokUlozenia();
+    for (QPushButton* b : {cmdRTF, cmdTlac}) b->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frPrev);
@@ -178,8 +172,6 @@ frmROZH_DET::frmROZH_DET(QWidget* parent)
         connect(b, &QLineEdit::editingFinished, this, [b] {
             if (!b->isReadOnly()) b->setText(rozhodnutie::VycistiPoplatok(b->text()));
         });
-    connect(cmdUlozit, &QPushButton::clicked, this, [this] { cmdUlozit_Click(); });
-    connect(cmdZrusit, &QPushButton::clicked, this, [this] { cmdZrusit_Click(); });
     connect(cmdRTF, &QPushButton::clicked, this, [this] { cmdRTF_Click(); });
     connect(cmdTlac, &QPushButton::clicked, this, [this] { cmdTlac_Click(); });
 }
@@ -341,9 +333,7 @@ void frmROZH_DET::cmdUlozit_Click() {
             AktIDROZH = ulozenie.id;
         else
             UvolniZamokZaznamu();
-        Novy = false;
-        Uprav = false;
-        Zobraz = true;
+        NastavRezim(editing::Rezim::Zobraz);
         OvladaciePrvky(1);
     });
     KurzorCakaj(false);
@@ -375,8 +365,4 @@ void frmROZH_DET::VolajOtvaraca(editing::Otvarac& otvarac) {
 
 bool frmROZH_DET::onKeyPreview(const QKeyEvent* key) {
     return editing::CtrlTab(key, tbsRozh);
-}
-
-void frmROZH_DET::reject() {
-    if (cmdZrusit->isEnabled()) cmdZrusit_Click();
 }

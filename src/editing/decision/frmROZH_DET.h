@@ -34,8 +34,8 @@ public:
     // 1: view, 2: edit and new.
     void OvladaciePrvky(int rezim);
 
-    void cmdUlozit_Click();
-    void cmdZrusit_Click();
+    void cmdUlozit_Click() override;
+    void cmdZrusit_Click() override;
     void cmdRTF_Click();
     void cmdTlac_Click();
 
@@ -59,18 +59,13 @@ public:
     QLineEdit* txtOperator = nullptr;
     QPushButton* cmdRTF = nullptr;
     QPushButton* cmdTlac = nullptr;
-    QPushButton* cmdUlozit = nullptr;
-    QPushButton* cmdZrusit = nullptr;
-    QLabel* lblPokus = nullptr;
 
 protected:
     bool NacitajDetail() override;
     QString kodChybyLoad() const override { return QStringLiteral("18-2"); }
     QString kodChybyUnload() const override { return QStringLiteral("18-5"); }
-    QLabel* lblPokusu() const override { return lblPokus; }
     void VolajOtvaraca(editing::Otvarac& otvarac) override;
     bool onKeyPreview(const QKeyEvent* key) override;
-    void reject() override;
 
 private:
     void NaplnPolozky();

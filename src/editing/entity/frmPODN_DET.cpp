@@ -19,11 +19,11 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/Twips.h"
 
 using editing::Rezim;
 using editing::SmieMenit;
 using platform::ui::FlexGrid;
-using platform::ui::makeButton;
 using platform::ui::msgBox;
 using platform::ui::MsgIcon;
 using platform::ui::RowMarker;
@@ -32,16 +32,12 @@ namespace {
 
 constexpr int kStlpecId = 4;
 
-struct Popis {
-    int pole;
-    const char* popis;
-};
-
 // Boxes by tab, in the order they stand. "Meno:" stands beside MENO and "Priezvisko:" beside
 // PRIEZ, as the field catalogue names the two columns.
-constexpr Popis kPrvaZalozka[] = {{0, "IČO:"}, {1, "Obch. meno:"}, {3, "Ulica:"},   {4, "Obec:"},
-                                  {5, "PSČ:"}, {7, "Telefón:"},    {8, "Poznámka:"}};
-constexpr Popis kDruhaZalozka[] = {
+constexpr editing::Popis kPrvaZalozka[] = {{0, "IČO:"},     {1, "Obch. meno:"}, {3, "Ulica:"},
+                                           {4, "Obec:"},    {5, "PSČ:"},        {7, "Telefón:"},
+                                           {8, "Poznámka:"}};
+constexpr editing::Popis kDruhaZalozka[] = {
     {2, "Titul:"}, {6, "Meno:"}, {9, "Priezvisko:"}, {10, "Ulica:"}, {11, "Obec:"}};
 
 // The seat boxes, read-only for an entity taken over from the trade licensing office.
@@ -85,16 +81,8 @@ frmPODN_DET::frmPODN_DET(QWidget* parent)
     editing::SirkaZnakov(txtPodn_[0], 8);
     editing::SirkaZnakov(txtPodn_[5], 6);
 
-    const auto rozloz = [this](QWidget* frame, const auto& popisy) {
-        auto* grid = new QGridLayout(frame);
-        int riadok = 0;
-        for (const Popis& p : popisy) {
-            grid->addWidget(new QLabel(QString::fromUtf8(p.popis), frame), riadok, 0,
-                            Qt::AlignLeft | Qt::AlignTop);
-            grid->addWidget(Pole(p.pole), riadok, 1);
-            ++riadok;
-        }
-        return grid;
+    const auto rozloz = [this](QWidget* frame, std::span<const editing::Popis> popisy) {
+        return editing::RozlozPopisy(frame, popisy, [this](int pole) { return Pole(pole); });
     };
     QGridLayout* g0 = rozloz(fr0, kPrvaZalozka);
     rozloz(fr1, kDruhaZalozka)->setRowStretch(5, 1);
@@ -105,52 +93,31 @@ frmPODN_DET::frmPODN_DET(QWidget* parent)
     kriz->setPixmap(FlexGrid::markerPixmap(RowMarker::Cross));
     kriz->move(22, 2);
     g0->addWidget(chkZruseny, 7, 1);
-    txtPozn_->setFixedHeight(60);
+    txtPozn_->setFixedHeight(platform::ui::twipsToPixels(900, txtPozn_->font()));
 
-    tbsPrev = new QTabWidget(this);
-    tbsPrev->setObjectName(QStringLiteral("tbsPrev"));
-    auto* frPrev = new QWidget(tbsPrev);
-    frPrev->setObjectName(QStringLiteral("frPrev_0"));
-    tbsPrev->addTab(frPrev, QStringLiteral("Prevádzky"));
-    mshfgPrev = new FlexGrid(frPrev);
-    mshfgPrev->setObjectName(QStringLiteral("mshfgPrev"));
+    const editing::ZoznamDeti prevadzky = editing::VytvorZoznamDeti(
+        this, QStringLiteral("tbsPrev"), QStringLiteral("frPrev_0"), QStringLiteral("Prevádzky"),
+        QStringLiteral("mshfgPrev"), QStringLiteral("Rozhodnutia"));
+    tbsPrev = prevadzky.zalozky;
+    mshfgPrev = prevadzky.mriezka;
+    cmdZobrazit_1 = prevadzky.cmdZobrazit;
+    cmdVlozit_1 = prevadzky.cmdVlozit;
+    cmdOpravit_1 = prevadzky.cmdOpravit;
+    cmdOdstranit_1 = prevadzky.cmdOdstranit;
     mshfgPrev->setCols(6);
     mshfgPrev->setFixedCols(2);
     mshfgPrev->setRows(2);
-    mshfgPrev->setMinimumHeight(150);
-    cmdZobrazit_1 =
-        makeButton(frPrev, QStringLiteral("cmdZobrazit_1"), QStringLiteral("Rozhodnutia"));
-    cmdVlozit_1 = makeButton(frPrev, QStringLiteral("cmdVlozit_1"), QStringLiteral("Vložiť"));
-    cmdOpravit_1 = makeButton(frPrev, QStringLiteral("cmdOpravit_1"), QStringLiteral("Opraviť"));
-    cmdOdstranit_1 =
-        makeButton(frPrev, QStringLiteral("cmdOdstranit_1"), QStringLiteral("Odstrániť"));
-    auto* tlacidla = new QVBoxLayout;
-    for (QPushButton* b : {cmdZobrazit_1, cmdVlozit_1, cmdOpravit_1, cmdOdstranit_1})
-        tlacidla->addWidget(b);
-    tlacidla->addStretch();
-    auto* prevLayout = new QHBoxLayout(frPrev);
-    prevLayout->addWidget(mshfgPrev, 1);
-    prevLayout->addLayout(tlacidla);
+    mshfgPrev->setMinimumHeight(platform::ui::twipsToPixels(2250));
     HlavickaSecond();
 
-    lblPokus = editing::VytvorLblPokus(this);
-    cmdUlozit = makeButton(this, QStringLiteral("cmdUlozit"), QStringLiteral("Uložiť"));
-    cmdZrusit = makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
-    cmdUlozit->setAutoDefault(false);
-    cmdZrusit->setAutoDefault(false);
-    auto* spodok = new QHBoxLayout;
-    spodok->addWidget(lblPokus, 1);
-    spodok->addWidget(cmdUlozit);
-    spodok->addWidget(cmdZrusit);
+    QHBoxLayout* spodok = RiadokUlozenia();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tbsPodn);
     layout->addWidget(tbsPrev, 1);
     layout->addLayout(spodok);
-    setFixedSize(sizeHint().expandedTo(QSize(620, 560)));
+    setFixedSize(sizeHint().expandedTo(platform::ui::twipsToSize(6900, 6200)));
 
-    connect(cmdUlozit, &QPushButton::clicked, this, [this] { cmdUlozit_Click(); });
-    connect(cmdZrusit, &QPushButton::clicked, this, [this] { cmdZrusit_Click(); });
     connect(chkZruseny, &QCheckBox::clicked, this, [this] {
         // In view mode the box always shows the stored status.
         if (Zobraz) chkZruseny->setChecked(JeZruseny);
@@ -159,10 +126,8 @@ frmPODN_DET::frmPODN_DET(QWidget* parent)
         sChybou(QStringLiteral("8-9"), [&] { VyberRiadok(riadok); });
     });
     connect(mshfgPrev, &FlexGrid::rowDoubleClicked, this, [this](int riadok) {
-        bool cislo = false;
-        if (riadok > 0 && riadok < mshfgPrev->rows())
-            mshfgPrev->textMatrix(riadok, kStlpecId).toInt(&cislo);
-        if (cislo && cmdZobrazit_1->isEnabled()) cmdZobrazit_1->click();
+        if (editing::IdDietata(mshfgPrev, riadok, kStlpecId) && cmdZobrazit_1->isEnabled())
+            cmdZobrazit_1->click();
     });
     connect(cmdZobrazit_1, &QPushButton::clicked, this,
             [this] { OtvorPrevadzku(Rezim::Zobraz, QStringLiteral("8-5")); });
@@ -361,9 +326,7 @@ void frmPODN_DET::cmdUlozit_Click() {
             JeZruseny = zruseny;
             NacitajPodnik(AktIDPODN);
         }
-        Novy = false;
-        Uprav = false;
-        Zobraz = true;
+        NastavRezim(Rezim::Zobraz);
         RezimZobrazenia(true);
     });
 }
@@ -377,22 +340,15 @@ void frmPODN_DET::cmdZrusit_Click() {
     });
 }
 
-void frmPODN_DET::reject() {
-    // Esc presses the cancel button.
-    if (cmdZrusit->isEnabled()) cmdZrusit_Click();
-}
-
 bool frmPODN_DET::onKeyPreview(const QKeyEvent* key) {
     return editing::CtrlTab(key, tbsPodn);
 }
 
 void frmPODN_DET::VyberRiadok(int riadok) {
-    if (riadok <= 0 || riadok >= mshfgPrev->rows()) return;
-    bool cislo = false;
-    const qint32 id = mshfgPrev->textMatrix(riadok, kStlpecId).toInt(&cislo);
-    if (!cislo) return;
+    const auto id = editing::IdDietata(mshfgPrev, riadok, kStlpecId);
+    if (!id) return;
     PovolTlacidlaDet(2, 1, this);
-    VybraneID = id;
+    VybraneID = *id;
     mshfgPrev->setRow(riadok);
     mshfgPrev->setCol(2);
 }

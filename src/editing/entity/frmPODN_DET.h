@@ -40,9 +40,6 @@ public:
     QTabWidget* tbsPodn = nullptr;
     QTabWidget* tbsPrev = nullptr;
     QCheckBox* chkZruseny = nullptr;
-    QPushButton* cmdUlozit = nullptr;
-    QPushButton* cmdZrusit = nullptr;
-    QLabel* lblPokus = nullptr;
     platform::ui::FlexGrid* mshfgPrev = nullptr;
     QPushButton* cmdZobrazit_1 = nullptr;
     QPushButton* cmdVlozit_1 = nullptr;
@@ -54,17 +51,15 @@ public:
     void NastavText(int pole, const QString& text);
     QWidget* Pole(int pole) const;
 
-    void cmdUlozit_Click();
-    void cmdZrusit_Click();
+    void cmdUlozit_Click() override;
+    void cmdZrusit_Click() override;
     void cmdOdstranit_Click();
 
 protected:
     bool NacitajDetail() override;
     QString kodChybyLoad() const override { return QStringLiteral("8-7"); }
     QString kodChybyUnload() const override { return QStringLiteral("8-8"); }
-    QLabel* lblPokusu() const override { return lblPokus; }
     bool onKeyPreview(const QKeyEvent* key) override;
-    void reject() override;
 
 private:
     // Reads the entity; throws on a database error.

@@ -20,11 +20,11 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MaskBox.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/Twips.h"
 
 using editing::Rezim;
 using editing::SmieMenit;
 using platform::ui::FlexGrid;
-using platform::ui::makeButton;
 using platform::ui::makeLineEdit;
 using platform::ui::MaskBox;
 using platform::ui::msgBox;
@@ -35,20 +35,15 @@ namespace {
 
 constexpr int kStlpecId = 4;
 
-struct Popis {
-    int pole;
-    const char* popis;
-};
-
-constexpr Popis kPrevadzka[] = {{0, "Názov:"}, {1, "Ulica:"},   {2, "Obec:"},
-                                {3, "PSČ:"},   {4, "Telefón:"}, {5, "Poznámka:"}};
-constexpr Popis kVyjadrenia[] = {{6, "List vlastníctva:"},
-                                 {7, "Živnostenský list:"},
-                                 {8, "Koncesná listina:"},
-                                 {9, "Vyjadrenie zdravotného ústavu:"},
-                                 {10, "Vyjadrenie ministerstva financií:"}};
-constexpr Popis kVlastnik[] = {{13, "Vlastník:"}, {14, "Ulica:"},       {15, "Obec:"},
-                               {16, "PSČ:"},      {11, "Dátum zmeny:"}, {12, "Operátor:"}};
+constexpr editing::Popis kPrevadzka[] = {{0, "Názov:"}, {1, "Ulica:"},   {2, "Obec:"},
+                                         {3, "PSČ:"},   {4, "Telefón:"}, {5, "Poznámka:"}};
+constexpr editing::Popis kVyjadrenia[] = {{6, "List vlastníctva:"},
+                                          {7, "Živnostenský list:"},
+                                          {8, "Koncesná listina:"},
+                                          {9, "Vyjadrenie zdravotného ústavu:"},
+                                          {10, "Vyjadrenie ministerstva financií:"}};
+constexpr editing::Popis kVlastnik[] = {{13, "Vlastník:"}, {14, "Ulica:"},       {15, "Obec:"},
+                                        {16, "PSČ:"},      {11, "Dátum zmeny:"}, {12, "Operátor:"}};
 const char* const kDni[] = {
     "Pondelok:", "Utorok:", "Streda:", "Štvrtok:", "Piatok:", "Sobota:", "Nedeľa:"};
 
@@ -96,7 +91,7 @@ frmPREV_DET::frmPREV_DET(QWidget* parent)
             box->setObjectName(meno);
             box->setTabChangesFocus(true);
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            box->setFixedHeight(60);
+            box->setFixedHeight(platform::ui::twipsToPixels(900, box->font()));
             editing::ObmedzDlzku(box, prevadzka::DlzkyPoli()[i]);
             txtfields_[i] = box;
             continue;
@@ -111,16 +106,10 @@ frmPREV_DET::frmPREV_DET(QWidget* parent)
         }
         txtfields_[i] = box;
     }
-    const auto rozloz = [this](QWidget* frame, const auto& popisy) {
-        auto* grid = new QGridLayout(frame);
-        int riadok = 0;
-        for (const Popis& p : popisy) {
-            grid->addWidget(new QLabel(QString::fromUtf8(p.popis), frame), riadok, 0,
-                            Qt::AlignLeft | Qt::AlignTop);
-            grid->addWidget(txtfields_[p.pole], riadok, 1);
-            ++riadok;
-        }
-        grid->setRowStretch(riadok + 1, 1);
+    const auto rozloz = [this](QWidget* frame, std::span<const editing::Popis> popisy) {
+        QGridLayout* grid =
+            editing::RozlozPopisy(frame, popisy, [this](int pole) { return txtfields_[pole]; });
+        grid->setRowStretch(static_cast<int>(popisy.size()) + 1, 1);
         return grid;
     };
     QGridLayout* g0 = rozloz(fr[0], kPrevadzka);
@@ -151,58 +140,38 @@ frmPREV_DET::frmPREV_DET(QWidget* parent)
             gc->addWidget(box, riadok, stlpec + 1 + k);
         }
     }
-    gc->setColumnMinimumWidth(3, 20);
+    gc->setColumnMinimumWidth(3, platform::ui::twipsToPixels(300));
     gc->addWidget(new QLabel(QStringLiteral("Poznámka:"), fr[3]), 5, 0, Qt::AlignTop);
     gc->addWidget(txtfields_[17], 5, 1, 1, 6);
 
     rozloz(fr[4], kVlastnik);
 
-    tbsRozh = new QTabWidget(this);
-    tbsRozh->setObjectName(QStringLiteral("tbsRozh"));
-    auto* frRozh = new QWidget(tbsRozh);
-    frRozh->setObjectName(QStringLiteral("frRozh"));
-    tbsRozh->addTab(frRozh, QStringLiteral("Rozhodnutia"));
-    mshfgRozh = new FlexGrid(frRozh);
-    mshfgRozh->setObjectName(QStringLiteral("mshfgRozh"));
+    const editing::ZoznamDeti rozhodnutia = editing::VytvorZoznamDeti(
+        this, QStringLiteral("tbsRozh"), QStringLiteral("frRozh"), QStringLiteral("Rozhodnutia"),
+        QStringLiteral("mshfgRozh"), QStringLiteral("Zobraziť"));
+    tbsRozh = rozhodnutia.zalozky;
+    mshfgRozh = rozhodnutia.mriezka;
+    cmdZobrazit_1 = rozhodnutia.cmdZobrazit;
+    cmdVlozit_1 = rozhodnutia.cmdVlozit;
+    cmdOpravit_1 = rozhodnutia.cmdOpravit;
+    cmdOdstranit_1 = rozhodnutia.cmdOdstranit;
     mshfgRozh->setCols(5);
     mshfgRozh->setRows(2);
-    mshfgRozh->setMinimumHeight(120);
-    cmdZobrazit_1 = makeButton(frRozh, QStringLiteral("cmdZobrazit_1"), QStringLiteral("Zobraziť"));
-    cmdVlozit_1 = makeButton(frRozh, QStringLiteral("cmdVlozit_1"), QStringLiteral("Vložiť"));
-    cmdOpravit_1 = makeButton(frRozh, QStringLiteral("cmdOpravit_1"), QStringLiteral("Opraviť"));
-    cmdOdstranit_1 =
-        makeButton(frRozh, QStringLiteral("cmdOdstranit_1"), QStringLiteral("Odstrániť"));
-    auto* tlacidla = new QVBoxLayout;
-    for (QPushButton* b : {cmdZobrazit_1, cmdVlozit_1, cmdOpravit_1, cmdOdstranit_1})
-        tlacidla->addWidget(b);
-    tlacidla->addStretch();
-    auto* rozhLayout = new QHBoxLayout(frRozh);
-    rozhLayout->addWidget(mshfgRozh, 1);
-    rozhLayout->addLayout(tlacidla);
+    mshfgRozh->setMinimumHeight(platform::ui::twipsToPixels(1800));
     HlavickaSecond();
 
-    lblPokus = editing::VytvorLblPokus(this);
-    cmdUlozit = makeButton(this, QStringLiteral("cmdUlozit"), QStringLiteral("Uložiť"));
-    cmdZrusit = makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
-    cmdUlozit->setAutoDefault(false);
-    cmdZrusit->setAutoDefault(false);
+    QHBoxLayout* spodok = RiadokUlozenia();
     txtkod = makeLineEdit(this, QStringLiteral("txtkod"));
     txtkod->setReadOnly(true);
     txtkod->setVisible(false);
-    auto* spodok = new QHBoxLayout;
-    spodok->addWidget(lblPokus, 1);
-    spodok->addWidget(cmdUlozit);
-    spodok->addWidget(cmdZrusit);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(hlava);
     layout->addWidget(tbsPrev);
     layout->addWidget(tbsRozh, 1);
     layout->addLayout(spodok);
-    setFixedSize(sizeHint().expandedTo(QSize(640, 600)));
+    setFixedSize(sizeHint().expandedTo(platform::ui::twipsToSize(7100, 6650)));
 
-    connect(cmdUlozit, &QPushButton::clicked, this, [this] { cmdUlozit_Click(); });
-    connect(cmdZrusit, &QPushButton::clicked, this, [this] { cmdZrusit_Click(); });
     connect(chkZruseny, &QCheckBox::clicked, this, [this] {
         if (Zobraz) chkZruseny->setChecked(JeZrusena);
     });
@@ -210,10 +179,8 @@ frmPREV_DET::frmPREV_DET(QWidget* parent)
         sChybou(QStringLiteral("9-9"), [&] { VyberRiadok(riadok); });
     });
     connect(mshfgRozh, &FlexGrid::rowDoubleClicked, this, [this](int riadok) {
-        bool cislo = false;
-        if (riadok > 0 && riadok < mshfgRozh->rows())
-            mshfgRozh->textMatrix(riadok, kStlpecId).toInt(&cislo);
-        if (cislo && cmdZobrazit_1->isEnabled()) cmdZobrazit_1->click();
+        if (editing::IdDietata(mshfgRozh, riadok, kStlpecId) && cmdZobrazit_1->isEnabled())
+            cmdZobrazit_1->click();
     });
     connect(cmdZobrazit_1, &QPushButton::clicked, this,
             [this] { OtvorRozhodnutie(Rezim::Zobraz, QStringLiteral("9-5")); });
@@ -463,9 +430,7 @@ void frmPREV_DET::cmdUlozit_Click() {
         } else {
             UvolniZamokZaznamu();
         }
-        Novy = false;
-        Uprav = false;
-        Zobraz = true;
+        NastavRezim(Rezim::Zobraz);
         RezimZobrazenia();
         for (int i = 0; i < prevadzka::kPocetPoli; ++i) ZamkniPole(i, true);
         rtbPopCinn->setReadOnly(true);
@@ -490,21 +455,15 @@ void frmPREV_DET::cmdZrusit_Click() {
     });
 }
 
-void frmPREV_DET::reject() {
-    if (cmdZrusit->isEnabled()) cmdZrusit_Click();
-}
-
 bool frmPREV_DET::onKeyPreview(const QKeyEvent* key) {
     return editing::CtrlTab(key, tbsPrev);
 }
 
 void frmPREV_DET::VyberRiadok(int riadok) {
-    if (riadok <= 0 || riadok >= mshfgRozh->rows()) return;
-    bool cislo = false;
-    const qint32 id = mshfgRozh->textMatrix(riadok, kStlpecId).toInt(&cislo);
-    if (!cislo) return;
+    const auto id = editing::IdDietata(mshfgRozh, riadok, kStlpecId);
+    if (!id) return;
     PovolTlacidlaDet(2, 1, this);
-    VybraneID = id;
+    VybraneID = *id;
     mshfgRozh->setRow(riadok);
     mshfgRozh->setCol(0);
 }

@@ -42,8 +42,8 @@ public:
     void NastavText(int pole, const QString& text);
     QWidget* Pole(int pole) const;
 
-    void cmdUlozit_Click();
-    void cmdZrusit_Click();
+    void cmdUlozit_Click() override;
+    void cmdZrusit_Click() override;
     void cmdOdstranit_Click();
 
     QLineEdit* txtFirma = nullptr;
@@ -58,17 +58,12 @@ public:
     QPushButton* cmdVlozit_1 = nullptr;
     QPushButton* cmdOpravit_1 = nullptr;
     QPushButton* cmdOdstranit_1 = nullptr;
-    QPushButton* cmdUlozit = nullptr;
-    QPushButton* cmdZrusit = nullptr;
-    QLabel* lblPokus = nullptr;
 
 protected:
     bool NacitajDetail() override;
     QString kodChybyLoad() const override { return QStringLiteral("9-7"); }
     QString kodChybyUnload() const override { return QStringLiteral("9-8"); }
-    QLabel* lblPokusu() const override { return lblPokus; }
     bool onKeyPreview(const QKeyEvent* key) override;
-    void reject() override;
 
 private:
     void NacitajPrevadzku(qint32 id);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -14,11 +15,13 @@
 #include "core/services/Sluzby.h"
 #include "editing/kinds/DruhyRozhodnuti.h"
 #include "editing/kinds/SledovanieDruhov.h"
+#include "editing/protocol/DetailneOkno.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/Twips.h"
 
 using platform::ui::FlexGrid;
 using platform::ui::makeButton;
@@ -33,10 +36,6 @@ namespace {
 const QString kUkoncit = QStringLiteral("Ukončiť");
 const QString kZrusit = QStringLiteral("Zrušiť");
 
-bool Citatel() {
-    return PouzPrava == QLatin1String("C");
-}
-
 }  // namespace
 
 frmCIS_ROZ::frmCIS_ROZ(QWidget* parent) : Form(QStringLiteral("frmCIS_ROZ"), parent) {
@@ -49,7 +48,12 @@ frmCIS_ROZ::frmCIS_ROZ(QWidget* parent) : Form(QStringLiteral("frmCIS_ROZ"), par
     mshfgCIS->setCols(4);
     mshfgCIS->setFixedCols(1);
     HlavickaCis();
-    mshfgCIS->setFixedSize(420, 200);
+    // Wide enough for its columns at the font in use, beside a vertical scroll bar.
+    int sirka = 2 * mshfgCIS->frameWidth() +
+                mshfgCIS->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mshfgCIS);
+    for (int stlpec = 0; stlpec < mshfgCIS->cols(); ++stlpec)
+        sirka += mshfgCIS->columnWidth(stlpec);
+    mshfgCIS->setFixedSize(sirka, platform::ui::twipsToPixels(3000));
 
     cmdVlozit = makeButton(this, QStringLiteral("cmdVlozit"), QStringLiteral("Vložiť"));
     cmdOpravit = makeButton(this, QStringLiteral("cmdOpravit"), QStringLiteral("Opraviť"));
@@ -70,8 +74,8 @@ frmCIS_ROZ::frmCIS_ROZ(QWidget* parent) : Form(QStringLiteral("frmCIS_ROZ"), par
     txtSablona = makeLineEdit(detail, QStringLiteral("txtSablona"));
     cmdCesta = makeButton(detail, QStringLiteral("cmdCesta"), QStringLiteral("..."));
     cmdCesta->setAutoDefault(false);
-    cmdCesta->setFixedWidth(30);
-    txtKod->setFixedWidth(40);
+    cmdCesta->setFixedWidth(platform::ui::twipsToPixels(450, cmdCesta->font()));
+    txtKod->setFixedWidth(platform::ui::twipsToPixels(600, txtKod->font()));
     auto* mriezka = new QGridLayout(detail);
     mriezka->addWidget(new QLabel(QStringLiteral("Kód vyjadrenia:"), detail), 0, 0);
     mriezka->addWidget(txtKod, 0, 1, Qt::AlignLeft);
@@ -203,7 +207,7 @@ void frmCIS_ROZ::Prehliadanie() {
 }
 
 void frmCIS_ROZ::cmdVlozit_Click() {
-    if (Citatel()) return;
+    if (!editing::SmieMenit()) return;
     PovolDetail(true, true);
     mshfgCIS->setEnabled(false);
     cmdUlozit->setEnabled(true);
@@ -215,7 +219,7 @@ void frmCIS_ROZ::cmdVlozit_Click() {
 }
 
 void frmCIS_ROZ::cmdOpravit_Click() {
-    if (Citatel() || zvolenyKod_.isEmpty()) return;
+    if (!editing::SmieMenit() || zvolenyKod_.isEmpty()) return;
     cmdUlozit->setEnabled(true);
     cmdZrusit->setText(kZrusit);
     PovolTlacidlaCis(3, this);
@@ -237,7 +241,7 @@ void frmCIS_ROZ::cmdCesta_Click() {
 }
 
 void frmCIS_ROZ::cmdUlozit_Click() {
-    if (Citatel() || (!novy_ && !uprava_)) return;
+    if (!editing::SmieMenit() || (!novy_ && !uprava_)) return;
     sChybou(QStringLiteral("7-2"), [this] {
         if (txtKod->text().isEmpty()) {
             msgBox(QStringLiteral("Musíte zadať kód vyjadrenia!"), MsgIcon::Critical);
@@ -266,7 +270,7 @@ void frmCIS_ROZ::cmdUlozit_Click() {
 }
 
 void frmCIS_ROZ::cmdOdstranit_Click() {
-    if (Citatel() || zvolenyKod_.isEmpty()) return;
+    if (!editing::SmieMenit() || zvolenyKod_.isEmpty()) return;
     sChybou(QStringLiteral("7-1"), [this] {
         cmdOdstranit->setEnabled(false);
         cmdOpravit->setEnabled(false);

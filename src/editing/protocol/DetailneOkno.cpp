@@ -1,7 +1,9 @@
 #include "editing/protocol/DetailneOkno.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QThread>
 
 #include "core/locks/Zamky.h"
@@ -9,7 +11,9 @@
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "editing/protocol/DrzaneZamky.h"
+#include "editing/protocol/Rozlozenie.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageService.h"
 
 namespace editing {
@@ -69,6 +73,27 @@ int DetailneOkno::pauzaCakania() {
     return g_pauza;
 }
 
+QHBoxLayout* DetailneOkno::RiadokUlozenia() {
+    lblPokus = VytvorLblPokus(this);
+    cmdUlozit =
+        platform::ui::makeButton(this, QStringLiteral("cmdUlozit"), QStringLiteral("Uložiť"));
+    cmdZrusit =
+        platform::ui::makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
+    cmdUlozit->setAutoDefault(false);
+    cmdZrusit->setAutoDefault(false);
+    auto* riadok = new QHBoxLayout;
+    riadok->addWidget(lblPokus, 1);
+    riadok->addWidget(cmdUlozit);
+    riadok->addWidget(cmdZrusit);
+    connect(cmdUlozit, &QPushButton::clicked, this, [this] { cmdUlozit_Click(); });
+    connect(cmdZrusit, &QPushButton::clicked, this, [this] { cmdZrusit_Click(); });
+    return riadok;
+}
+
+void DetailneOkno::reject() {
+    if (cmdZrusit && cmdZrusit->isEnabled()) cmdZrusit_Click();
+}
+
 bool DetailneOkno::onLoad() {
     ZamknutaTabulka = false;
     UlozeneZmeny = false;
@@ -113,7 +138,7 @@ void DetailneOkno::onUnload() {
 
 bool DetailneOkno::ZiskajZamokTabulky() {
     if (ZamknutaTabulka) return true;
-    QLabel* lbl = lblPokusu();
+    QLabel* lbl = lblPokus;
     const auto vypis = [lbl](const QString& text) {
         if (!lbl) return;
         lbl->setText(text);

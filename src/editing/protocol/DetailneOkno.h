@@ -8,7 +8,9 @@
 #include "editing/protocol/Otvarac.h"
 #include "platform/ui/Form.h"
 
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 
 namespace platform::db {
 class Connection;
@@ -43,6 +45,15 @@ public:
     bool Zobraz = false;
     bool ChybaLoad = false;
 
+    // The save row (RiadokUlozenia): the label that counts the attempts at the table lock and
+    // the two buttons, which call cmdUlozit_Click and cmdZrusit_Click; Esc presses the cancel
+    // button while it is enabled.
+    QPushButton* cmdUlozit = nullptr;
+    QPushButton* cmdZrusit = nullptr;
+    QLabel* lblPokus = nullptr;
+    virtual void cmdUlozit_Click() = 0;
+    virtual void cmdZrusit_Click() = 0;
+
     void NastavRezim(Rezim rezim);
     void NastavOtvaraca(Otvarac* otvarac);
 
@@ -61,8 +72,9 @@ protected:
     virtual QString kodChybyUnload() const = 0;
     // The call back to the opener when the window closes.
     virtual void VolajOtvaraca(Otvarac& otvarac);
-    // The label that counts the attempts at the table lock.
-    virtual QLabel* lblPokusu() const = 0;
+    // Makes the save row's controls, laid out in the returned row.
+    QHBoxLayout* RiadokUlozenia();
+    void reject() override;
 
     // Gets the table lock, retrying 30 times about 100 ms apart without taking user input;
     // false (after the message) when another workstation kept it. A lock this window already

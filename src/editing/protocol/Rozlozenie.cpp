@@ -1,15 +1,70 @@
 #include "editing/protocol/Rozlozenie.h"
 
 #include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/FlexGrid.h"
 
 namespace editing {
+
+QGridLayout* RozlozPopisy(QWidget* ramec, std::span<const Popis> popisy,
+                          const std::function<QWidget*(int)>& pole) {
+    auto* grid = new QGridLayout(ramec);
+    int riadok = 0;
+    for (const Popis& p : popisy) {
+        grid->addWidget(new QLabel(QString::fromUtf8(p.popis), ramec), riadok, 0,
+                        Qt::AlignLeft | Qt::AlignTop);
+        grid->addWidget(pole(p.pole), riadok, 1);
+        ++riadok;
+    }
+    return grid;
+}
+
+ZoznamDeti VytvorZoznamDeti(QWidget* okno, const QString& menoZaloziek, const QString& menoStranky,
+                            const QString& titul, const QString& menoMriezky,
+                            const QString& textZobrazit) {
+    using platform::ui::makeButton;
+    ZoznamDeti z;
+    z.zalozky = new QTabWidget(okno);
+    z.zalozky->setObjectName(menoZaloziek);
+    auto* stranka = new QWidget(z.zalozky);
+    stranka->setObjectName(menoStranky);
+    z.zalozky->addTab(stranka, titul);
+    z.mriezka = new platform::ui::FlexGrid(stranka);
+    z.mriezka->setObjectName(menoMriezky);
+    z.cmdZobrazit = makeButton(stranka, QStringLiteral("cmdZobrazit_1"), textZobrazit);
+    z.cmdVlozit = makeButton(stranka, QStringLiteral("cmdVlozit_1"), QStringLiteral("Vložiť"));
+    z.cmdOpravit = makeButton(stranka, QStringLiteral("cmdOpravit_1"), QStringLiteral("Opraviť"));
+    z.cmdOdstranit =
+        makeButton(stranka, QStringLiteral("cmdOdstranit_1"), QStringLiteral("Odstrániť"));
+    auto* tlacidla = new QVBoxLayout;
+    for (QPushButton* b : {z.cmdZobrazit, z.cmdVlozit, z.cmdOpravit, z.cmdOdstranit})
+        tlacidla->addWidget(b);
+    tlacidla->addStretch();
+    auto* rozlozenie = new QHBoxLayout(stranka);
+    rozlozenie->addWidget(z.mriezka, 1);
+    rozlozenie->addLayout(tlacidla);
+    return z;
+}
+
+std::optional<qint32> IdDietata(const platform::ui::FlexGrid* mriezka, int riadok, int stlpecId) {
+    if (riadok <= 0 || riadok >= mriezka->rows()) return std::nullopt;
+    bool cislo = false;
+    const qint32 id = mriezka->textMatrix(riadok, stlpecId).toInt(&cislo);
+    if (!cislo) return std::nullopt;
+    return id;
+}
 
 QString VelkePrvePismeno(const QString& text) {
     if (text.isEmpty()) return text;

@@ -1,16 +1,56 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <optional>
+#include <span>
 
+class QGridLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 class QWidget;
 
+namespace platform::ui {
+class FlexGrid;
+}
+
 // Control helpers shared by the detail windows.
 namespace editing {
+
+// A box of a detail window with its label ("Ulica:").
+struct Popis {
+    int pole;  // the window's number of the box
+    const char* popis;
+};
+// A grid on `ramec` with one row per label: the label at the top left, the box (pole(number))
+// beside it.
+QGridLayout* RozlozPopisy(QWidget* ramec, std::span<const Popis> popisy,
+                          const std::function<QWidget*(int)>& pole);
+
+// The list of a detail window's child rows (the entity's establishments, the establishment's
+// decisions): one tab holding the grid with the buttons "cmdZobrazit_1", "cmdVlozit_1",
+// "cmdOpravit_1" and "cmdOdstranit_1" beside it. The window sets the grid's columns and wires
+// the buttons.
+struct ZoznamDeti {
+    QTabWidget* zalozky = nullptr;
+    platform::ui::FlexGrid* mriezka = nullptr;
+    QPushButton* cmdZobrazit = nullptr;
+    QPushButton* cmdVlozit = nullptr;
+    QPushButton* cmdOpravit = nullptr;
+    QPushButton* cmdOdstranit = nullptr;
+};
+// menoZaloziek, menoStranky, menoMriezky: the object names; titul: the tab's title;
+// textZobrazit: the first button's text.
+ZoznamDeti VytvorZoznamDeti(QWidget* okno, const QString& menoZaloziek, const QString& menoStranky,
+                            const QString& titul, const QString& menoMriezky,
+                            const QString& textZobrazit);
+// The id of a data row of a child list (the number in column stlpecId); nullopt for the header,
+// a row outside the grid or a cell that holds no number.
+std::optional<qint32> IdDietata(const platform::ui::FlexGrid* mriezka, int riadok, int stlpecId);
 
 // A text with its first character upper-cased (accented letters included); other texts as
 // they are.

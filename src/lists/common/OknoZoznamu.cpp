@@ -13,6 +13,7 @@
 #include "lists/common/ZoznamZaznamov.h"
 #include "platform/db/Rowset.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Twips.h"
 
 namespace zoznamy {
 
@@ -26,7 +27,7 @@ QPushButton* StlpecTlacidiel::Pridaj(const char* meno, const char* text) {
     QPushButton* b =
         platform::ui::makeButton(plocha_, QLatin1String(meno), QString::fromUtf8(text));
     b->setAutoDefault(false);
-    b->setMinimumWidth(Px(1200));
+    b->setMinimumWidth(platform::ui::twipsToPixels(1200, b->font()));
     rozlozenie_->addWidget(b);
     return b;
 }

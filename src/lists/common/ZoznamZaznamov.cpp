@@ -45,10 +45,6 @@ QString TextBunky(const QVariant& hodnota) {
     }
 }
 
-int Px(int twips) {
-    return (twips + FlexGrid::kTwipsPerPixel / 2) / FlexGrid::kTwipsPerPixel;
-}
-
 void OznacRiadok(FlexGrid* mriezka, int riadok, StavZaznamu stav, bool vlastny, int sedyZrusenyDo) {
     if (stav == StavZaznamu::Prevedeny) {
         mriezka->setTextMatrix(riadok, 1, QStringLiteral(" "));

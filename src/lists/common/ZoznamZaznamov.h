@@ -21,8 +21,6 @@ enum class StavZaznamu { Aktivny, Prevedeny, Zruseny };
 StavZaznamu StavZHodnoty(const QVariant& stav);
 // The text of a value in a grid cell: Null "", Yes/No "True" / "False".
 QString TextBunky(const QVariant& hodnota);
-// Twips of a window's layout in pixels, at the grid's scale.
-int Px(int twips);
 
 // The markers of one data row of a record list: the pencil (origin column 0, text " ") when
 // vlastny, the envelope (" ") or the cross ("  ") in the status column 1, and grey text from

@@ -19,6 +19,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/Twips.h"
 
 using platform::ui::FlexGrid;
 using platform::ui::makeButton;
@@ -30,11 +31,49 @@ namespace {
 // Light blue: the boxes searched without regard to accents.
 const QColor kSvetloModra(0xC0, 0xC0, 0xFF);
 
-QCheckBox* Zaskrtavacie(QWidget* rodic, const char* meno, const QString& text) {
+QCheckBox* Zaskrtavacie(QWidget* rodic, const QString& meno, const QString& text) {
     auto* box = new QCheckBox(text, rodic);
-    box->setObjectName(QLatin1String(meno));
+    box->setObjectName(meno);
     box->setChecked(true);
     return box;
+}
+
+// The four status boxes of an entity or an establishment: active, cancelled (with the cross),
+// registered by the municipal office (with the pencil) and by the trade licensing office.
+struct StavoveBoxy {
+    QGroupBox* ramec;
+    QCheckBox* aktivny;
+    QCheckBox* zruseny;
+    QCheckBox* obecnymUradom;
+    QCheckBox* zivnostenskymUradom;
+};
+
+// pripona: "" for the entity's boxes, "P" for the establishment's; aktivny, zruseny,
+// zaevidovany: the texts in the entity's or the establishment's gender.
+StavoveBoxy VytvorStav(QWidget* okno, const QString& pripona, const QString& aktivny,
+                       const QString& zruseny, const QString& zaevidovany) {
+    const QString blanky(7, QLatin1Char(' '));
+    const auto meno = [&](const char* zaklad) { return QLatin1String(zaklad) + pripona; };
+    const auto zaskrtavacie = [&](QWidget* rodic, const char* zaklad, const QString& text) {
+        return Zaskrtavacie(rodic, meno(zaklad), text);
+    };
+    StavoveBoxy b{};
+    b.ramec = new QGroupBox(okno);
+    b.ramec->setObjectName(meno("frStav"));
+    b.aktivny = zaskrtavacie(b.ramec, "chkAkt", aktivny);
+    b.zruseny = zaskrtavacie(b.ramec, "chkZrus", blanky + zruseny);
+    b.zruseny->setIcon(QIcon(FlexGrid::markerPixmap(RowMarker::Cross)));
+    b.obecnymUradom = zaskrtavacie(b.ramec, "chkSZK", blanky + QStringLiteral("obecným úradom"));
+    b.obecnymUradom->setIcon(QIcon(FlexGrid::markerPixmap(RowMarker::Pencil)));
+    b.zivnostenskymUradom = zaskrtavacie(b.ramec, "chkZO", QStringLiteral("ŽO OÚ"));
+    auto* g = new QGridLayout(b.ramec);
+    g->addWidget(new QLabel(QStringLiteral("Stav:"), b.ramec), 0, 0);
+    g->addWidget(b.aktivny, 0, 1);
+    g->addWidget(b.zruseny, 0, 2);
+    g->addWidget(new QLabel(zaevidovany, b.ramec), 0, 3);
+    g->addWidget(b.obecnymUradom, 0, 4);
+    g->addWidget(b.zivnostenskymUradom, 0, 5);
+    return b;
 }
 
 }  // namespace
@@ -102,24 +141,13 @@ frmPODN_VYH::frmPODN_VYH(QWidget* parent) : Form(QStringLiteral("frmPODN_VYH"), 
     tbsPODN->addTab(ramec("frPODN_2", {{"Telefón:", "txtPodn_7"}, {"Poznámka:", "txtPodn_8"}}),
                     QStringLiteral("Telefón a poznámka"));
 
-    const QIcon kriz(FlexGrid::markerPixmap(RowMarker::Cross));
-    const QIcon pero(FlexGrid::markerPixmap(RowMarker::Pencil));
-    const QString blanky(7, QLatin1Char(' '));
-    auto* frStav = new QGroupBox(this);
-    frStav->setObjectName(QStringLiteral("frStav"));
-    chkAkt = Zaskrtavacie(frStav, "chkAkt", QStringLiteral("Aktívny"));
-    chkZrus = Zaskrtavacie(frStav, "chkZrus", blanky + QStringLiteral("Zrušený"));
-    chkZrus->setIcon(kriz);
-    chkSZK = Zaskrtavacie(frStav, "chkSZK", blanky + QStringLiteral("obecným úradom"));
-    chkSZK->setIcon(pero);
-    chkZO = Zaskrtavacie(frStav, "chkZO", QStringLiteral("ŽO OÚ"));
-    auto* gStav = new QGridLayout(frStav);
-    gStav->addWidget(new QLabel(QStringLiteral("Stav:"), frStav), 0, 0);
-    gStav->addWidget(chkAkt, 0, 1);
-    gStav->addWidget(chkZrus, 0, 2);
-    gStav->addWidget(new QLabel(QStringLiteral("Zaevidovaný:"), frStav), 0, 3);
-    gStav->addWidget(chkSZK, 0, 4);
-    gStav->addWidget(chkZO, 0, 5);
+    const StavoveBoxy stav = VytvorStav(this, QString(), QStringLiteral("Aktívny"),
+                                        QStringLiteral("Zrušený"), QStringLiteral("Zaevidovaný:"));
+    QGroupBox* frStav = stav.ramec;
+    chkAkt = stav.aktivny;
+    chkZrus = stav.zruseny;
+    chkSZK = stav.obecnymUradom;
+    chkZO = stav.zivnostenskymUradom;
 
     tbsPREV = new QTabWidget(this);
     tbsPREV->setObjectName(QStringLiteral("tbsPREV"));
@@ -135,21 +163,13 @@ frmPODN_VYH::frmPODN_VYH(QWidget* parent) : Form(QStringLiteral("frmPODN_VYH"), 
     tbsPREV->addTab(ramec("frprev_2", {{"Telefón:", "txtfields_4"}, {"Poznámka:", "txtfields_5"}}),
                     QStringLiteral("Telefón a poznámka"));
 
-    auto* frStavP = new QGroupBox(this);
-    frStavP->setObjectName(QStringLiteral("frStavP"));
-    chkAktP = Zaskrtavacie(frStavP, "chkAktP", QStringLiteral("Aktívna"));
-    chkZrusP = Zaskrtavacie(frStavP, "chkZrusP", blanky + QStringLiteral("Zrušená"));
-    chkZrusP->setIcon(kriz);
-    chkSZKP = Zaskrtavacie(frStavP, "chkSZKP", blanky + QStringLiteral("obecným úradom"));
-    chkSZKP->setIcon(pero);
-    chkZOP = Zaskrtavacie(frStavP, "chkZOP", QStringLiteral("ŽO OÚ"));
-    auto* gStavP = new QGridLayout(frStavP);
-    gStavP->addWidget(new QLabel(QStringLiteral("Stav:"), frStavP), 0, 0);
-    gStavP->addWidget(chkAktP, 0, 1);
-    gStavP->addWidget(chkZrusP, 0, 2);
-    gStavP->addWidget(new QLabel(QStringLiteral("Zaevidovaná:"), frStavP), 0, 3);
-    gStavP->addWidget(chkSZKP, 0, 4);
-    gStavP->addWidget(chkZOP, 0, 5);
+    const StavoveBoxy stavP = VytvorStav(this, QStringLiteral("P"), QStringLiteral("Aktívna"),
+                                         QStringLiteral("Zrušená"), QStringLiteral("Zaevidovaná:"));
+    QGroupBox* frStavP = stavP.ramec;
+    chkAktP = stavP.aktivny;
+    chkZrusP = stavP.zruseny;
+    chkSZKP = stavP.obecnymUradom;
+    chkZOP = stavP.zivnostenskymUradom;
 
     auto* predmet = new QHBoxLayout;
     predmet->addWidget(new QLabel(QStringLiteral("Predmet činnosti:"), this));
@@ -157,7 +177,7 @@ frmPODN_VYH::frmPODN_VYH(QWidget* parent) : Form(QStringLiteral("frmPODN_VYH"), 
 
     cboRozhod = new QComboBox(this);
     cboRozhod->setObjectName(QStringLiteral("cboRozhod"));
-    cboRozhod->setMinimumWidth(220);
+    cboRozhod->setMinimumWidth(platform::ui::twipsToPixels(3300));
     cmdGuma = makeButton(this, QStringLiteral("cmdGuma"), QStringLiteral("×"));
     cmdGuma->setToolTip(QStringLiteral("Vymazať druh rozhodnutia"));
     cmdGuma->setAutoDefault(false);

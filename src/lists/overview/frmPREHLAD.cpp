@@ -27,11 +27,11 @@
 #include "platform/ui/FlexGridRoutines.h"
 #include "platform/ui/MaskBox.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/Twips.h"
 
 using platform::ui::FlexGrid;
 using platform::ui::MaskBox;
 using zoznamy::NastavTextPola;
-using zoznamy::Px;
 
 namespace {
 
@@ -95,14 +95,14 @@ frmPREHLAD::frmPREHLAD(QWidget* parent) : Form(QStringLiteral("frmPREHLAD"), par
     mshfgPODN->setObjectName(QStringLiteral("mshfgPODN"));
     mshfgPODN->setCols(kPocetStlpcov);
     mshfgPODN->setFixedCols(2);
-    mshfgPODN->setFixedSize(Px(7680), Px(2465));
+    mshfgPODN->setFixedSize(platform::ui::twipsToSize(7680, 2465));
 
     lblStlpec = new QLabel(this);
     lblStlpec->setObjectName(QStringLiteral("lblStlpec"));
-    lblStlpec->setFixedWidth(Px(1905));
+    platform::ui::setTwipSize(lblStlpec, 1905);
     txtKriterium = new QLineEdit(this);
     txtKriterium->setObjectName(QStringLiteral("txtKriterium"));
-    txtKriterium->setFixedWidth(Px(3060));
+    platform::ui::setTwipSize(txtKriterium, 3060);
     txtKriterium->setEnabled(false);
     chkNazov = new QCheckBox(QStringLiteral("Zobraziť názov prevádzky"), this);
     chkNazov->setObjectName(QStringLiteral("chkNazov"));
@@ -116,9 +116,9 @@ frmPREHLAD::frmPREHLAD(QWidget* parent) : Form(QStringLiteral("frmPREHLAD"), par
 
     tbsPodn = new QTabWidget(this);
     tbsPodn->setObjectName(QStringLiteral("tbsPodn"));
-    tbsPodn->setMinimumWidth(Px(9240));
+    tbsPodn->setMinimumWidth(platform::ui::twipsToPixels(9240));
     tbsPodn->tabBar()->setUsesScrollButtons(false);  // all six tabs always in sight
-    tbsPodn->setMinimumHeight(Px(2850));
+    tbsPodn->setMinimumHeight(platform::ui::twipsToPixels(2850));
     for (int i = 0; i < 12; ++i) txtPodn.append(nullptr);
     for (int i = 0; i < 16; ++i) txtfields.append(nullptr);
 
@@ -196,7 +196,7 @@ frmPREHLAD::frmPREHLAD(QWidget* parent) : Form(QStringLiteral("frmPREHLAD"), par
             MaskBox* cas = MaskBox::time(fr5);
             cas->setObjectName(QStringLiteral("mebPCas_%1").arg(d * 2 + k));
             cas->setReadOnly(true);
-            cas->setMaximumWidth(Px(1200));
+            cas->setMaximumWidth(platform::ui::twipsToPixels(1200));
             mebPCas.append(cas);
             g5->addWidget(cas, d, 1 + k);
         }
@@ -350,23 +350,9 @@ void frmPREHLAD::ZobrazDetailPodn(qint32 idPodn, qint32 idPrev) {
         try {
             if (idPodn != 0) {
                 rsDetail_ = subjekty::CitajSubjekt(conn(), idPodn);
-                const auto h = [this](const char* stlpec) {
-                    return rsDetail_.text(0, QLatin1String(stlpec));
-                };
-                NastavTextPola(txtPodn[0], h("ICO"));
-                NastavTextPola(txtPodn[1], h("FIRMA"));
-                NastavTextPola(txtPodn[3], h("FULICA"));
-                NastavTextPola(txtPodn[4], h("FOBEC"));
-                NastavTextPola(txtPodn[5], h("PSC"));
-                NastavTextPola(txtPodn[7], h("TELEFON"));
-                NastavTextPola(txtPodn[8], h("POZN"));
-                NastavTextPola(txtPodn[2], h("TITUL"));
-                NastavTextPola(txtPodn[9], h("PRIEZ"));
-                NastavTextPola(txtPodn[6], h("MENO"));
-                NastavTextPola(txtPodn[10], h("ULICA"));
-                NastavTextPola(txtPodn[11], h("OBEC"));
-                ZrusenyPodn = zoznamy::StavZHodnoty(rsDetail_.value(0, QStringLiteral("STAV"))) ==
-                              zoznamy::StavZaznamu::Zruseny;
+                const subjekty::PanelSubjektu panel = subjekty::Panel(rsDetail_);
+                for (int i = 0; i < 12; ++i) NastavTextPola(txtPodn[i], panel.polia[i]);
+                ZrusenyPodn = panel.zruseny;
                 chkZruseny->setChecked(ZrusenyPodn);
                 rsDetail_.close();
             }

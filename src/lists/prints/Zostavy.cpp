@@ -62,6 +62,12 @@ void pata(ReportDesign& d, int sirkaPaty) {
     s.add(strana);
 }
 
+// The business name (up to 150 characters) wraps in its column rather than being cut short.
+Item firma(Item item) {
+    item.canGrow = true;
+    return item;
+}
+
 // The running number: a long number prints smaller rather than cut short.
 Item poradie(const ReportDesign& d, const QString& name, int width) {
     Item item = devat(d.text(name, 0, 0, width, 200, QStringLiteral("PC")));
@@ -94,7 +100,8 @@ ReportDesign DataReport2() {
     cislo.height = 195;
     dt.add(cislo);
     dt.add(devat(d.text(QStringLiteral("Text1"), 642, 0, 945, 200, QStringLiteral("XICO"))));
-    dt.add(devat(d.text(QStringLiteral("Text2"), 1670, 0, 3670, 195, QStringLiteral("XFIRMA"))));
+    dt.add(firma(
+        devat(d.text(QStringLiteral("Text2"), 1670, 0, 3670, 195, QStringLiteral("XFIRMA")))));
     dt.add(devat(d.text(QStringLiteral("Text3"), 5452, 0, 2135, 195, QStringLiteral("XULICA"))));
     dt.add(devat(d.text(QStringLiteral("Text4"), 7693, 0, 1595, 195, QStringLiteral("XOBEC"))));
     dt.add(devat(d.text(QStringLiteral("Text5"), 9385, 0, 647, 195, QStringLiteral("XPSC"))));
@@ -136,7 +143,8 @@ ReportDesign DataReport3() {
     dt.add(
         devat(d.text(QStringLiteral("Text2"), 3030, 0, 1920, 195, QStringLiteral("POBEC")), true));
     dt.add(devat(d.text(QStringLiteral("Text4"), 5125, 0, 1235, 195, QStringLiteral("XICO"))));
-    dt.add(devat(d.text(QStringLiteral("Text5"), 6465, 0, 3615, 195, QStringLiteral("XFIRMA"))));
+    dt.add(firma(
+        devat(d.text(QStringLiteral("Text5"), 6465, 0, 3615, 195, QStringLiteral("XFIRMA")))));
     pata(d, 9315);
     return d;
 }
@@ -176,7 +184,8 @@ ReportDesign DataReport4() {
     predmet.canGrow = true;
     dt.add(predmet);
     dt.add(devat(d.text(QStringLiteral("Text8"), 1305, 450, 1110, 195, QStringLiteral("XICO"))));
-    dt.add(devat(d.text(QStringLiteral("Text9"), 2490, 450, 3645, 195, QStringLiteral("XFIRMA"))));
+    dt.add(firma(
+        devat(d.text(QStringLiteral("Text9"), 2490, 450, 3645, 195, QStringLiteral("XFIRMA")))));
     dt.add(devat(d.text(QStringLiteral("Text4"), 6300, 450, 3735, 195, QStringLiteral("XADRESA"))));
     dt.add(ReportDesign::line(QStringLiteral("Line2"), 0, 730, 10020));
     pata(d, 8310);

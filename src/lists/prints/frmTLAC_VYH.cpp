@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/Twips.h"
 
 using platform::ui::buttonRow;
 using platform::ui::makeButton;
@@ -71,8 +72,7 @@ frmTLAC_VYH::frmTLAC_VYH(ZdrojTlace zdroj, QWidget* parent)
     layout->addWidget(horny);
     layout->addWidget(frPrehlad);
     layout->addLayout(buttonRow({cmdTlac, cmdZrusit}));
-    // About the 6330 twips of the original's client area across.
-    setMinimumWidth(fontMetrics().averageCharWidth() * 70);
+    setMinimumWidth(platform::ui::twipsToPixels(6330));
 
     connect(cmdTlac, &QPushButton::clicked, this, [this] { cmdTlac_Click(); });
     connect(cmdZrusit, &QPushButton::clicked, this, [this] { unload(); });

@@ -1,5 +1,6 @@
 #include "lists/register/Subjekty.h"
 
+#include "lists/common/ZoznamZaznamov.h"
 #include "platform/db/Connection.h"
 
 namespace subjekty {
@@ -13,6 +14,16 @@ platform::db::Rowset CitajSubjekt(platform::db::Connection& spojenie, qint32 id)
         QStringLiteral("SELECT ICO, FIRMA, FULICA, FOBEC, PSC, TELEFON, STAV, POZN, VLASTNY, "
                        "PRIEZ, MENO, TITUL, OBEC, ULICA FROM PODN WHERE IDPODN = ?"),
         {id});
+}
+
+PanelSubjektu Panel(const platform::db::Rowset& rs) {
+    static const char* const stlpce[] = {"ICO",  "FIRMA",   "TITUL", "FULICA", "FOBEC", "PSC",
+                                         "MENO", "TELEFON", "POZN",  "PRIEZ",  "ULICA", "OBEC"};
+    PanelSubjektu panel;
+    for (int i = 0; i < 12; ++i) panel.polia[i] = rs.text(0, QLatin1String(stlpce[i]));
+    panel.zruseny =
+        zoznamy::StavZHodnoty(rs.value(0, QStringLiteral("STAV"))) == zoznamy::StavZaznamu::Zruseny;
+    return panel;
 }
 
 QString AdresaPrevadzky(const QVariant& ulica, const QVariant& obec, const QVariant& psc) {

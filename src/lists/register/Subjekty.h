@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 #include "lists/common/Filter.h"
 #include "lists/common/ZoznamDotaz.h"
@@ -25,6 +26,14 @@ zoznamy::Dotaz DotazZoznamu(const zoznamy::Filter& filter);
 
 // The entity's row for the detail panel; empty when it no longer exists.
 platform::db::Rowset CitajSubjekt(platform::db::Connection& spojenie, qint32 id);
+// What the entity panels of the register and the overview show of a row of CitajSubjekt: the
+// texts of the boxes txtPodn_0..11 (IČO, business name, title, seat street, seat municipality,
+// postcode, first name, phone, note, surname, street, municipality) and the cancelled mark.
+struct PanelSubjektu {
+    std::array<QString, 12> polia;
+    bool zruseny = false;
+};
+PanelSubjektu Panel(const platform::db::Rowset& rs);
 // The entity's establishments ordered by their code: NAZOV, ADRESA ("ULICA OBEC PSC", a
 // missing part as ""), STAV, VLASTNY.
 platform::db::Rowset CitajPrevadzky(platform::db::Connection& spojenie, qint32 id);

@@ -29,13 +29,13 @@
 #include "platform/ui/FlexGridRoutines.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/Twips.h"
 
 using platform::ui::FlexGrid;
 using platform::ui::msgBox;
 using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
 using platform::ui::MsgResult;
-using zoznamy::Px;
 
 namespace {
 
@@ -46,10 +46,6 @@ frmPODN_TAB::AkciaZoznamu& exportZoznamu() {
 frmPODN_TAB::AkciaZoznamu& tlacZoznamu() {
     static frmPODN_TAB::AkciaZoznamu f;
     return f;
-}
-
-bool LenCitatel() {
-    return PouzPrava == QLatin1String("C");
 }
 
 void OznamBezPrava() {
@@ -75,14 +71,14 @@ frmPODN_TAB::frmPODN_TAB(QWidget* parent) : Form(QStringLiteral("frmPODN_TAB"), 
     mshfgPODN->setObjectName(QStringLiteral("mshfgPODN"));
     mshfgPODN->setCols(9);
     mshfgPODN->setFixedCols(2);
-    mshfgPODN->setFixedSize(Px(7365), Px(2940));
+    mshfgPODN->setFixedSize(platform::ui::twipsToSize(7365, 2940));
 
     lblStlpec = new QLabel(this);
     lblStlpec->setObjectName(QStringLiteral("lblStlpec"));
-    lblStlpec->setFixedWidth(Px(2325));
+    platform::ui::setTwipSize(lblStlpec, 2325);
     txtKriterium = new QLineEdit(this);
     txtKriterium->setObjectName(QStringLiteral("txtKriterium"));
-    txtKriterium->setFixedWidth(Px(4950));
+    platform::ui::setTwipSize(txtKriterium, 4950);
     txtKriterium->setEnabled(false);
 
     zoznamy::StlpecTlacidiel tlacidla(this);
@@ -101,9 +97,9 @@ frmPODN_TAB::frmPODN_TAB(QWidget* parent) : Form(QStringLiteral("frmPODN_TAB"), 
     // The detail panel.
     tbsPodn = new QTabWidget(this);
     tbsPodn->setObjectName(QStringLiteral("tbsPodn"));
-    tbsPodn->setMinimumWidth(Px(8925));
+    tbsPodn->setMinimumWidth(platform::ui::twipsToPixels(8925));
     tbsPodn->tabBar()->setUsesScrollButtons(false);
-    tbsPodn->setMinimumHeight(Px(2010));
+    tbsPodn->setMinimumHeight(platform::ui::twipsToPixels(2010));
     for (int i = 0; i < 12; ++i) txtPodn.append(nullptr);
     const auto box = [this](QWidget* ramec, int i) {
         QWidget* b = zoznamy::PolePanela(ramec, QStringLiteral("txtPodn_%1").arg(i));
@@ -304,23 +300,9 @@ void frmPODN_TAB::ZobrazDetailPodn(qint32 id) {
         // A read that fails leaves an empty panel, never a mix of two entities.
         VymazDetailPodn();
         rsDetail_ = subjekty::CitajSubjekt(conn(), id);
-        const auto hodnota = [this](const char* stlpec) {
-            return rsDetail_.text(0, QLatin1String(stlpec));
-        };
-        NastavText(0, hodnota("ICO"));
-        NastavText(1, hodnota("FIRMA"));
-        NastavText(3, hodnota("FULICA"));
-        NastavText(4, hodnota("FOBEC"));
-        NastavText(5, hodnota("PSC"));
-        NastavText(7, hodnota("TELEFON"));
-        NastavText(8, hodnota("POZN"));
-        NastavText(2, hodnota("TITUL"));
-        NastavText(9, hodnota("PRIEZ"));
-        NastavText(6, hodnota("MENO"));
-        NastavText(10, hodnota("ULICA"));
-        NastavText(11, hodnota("OBEC"));
-        ZrusenyPodn = zoznamy::StavZHodnoty(rsDetail_.value(0, QStringLiteral("STAV"))) ==
-                      zoznamy::StavZaznamu::Zruseny;
+        const subjekty::PanelSubjektu panel = subjekty::Panel(rsDetail_);
+        for (int i = 0; i < 12; ++i) NastavText(i, panel.polia[i]);
+        ZrusenyPodn = panel.zruseny;
         chkZruseny->setChecked(ZrusenyPodn);
         rsDetail_.close();
 
@@ -392,7 +374,7 @@ void frmPODN_TAB::TlacidlaOtvaraca(int rezim) {
 }
 
 void frmPODN_TAB::OtvorDetail(editing::Rezim rezim, const QString& miesto) {
-    if (rezim != editing::Rezim::Zobraz && LenCitatel()) {
+    if (rezim != editing::Rezim::Zobraz && !editing::SmieMenit()) {
         OznamBezPrava();
         return;
     }
@@ -415,7 +397,7 @@ void frmPODN_TAB::cmdOpravit_Click() {
 }
 
 void frmPODN_TAB::cmdOdstranit_Click() {
-    if (LenCitatel()) {
+    if (!editing::SmieMenit()) {
         OznamBezPrava();
         return;
     }

@@ -32,6 +32,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridCellEditor.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/Twips.h"
 #include "reports/designer/Nahlad.h"
 #include "reports/designer/Rozmiestnenie.h"
 #include "reports/list/frmTLAC.h"
@@ -51,10 +52,6 @@ namespace {
 
 const char* const kTabulky[4] = {"PODN", "PREV", "ROZH", "CISELNIK"};
 
-int twipy(int t) {
-    return t / FlexGrid::kTwipsPerPixel;
-}
-
 FlexGrid* mriezka(QWidget* parent, const QString& name, std::initializer_list<int> sirky,
                   int fixedCols, int sirkaTw, int vyskaTw) {
     auto* g = new FlexGrid(parent);
@@ -69,7 +66,7 @@ FlexGrid* mriezka(QWidget* parent, const QString& name, std::initializer_list<in
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     g->setFocusPolicy(Qt::ClickFocus);
     g->horizontalHeader()->hide();
-    g->setMinimumSize(twipy(sirkaTw), twipy(vyskaTw));
+    g->setMinimumSize(platform::ui::twipsToSize(sirkaTw, vyskaTw));
     return g;
 }
 
@@ -109,7 +106,7 @@ QPushButton* obrazkoveTlacidlo(QWidget* parent, const QString& name, QStyle::Sta
     auto* b = new QPushButton(parent);
     b->setObjectName(name);
     b->setIcon(parent->style()->standardIcon(icon));
-    b->setFixedSize(36, 30);
+    b->setFixedSize(platform::ui::twipsToSize(540, 450));
     b->setEnabled(false);
     b->setAutoDefault(false);
     return b;
@@ -139,7 +136,7 @@ frmTLAC_UPR::frmTLAC_UPR(int modPrace, qint32 idZostavy, QWidget* parent)
     for (int k = 0; k < navrh::PocetKrokov; ++k) {
         frtlac[k] = new QGroupBox(navrh::NadpisKroku(k), stranky);
         frtlac[k]->setObjectName(QStringLiteral("frtlac_%1").arg(k));
-        frtlac[k]->setMinimumSize(twipy(8700), twipy(4800));
+        frtlac[k]->setMinimumSize(platform::ui::twipsToSize(8700, 4800));
         stranky->addWidget(frtlac[k]);
     }
 
@@ -181,7 +178,7 @@ frmTLAC_UPR::frmTLAC_UPR(int modPrace, qint32 idZostavy, QWidget* parent)
             txtPapier[i] = new QFrame(nakres);
             txtPapier[i]->setObjectName(QStringLiteral("txtPapier_%1").arg(i));
             txtPapier[i]->setFrameShape(QFrame::Box);
-            txtPapier[i]->setFixedSize(twipy(rozmery[i][0]), twipy(rozmery[i][1]));
+            txtPapier[i]->setFixedSize(platform::ui::twipsToSize(rozmery[i][0], rozmery[i][1]));
             txtPapier[i]->setStyleSheet(QStringLiteral("background: white"));
             auto* ab = new QLabel(QStringLiteral("Ab"), txtPapier[i]);
             QFont f = ab->font();
@@ -191,7 +188,7 @@ frmTLAC_UPR::frmTLAC_UPR(int modPrace, qint32 idZostavy, QWidget* parent)
             l->addWidget(ab, 0, Qt::AlignCenter);
             nakresLayout->addWidget(txtPapier[i], 0, 0, Qt::AlignCenter);
         }
-        nakres->setFixedSize(twipy(1200), twipy(1200));
+        nakres->setFixedSize(platform::ui::twipsToSize(1200, 1200));
         auto* o = new QGridLayout(orientacia);
         o->addWidget(optPortret, 0, 0);
         o->addWidget(new QLabel(QStringLiteral("( A4 210 x 297 mm )"), orientacia), 0, 1);
@@ -237,7 +234,7 @@ frmTLAC_UPR::frmTLAC_UPR(int modPrace, qint32 idZostavy, QWidget* parent)
         picZakaz->setObjectName(QStringLiteral("picZakaz"));
         picZakaz->setPixmap(zakazPixmap());
         picZakaz->setAlignment(Qt::AlignCenter);
-        picZakaz->setFixedSize(36, 30);
+        picZakaz->setFixedSize(platform::ui::twipsToSize(540, 450));
         picZakaz->hide();
         chkPorCislo = new QCheckBox(QStringLiteral("Poradové číslo"), s);
         chkPorCislo->setObjectName(QStringLiteral("chkPorCislo"));
@@ -381,7 +378,7 @@ frmTLAC_UPR::frmTLAC_UPR(int modPrace, qint32 idZostavy, QWidget* parent)
             g->setTextMatrix(0, c, QString::fromUtf8(nadpisy[c]));
         }
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        g->setMinimumSize(twipy(8475), twipy(4055));
+        g->setMinimumSize(platform::ui::twipsToSize(8475, 4055));
         txtPom = new FlexGridCellEditor(g);
         txtPom->lineBox()->setObjectName(QStringLiteral("txtPom"));
         txtPom->listBox()->setObjectName(QStringLiteral("cboPom"));

@@ -39,6 +39,8 @@ QPlainTextEdit* sqlBox(QWidget* parent, const QString& name) {
     box->setObjectName(name);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setTabChangesFocus(true);
+    // A few lines each, so that the layout grid below keeps its room on a small screen.
+    box->setMaximumHeight(platform::ui::twipsToPixels(900, box->font()));
     return box;
 }
 

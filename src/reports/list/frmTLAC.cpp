@@ -22,6 +22,7 @@
 #include "core/services/Sluzby.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/Twips.h"
 #include "reports/designer/frmTLAC_UPR.h"
 #include "reports/print/TlacZostavy.h"
 
@@ -43,11 +44,11 @@ std::map<frmTLAC::Akcia, frmTLAC::AkciaOkna>& akcie() {
 }
 
 // A sheet of paper drawn as a box, upright or lying, with a sample of text.
-QFrame* papier(QWidget* rodic, const QString& meno, int sirka, int vyska) {
+QFrame* papier(QWidget* rodic, const QString& meno, int sirkaTw, int vyskaTw) {
     auto* list = new QFrame(rodic);
     list->setObjectName(meno);
     list->setFrameShape(QFrame::Box);
-    list->setFixedSize(sirka, vyska);
+    list->setFixedSize(platform::ui::twipsToSize(sirkaTw, vyskaTw, list->font()));
     list->setEnabled(false);
     auto* vzor = new QLabel(QStringLiteral("Ab"), list);
     vzor->move(6, 4);
@@ -107,9 +108,8 @@ frmTLAC::frmTLAC(QWidget* parent) : Form(QStringLiteral("frmTLAC"), parent) {
     optLand->setObjectName(QStringLiteral("optLand"));
     optPortret->setEnabled(false);
     optLand->setEnabled(false);
-    // 735 x 1040 and 1040 x 735 twips at the screen's 15 twips to a pixel.
-    txtPapier[0] = papier(orientacia, QStringLiteral("txtPapier_0"), 49, 69);
-    txtPapier[1] = papier(orientacia, QStringLiteral("txtPapier_1"), 69, 49);
+    txtPapier[0] = papier(orientacia, QStringLiteral("txtPapier_0"), 735, 1040);
+    txtPapier[1] = papier(orientacia, QStringLiteral("txtPapier_1"), 1040, 735);
     auto* orientaciaLayout = new QGridLayout(orientacia);
     orientaciaLayout->addWidget(optPortret, 0, 0);
     orientaciaLayout->addWidget(optLand, 1, 0);

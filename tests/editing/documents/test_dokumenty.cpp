@@ -17,14 +17,11 @@
 #include "platform/office/ZipPackage.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
+#include "support/QStringPrinter.h"
 
 using dokumenty::ChybaDokumentu;
 using platform::ui::MsgIcon;
 using platform::ui::MsgResult;
-
-void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -52,8 +52,7 @@ TEST_P(KodyTest, EightWorkstationsGetDistinctContiguousCodes) {
                           .arg(k)
                           .toUtf8();
         skript += "quit\n";
-        stanice[i]->proces().write(skript);
-        stanice[i]->proces().waitForBytesWritten(5000);
+        stanice[i]->PosliSkript(skript);
     }
     QThread::msleep(1000);
     db.conn().execute(QStringLiteral("UPDATE SEMAFT SET XLOCK = FALSE"));
@@ -61,8 +60,7 @@ TEST_P(KodyTest, EightWorkstationsGetDistinctContiguousCodes) {
     QSet<QString> kody;
     for (auto& s : stanice) {
         ASSERT_TRUE(s->proces().waitForFinished(120000));
-        const QStringList riadky =
-            QString::fromUtf8(s->proces().readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList riadky = s->Vystup();
         EXPECT_TRUE(SRiadkami(riadky, QStringLiteral("MSG")).isEmpty())
             << riadky.join(u'\n').toStdString();
         for (const QString& r : SRiadkami(riadky, QStringLiteral("VAL "))) kody.insert(r.mid(4));

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "core/services/Globals.h"
@@ -15,15 +16,12 @@
 #include "platform/ui/PanelStatusBar.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
+#include "support/Okna.h"
+#include "support/QStringPrinter.h"
 
 using druhy::Vysledok;
-using platform::ui::FormRegistry;
 using platform::ui::MsgIcon;
 using platform::ui::MsgResult;
-
-void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -57,8 +55,7 @@ protected:
         rozhodnutie("**");
     }
     void TearDown() override {
-        for (QWidget* w : FormRegistry::loaded())
-            if (auto* form = qobject_cast<platform::ui::Form*>(w)) form->unload();
+        testing_support::UvolniVsetkyOkna();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ConnGlobTest::TearDown();
         PouzPrava.clear();
@@ -162,6 +159,9 @@ TEST_P(Kinds, WindowListsTheKindsAndShowsTheChosenRow) {
     QStringList nazvy;
     for (int r = 1; r < okno->mshfgCIS->rows(); ++r) nazvy << okno->mshfgCIS->textMatrix(r, 2);
     EXPECT_EQ(nazvy, (QStringList{"Čistenie", "Hviezdička", "Povolenie", "Zmena"}));
+    // Every column in sight at the font in use, "Šablóna" included.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(okno->mshfgCIS->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(okno->cmdZrusit->text(), QStringLiteral("Ukončiť"));
     EXPECT_TRUE(okno->cmdVlozit->isEnabled());
     EXPECT_FALSE(okno->cmdOpravit->isEnabled());

@@ -239,18 +239,15 @@ TEST_P(ProtokolTest, EightWorkstationsInsertingGetTheirOwnIds) {
                           .arg(k)
                           .toUtf8();
         skript += "quit\n";
-        stanice[i]->proces().write(skript);
-        stanice[i]->proces().waitForBytesWritten(5000);
+        stanice[i]->PosliSkript(skript);
     }
     for (int k = 0; k < 20; ++k)
         db_->conn().execute(QStringLiteral("INSERT INTO PODN (FIRMA) VALUES ('import')"));
 
     QSet<qint32> idcka;
     for (int i = 0; i < kStanice; ++i) {
-        QProcess& p = stanice[i]->proces();
-        ASSERT_TRUE(p.waitForFinished(60000));
-        const QStringList riadky =
-            QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_TRUE(stanice[i]->proces().waitForFinished(60000));
+        const QStringList riadky = stanice[i]->Vystup();
         EXPECT_TRUE(SRiadkami(riadky, QStringLiteral("MSG")).isEmpty())
             << riadky.join(u'\n').toStdString();
         const QStringList id = SRiadkami(riadky, QStringLiteral("ID "));
@@ -294,15 +291,11 @@ TEST_P(ProtokolTest, DeleteAndNewDecisionNeverLeaveAnOrphan) {
     }
     skriptA += "quit\n";
     skriptB += "quit\n";
-    mazanie.proces().write(skriptA);
-    rozhodnutia.proces().write(skriptB);
-    mazanie.proces().waitForBytesWritten(5000);
-    rozhodnutia.proces().waitForBytesWritten(5000);
+    mazanie.PosliSkript(skriptA);
+    rozhodnutia.PosliSkript(skriptB);
     ASSERT_TRUE(mazanie.proces().waitForFinished(60000));
     ASSERT_TRUE(rozhodnutia.proces().waitForFinished(60000));
-    const QStringList spravy =
-        SRiadkami(QString::fromUtf8(rozhodnutia.proces().readAllStandardOutput()).split(u'\n'),
-                  QStringLiteral("MSG"));
+    const QStringList spravy = SRiadkami(rozhodnutia.Vystup(), QStringLiteral("MSG"));
     for (const QString& sprava : spravy)
         EXPECT_EQ(sprava, QStringLiteral("MSG Prevádzka bola z databázy odstránená!"));
 

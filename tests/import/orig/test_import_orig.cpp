@@ -21,12 +21,7 @@
 #include "platform/ui/Form.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
-
-QT_BEGIN_NAMESPACE
-void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
+#include "support/QStringPrinter.h"
 
 namespace {
 

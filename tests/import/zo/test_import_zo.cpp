@@ -20,17 +20,12 @@
 #include "platform/dbf/DbfWriter.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
+#include "support/QStringPrinter.h"
 
 using importzo::Sposob;
 using platform::db::Connection;
 using platform::dbf::DbfWriter;
 using platform::dbf::FieldType;
-
-QT_BEGIN_NAMESPACE
-void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +33,14 @@
 #include "support/ConnGlobTest.h"
 
 namespace {
+
+// The width of the grid's visible columns, in pixels.
+int SirkaStlpcov(const platform::ui::FlexGrid* grid) {
+    int sirka = 0;
+    for (int c = 0; c < grid->cols(); ++c)
+        if (!grid->isColumnHidden(c)) sirka += grid->columnWidth(c);
+    return sirka;
+}
 
 using platform::ui::FlexGrid;
 using platform::ui::RowMarker;
@@ -67,6 +76,9 @@ TEST_P(frmPREHLADTest, ListColumnsAndGreyRules) {
                           Grid()->colWidthTwips(5), Grid()->colWidthTwips(9)};
     };
     EXPECT_EQ(sirky(), (QList<int>{1600, 2250, 0, 3015}));
+    // The grid's size follows the same font scale as its columns: they fit side by side.
+    QApplication::processEvents();
+    EXPECT_LE(SirkaStlpcov(Grid()), Grid()->viewport()->width());
     EXPECT_EQ(Grid()->textMatrix(0, 9), QStringLiteral("Podnikateľský subjekt"));
 
     // Cancelled: grey up to the establishment's name; transferred: the whole row.

@@ -283,6 +283,29 @@ TEST_P(ListPrint, LongHeadingWrapsAboveTheDateInEveryReport) {
     }
 }
 
+// A business name longer than its column prints whole on more lines in all three reports; the
+// next row starts under it.
+TEST_P(ListPrint, LongBusinessNameWrapsInItsColumn) {
+    const QString meno = QStringLiteral(
+        "Čierna s.r.o. – organizačná zložka podniku zahraničnej osoby, Štúrova ulica 12, Žilina, "
+        "prevádzka Ľubochňa");
+    ConnGlob->execute(QStringLiteral("UPDATE PODN SET FIRMA = ? WHERE ICO = '111'"), {meno});
+    for (const auto& [zdroj, typ, polozka] : {std::tuple{ZdrojTlace::Evidencia, 1, "Text2"},
+                                              std::tuple{ZdrojTlace::Prehlad, 1, "Text5"},
+                                              std::tuple{ZdrojTlace::Prehlad, 2, "Text9"}}) {
+        auto layout = prepare(zdroj, volby("Z", true, false, typ, 2));
+        ASSERT_TRUE(layout);
+        const auto items = layout->page(0);
+        const PlacedItem* dlhe = nullptr;
+        for (const PlacedItem& item : items)
+            if (item.name == polozka && item.lines.join(' ') == meno) dlhe = &item;
+        ASSERT_NE(dlhe, nullptr) << polozka;
+        EXPECT_GT(dlhe->lines.size(), 1) << polozka;
+        const PlacedItem* dalsi = find(items, polozka, dlhe->row + 1);
+        if (dalsi) EXPECT_GE(dalsi->rect.top(), dlhe->rect.bottom()) << polozka;
+    }
+}
+
 OZAR_ON_BOTH_ENGINES(ListPrint);
 
 TEST(RunningNumber, GoesOnPastTheSixteenBitRangeInItsOwnColumn) {

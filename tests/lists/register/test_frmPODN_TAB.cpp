@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +32,14 @@
 #include "support/ConnGlobTest.h"
 
 namespace {
+
+// The width of the grid's visible columns, in pixels.
+int SirkaStlpcov(const platform::ui::FlexGrid* grid) {
+    int sirka = 0;
+    for (int c = 0; c < grid->cols(); ++c)
+        if (!grid->isColumnHidden(c)) sirka += grid->columnWidth(c);
+    return sirka;
+}
 
 using platform::db::Provider;
 using platform::ui::FlexGrid;
@@ -81,6 +90,10 @@ TEST_P(frmPODN_TABTest, LoadShowsListMarkersCountsAndModeOne) {
     EXPECT_EQ(Grid()->colWidthTwips(4), 3060);
     EXPECT_EQ(Grid()->colWidthTwips(2), 0);
     EXPECT_EQ(Grid()->colWidthTwips(6), 0);
+    // The grid's size follows the same font scale as its columns: they fit side by side.
+    QApplication::processEvents();
+    EXPECT_LE(SirkaStlpcov(Grid()), Grid()->viewport()->width());
+    EXPECT_EQ(Grid()->horizontalScrollBar()->maximum(), 0);
 
     struct Znacky {
         const char* firma;

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Twips.h"
+#include "support/CeleTexty.h"
 
 using namespace platform::ui;
 
@@ -68,4 +73,41 @@ TEST(QtTexts, FileDialogOpensWideEnoughForItsColumns) {
     const QFontMetrics metrics(dialog.font());
     EXPECT_GE(dialog.width(), metrics.averageCharWidth() * 100);
     EXPECT_GE(dialog.height(), metrics.lineSpacing() * 25);
+}
+
+// The windows' tests find a cut text with this check; it must see each kind of cut.
+TEST(CeleTexty, FindsEachKindOfCutText) {
+    QWidget okno;
+    auto* lbl = new QLabel(QStringLiteral("Obchodné meno subjektu:"), &okno);
+    auto* cmd = new QPushButton(QStringLiteral("Nastaviť filter"), &okno);
+    auto* popis =
+        new QLabel(QStringLiteral("Všetky údaje budú odstránené a nahradené novými."), &okno);
+    popis->setWordWrap(true);
+    auto* chk = new QCheckBox(QStringLiteral("Zobraziť názov prevádzky"), &okno);
+    auto* tabs = new QTabWidget(&okno);
+    tabs->tabBar()->setUsesScrollButtons(false);
+    for (const char* nadpis : {"Základné údaje", "Otváracie hodiny", "Predmet činnosti"})
+        tabs->addTab(new QWidget(tabs), QString::fromUtf8(nadpis));
+    auto* grid = new QTableWidget(1, 1, &okno);
+    grid->setHorizontalHeaderLabels({QStringLiteral("Dátum rozhodnutia")});
+    grid->resizeColumnsToContents();
+    auto* layout = new QVBoxLayout(&okno);
+    for (QWidget* w : std::initializer_list<QWidget*>{lbl, popis, cmd, chk, tabs, grid})
+        layout->addWidget(w);
+    okno.show();
+    EXPECT_EQ(testing_support::OrezaneTexty(&okno).join('\n').toStdString(), "");
+    EXPECT_EQ(testing_support::PresahObrazovky(&okno).toStdString(), "");
+
+    for (QWidget* w : std::initializer_list<QWidget*>{lbl, cmd, chk, tabs}) w->setFixedWidth(40);
+    grid->setColumnWidth(0, 30);
+    popis->setFixedSize(80, popis->fontMetrics().height());
+    const QString cut = testing_support::OrezaneTexty(&okno).join(QLatin1Char('\n'));
+    for (const char* text : {"Obchodné meno subjektu:", "Všetky údaje", "Nastaviť filter",
+                             "Zobraziť názov prevádzky", "Otváracie hodiny", "Dátum rozhodnutia"})
+        EXPECT_TRUE(cut.contains(QString::fromUtf8(text))) << text << "\n" << cut.toStdString();
+
+    okno.setFixedSize(1400, 500);
+    EXPECT_NE(testing_support::PresahObrazovky(&okno), QString());
+    okno.setFixedSize(600, 720);
+    EXPECT_NE(testing_support::PresahObrazovky(&okno), QString());
 }

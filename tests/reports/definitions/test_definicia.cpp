@@ -1,21 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/AppError.h"
+#include "reports/ChybaZostavy.h"
 #include "reports/definitions/Definicia.h"
 
 using namespace zostavy;
 
 namespace {
 
-template <typename F>
-qint32 cisloChyby(F&& f) {
-    try {
-        f();
-    } catch (const platform::AppError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testing_support::cisloChyby;
 
 Polozka polozka(const QString& stlpec, const QString& alias, const QString& tabulka) {
     Polozka p;

@@ -21,6 +21,7 @@
 #include "reports/print/TlacZostavy.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
+#include "support/Okna.h"
 
 using zostavy::zoznam::StavTlacidiel;
 
@@ -39,8 +40,7 @@ protected:
         PouzPrava = "Z";
     }
     void TearDown() override {
-        for (QWidget* w : platform::ui::FormRegistry::loaded())
-            if (auto* f = qobject_cast<platform::ui::Form*>(w)) f->unload();
+        testing_support::UvolniVsetkyOkna();
         QApplication::processEvents();
         PouzPrava.clear();
         ConnGlobTest::TearDown();

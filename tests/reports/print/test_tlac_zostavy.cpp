@@ -16,6 +16,7 @@
 #include "reports/print/TlacZostavy.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
+#include "support/WhenModal.h"
 
 using platform::report::Layout;
 using platform::report::PlacedItem;
@@ -202,16 +203,7 @@ TEST(SirkaStrany, OnlyExactly10200IsUpright) {
 
 namespace {
 
-// Runs act on the modal window of type T once the event loop shows it; stops trying when the
-// caller drops its token, so that no retry outlives the test that asked for it.
-template <typename T>
-void WhenModal(std::function<void(T*)> act, std::weak_ptr<int> token, int tries = 1000) {
-    QTimer::singleShot(0, [act, token, tries] {
-        if (token.expired()) return;
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) return act(w);
-        if (tries > 0) WhenModal<T>(act, token, tries - 1);
-    });
-}
+using testing_support::WhenModal;
 
 class ReportPrint : public testing_support::ConnGlobTest {
 protected:

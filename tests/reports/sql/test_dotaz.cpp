@@ -4,6 +4,7 @@
 
 #include "core/catalogue/Katalog.h"
 #include "platform/db/AppError.h"
+#include "reports/ChybaZostavy.h"
 #include "reports/sql/JetSql.h"
 #include "reports/sql/Zostava.h"
 #include "support/AppEnv.h"
@@ -12,15 +13,7 @@ using namespace zostavy;
 
 namespace {
 
-template <typename F>
-qint32 cisloChyby(F&& f) {
-    try {
-        f();
-    } catch (const platform::AppError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testing_support::cisloChyby;
 
 struct Pripad {
     const char* nazov;

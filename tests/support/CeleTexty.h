@@ -1,0 +1,190 @@
+#pragma once
+
+// Whether a window shows its texts whole at the font in use and fits on a small screen: the
+// windows' sizes come from twips made for a smaller font, so every window is checked this way.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTextDocumentFragment>
+#include <QWidget>
+
+namespace testing_support {
+
+// The smallest screen the office's computers have, and what its title bar and the desktop's
+// panel take of its height.
+inline constexpr QSize kMalaObrazovka(1366, 768);
+inline constexpr int kTitulokAPanel = 60;
+
+namespace detail {
+
+inline QString BezSkratky(QString text) {
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+inline int SirkaRiadkov(const QFontMetrics& fm, const QString& text) {
+    int sirka = 0;
+    for (const QString& riadok : text.split(QLatin1Char('\n')))
+        sirka = std::max(sirka, fm.horizontalAdvance(riadok));
+    return sirka;
+}
+
+inline QString Meno(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
+inline void Pridaj(QStringList& vysledok, const QWidget* w, const QString& text, int treba,
+                   int je) {
+    if (treba <= je) return;
+    const QString popis =
+        QStringLiteral("%1: \"%2\" (treba %3 px, má %4 px)").arg(Meno(w), text).arg(treba).arg(je);
+    if (!vysledok.contains(popis)) vysledok.append(popis);
+}
+
+inline QStyleOptionButton VolbyTlacidla(const QAbstractButton* b) {
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    return opt;
+}
+
+// The texts cut among the widgets shown now.
+inline void SkontrolujViditelne(QWidget* okno, QStringList& vysledok) {
+    for (QLabel* l : okno->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty()) continue;
+        if (l->wordWrap()) {
+            // A wrapped text is cut when its lines need more height than the label has.
+            Pridaj(vysledok, l, l->text(), l->heightForWidth(l->width()), l->height());
+            continue;
+        }
+        QString text = l->text();
+        if (Qt::mightBeRichText(text)) text = QTextDocumentFragment::fromHtml(text).toPlainText();
+        if (l->buddy()) text = BezSkratky(text);
+        const QFontMetrics fm = l->fontMetrics();
+        int odsadenie = l->indent();
+        if (odsadenie < 0) odsadenie = l->frameWidth() > 0 ? fm.horizontalAdvance('x') / 2 : 0;
+        Pridaj(vysledok, l, text, SirkaRiadkov(fm, text),
+               l->contentsRect().width() - 2 * l->margin() - odsadenie);
+    }
+    for (QAbstractButton* b : okno->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty()) continue;
+        QStyle::SubElement obsah;
+        if (qobject_cast<QPushButton*>(b))
+            obsah = QStyle::SE_PushButtonContents;
+        else if (qobject_cast<QCheckBox*>(b))
+            obsah = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<QRadioButton*>(b))
+            obsah = QStyle::SE_RadioButtonContents;
+        else
+            continue;
+        const QStyleOptionButton opt = VolbyTlacidla(b);
+        const QString text = BezSkratky(b->text());
+        const int ikona = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        Pridaj(vysledok, b, text, SirkaRiadkov(b->fontMetrics(), text) + ikona,
+               b->style()->subElementRect(obsah, &opt, b).width());
+    }
+    for (QGroupBox* g : okno->findChildren<QGroupBox*>()) {
+        if (!g->isVisible() || g->title().isEmpty()) continue;
+        const QString text = BezSkratky(g->title());
+        Pridaj(vysledok, g, text, g->fontMetrics().horizontalAdvance(text), g->width() - 16);
+    }
+    for (QTabBar* t : okno->findChildren<QTabBar*>()) {
+        if (!t->isVisible()) continue;
+        const int okraj = t->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, t);
+        for (int i = 0; i < t->count(); ++i) {
+            const QRect r = t->tabRect(i);
+            const QString text = BezSkratky(t->tabText(i));
+            // A tab out of sight behind the bar's end counts as cut to nothing.
+            const int je = r.right() > t->width() ? 0 : r.width() - okraj;
+            Pridaj(vysledok, t, text, t->fontMetrics().horizontalAdvance(text), je);
+        }
+    }
+    for (QHeaderView* h : okno->findChildren<QHeaderView*>()) {
+        if (!h->isVisible() || h->orientation() != Qt::Horizontal || !h->model()) continue;
+        const int okraj = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int c = 0; c < h->count(); ++c) {
+            if (h->isSectionHidden(c) || h->sectionSize(c) == 0) continue;
+            const QString text = h->model()->headerData(c, Qt::Horizontal).toString();
+            if (text.isEmpty()) continue;
+            Pridaj(vysledok, h, text, h->fontMetrics().horizontalAdvance(text) + 2 * okraj,
+                   h->sectionSize(c));
+        }
+    }
+}
+
+inline void Rozloz() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace detail
+
+// The texts the window shows cut, each as `name: "text" (treba n px, má m px)`: labels (a
+// wrapped one by its height), push buttons, check and option boxes, group box titles, tabs and
+// grid headers, on every page of its tab and stacked widgets (each page is shown in turn, then the
+// pages shown before are shown again). Shows the window if it is hidden.
+inline QStringList OrezaneTexty(QWidget* okno) {
+    if (!okno->isVisible()) okno->show();
+    detail::Rozloz();
+    QStringList vysledok;
+    detail::SkontrolujViditelne(okno, vysledok);
+
+    const QList<QStackedWidget*> stohy = okno->findChildren<QStackedWidget*>();
+    QList<int> povodne;
+    for (QStackedWidget* s : stohy) povodne.append(s->currentIndex());
+    for (QStackedWidget* s : stohy) {
+        // The pages of the stacks around this one that hold it come first.
+        for (QWidget* w = s; w && w != okno; w = w->parentWidget()) {
+            auto* nad = qobject_cast<QStackedWidget*>(w->parentWidget());
+            if (nad) nad->setCurrentWidget(w);
+        }
+        for (int i = 0; i < s->count(); ++i) {
+            s->setCurrentIndex(i);
+            detail::Rozloz();
+            detail::SkontrolujViditelne(okno, vysledok);
+        }
+    }
+    for (int i = 0; i < stohy.size(); ++i) stohy[i]->setCurrentIndex(povodne[i]);
+    detail::Rozloz();
+    return vysledok;
+}
+
+// "" when the window with its title bar fits on the small screen above the desktop's panel,
+// else by how much it does not.
+inline QString PresahObrazovky(const QWidget* okno) {
+    const QSize velkost = okno->frameGeometry().size();
+    if (velkost.width() <= kMalaObrazovka.width() &&
+        velkost.height() + kTitulokAPanel <= kMalaObrazovka.height())
+        return QString();
+    return QStringLiteral("%1: %2 x %3 px")
+        .arg(detail::Meno(okno))
+        .arg(velkost.width())
+        .arg(velkost.height());
+}
+
+// Both checks on a loaded window: every text whole and the window on the small screen.
+inline void OcakavajCeleTexty(QWidget* okno) {
+    EXPECT_EQ(OrezaneTexty(okno).join('\n').toStdString(), "");
+    EXPECT_EQ(PresahObrazovky(okno).toStdString(), "");
+}
+
+}  // namespace testing_support
