@@ -817,13 +817,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    QString text = QStringLiteral(
-                       "# Ozar benchmark, %1\n\nN = %2 entities, %3 runs per scenario "
-                       "(median after one uncounted run), seed %4.\n\n")
-                       .arg(QDate::currentDate().toString(Qt::ISODate))
-                       .arg(v.n)
-                       .arg(v.behov)
-                       .arg(v.seed);
+    QString text =
+        QStringLiteral(
+            "# Ozar benchmark, %1\n\nN = %2 entities, %3 runs per scenario "
+            "(median after one uncounted run; the prints and the legacy import at most two, "
+            "the office import at most three, without it), seed %4.\n\n")
+            .arg(QDate::currentDate().toString(Qt::ISODate))
+            .arg(v.n)
+            .arg(v.behov)
+            .arg(v.seed);
     text += Tabulka(vysledky);
     if (!rast.empty())
         text += QStringLiteral("\n## Growth with N\n\n") + Tabulka(rast) + QStringLiteral("\n") +
