@@ -1,6 +1,7 @@
 // ozar-bench: measures the register's main work against the bare database engines.
 //   ozar-bench [--n N] [--runs R] [--seed S] [--data DIR] [--pg CONNINFO] [--scale]
 //              [--out FILE] [--ozar PROGRAM --window PROGRAM --probe DIR] [--only TEXT]
+//   ozar-bench --write-zo FILE [--zo-rows R] | --write-legacy DIR [--n N]   (the imports' files)
 // The SQLite registers are generated once into DIR and reused; a PostgreSQL register lives in a
 // schema of its own on the server that CONNINFO names. bench.sh builds and runs it.
 #include <spawn.h>
@@ -66,7 +67,9 @@ struct Volby {
     bool skala = false;
     QString vystup;
     QString ozar, okno, sonda;
-    QString len;  // only the scenarios whose name holds this text
+    QString len;                   // only the scenarios whose name holds this text
+    QString suborZO, adresarOrig;  // write the import files and end
+    int riadkovZO = 200000;
 };
 
 void vypis(const QString& text) {
@@ -694,6 +697,8 @@ void SpustiImporty(const Volby& v, const Register& reg, int n, std::vector<Vysle
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The grids are measured, never shown to anyone.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SpravyAkoChyby spravy;
     platform::ui::MessageService::setInstance(&spravy);
@@ -720,6 +725,12 @@ int main(int argc, char** argv) {
             v.ozar = dalsi();
         else if (o == QLatin1String("--window"))
             v.okno = dalsi();
+        else if (o == QLatin1String("--write-zo"))
+            v.suborZO = dalsi();
+        else if (o == QLatin1String("--zo-rows"))
+            v.riadkovZO = dalsi().toInt();
+        else if (o == QLatin1String("--write-legacy"))
+            v.adresarOrig = dalsi();
         else if (o == QLatin1String("--only"))
             v.len = dalsi();
         else if (o == QLatin1String("--probe"))
@@ -730,6 +741,19 @@ int main(int argc, char** argv) {
         }
     }
     if (v.n < 1) return 2;
+    if (!v.suborZO.isEmpty() || !v.adresarOrig.isEmpty()) {
+        try {
+            if (!v.suborZO.isEmpty()) ZapisSuborZO(v.suborZO, std::max(1, v.riadkovZO), 1, v.seed);
+            if (!v.adresarOrig.isEmpty()) {
+                QDir().mkpath(v.adresarOrig);
+                ZapisAdresarOrig(v.adresarOrig, v.n, v.seed);
+            }
+        } catch (const platform::AppError& e) {
+            std::fprintf(stderr, "ozar-bench: %s\n", qPrintable(e.description()));
+            return 1;
+        }
+        return 0;
+    }
 
     std::vector<Vysledok> vysledky;
     std::vector<Vysledok> rast;
@@ -793,13 +817,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    QString text = QStringLiteral(
-                       "# Ozar benchmark, %1\n\nN = %2 entities, %3 runs per scenario "
-                       "(median after one uncounted run), seed %4.\n\n")
-                       .arg(QDate::currentDate().toString(Qt::ISODate))
-                       .arg(v.n)
-                       .arg(v.behov)
-                       .arg(v.seed);
+    QString text =
+        QStringLiteral(
+            "# Ozar benchmark, %1\n\nN = %2 entities, %3 runs per scenario "
+            "(median after one uncounted run; the prints and the legacy import at most two, "
+            "the office import at most three, without it), seed %4.\n\n")
+            .arg(QDate::currentDate().toString(Qt::ISODate))
+            .arg(v.n)
+            .arg(v.behov)
+            .arg(v.seed);
     text += Tabulka(vysledky);
     if (!rast.empty())
         text += QStringLiteral("\n## Growth with N\n\n") + Tabulka(rast) + QStringLiteral("\n") +

@@ -30,10 +30,11 @@ using platform::ui::MsgResult;
 
 namespace {
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text) {
+// The long explanations wrap; the captions of boxes keep to one line.
+QLabel* label(QWidget* parent, const QString& name, const QString& text, bool zalamovat = true) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
-    l->setWordWrap(true);
+    l->setWordWrap(zalamovat);
     return l;
 }
 
@@ -79,17 +80,19 @@ frmIMPORTfast::frmIMPORTfast(QWidget* parent)
     txtOdd->setPalette(red);
     auto* oddelovac = new QHBoxLayout;
     oddelovac->addWidget(label(this, QStringLiteral("Label4"),
-                               QStringLiteral("Znak oddeľujúci jednotlivé predmety činnosti:")));
+                               QStringLiteral("Znak oddeľujúci jednotlivé predmety činnosti:"),
+                               false));
     oddelovac->addWidget(txtOdd);
     oddelovac->addStretch();
 
     auto* pocty = new QGridLayout;
-    pocty->addWidget(
-        label(this, QStringLiteral("Label1_1"), QStringLiteral("Počet importovaných záznamov:")), 0,
-        0);
+    pocty->addWidget(label(this, QStringLiteral("Label1_1"),
+                           QStringLiteral("Počet importovaných záznamov:"), false),
+                     0, 0);
     pocty->addWidget(txtPZ, 0, 1);
     pocty->addWidget(
-        label(this, QStringLiteral("Label2_2"), QStringLiteral("Imporovaný záznam č.:")), 1, 0);
+        label(this, QStringLiteral("Label2_2"), QStringLiteral("Imporovaný záznam č.:"), false), 1,
+        0);
     pocty->addWidget(txtID, 1, 1);
     pocty->setColumnStretch(2, 1);
 

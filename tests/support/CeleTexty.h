@@ -70,7 +70,12 @@ inline QStyleOptionButton VolbyTlacidla(const QAbstractButton* b) {
 // The texts cut among the widgets shown now.
 inline void SkontrolujViditelne(QWidget* okno, QStringList& vysledok) {
     for (QLabel* l : okno->findChildren<QLabel*>()) {
-        if (!l->isVisible() || l->wordWrap() || l->text().isEmpty()) continue;
+        if (!l->isVisible() || l->text().isEmpty()) continue;
+        if (l->wordWrap()) {
+            // A wrapped text is cut when its lines need more height than the label has.
+            Pridaj(vysledok, l, l->text(), l->heightForWidth(l->width()), l->height());
+            continue;
+        }
         QString text = l->text();
         if (Qt::mightBeRichText(text)) text = QTextDocumentFragment::fromHtml(text).toPlainText();
         if (l->buddy()) text = BezSkratky(text);
@@ -133,10 +138,10 @@ inline void Rozloz() {
 
 }  // namespace detail
 
-// The texts the window shows cut, each as `name: "text" (treba n px, má m px)`: labels, push
-// buttons, check and option boxes, group box titles, tabs and grid headers, on every page of
-// its tab and stacked widgets (each page is shown in turn, then the pages shown before are
-// shown again). Shows the window if it is hidden.
+// The texts the window shows cut, each as `name: "text" (treba n px, má m px)`: labels (a
+// wrapped one by its height), push buttons, check and option boxes, group box titles, tabs and
+// grid headers, on every page of its tab and stacked widgets (each page is shown in turn, then the
+// pages shown before are shown again). Shows the window if it is hidden.
 inline QStringList OrezaneTexty(QWidget* okno) {
     if (!okno->isVisible()) okno->show();
     detail::Rozloz();

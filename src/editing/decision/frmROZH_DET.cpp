@@ -333,9 +333,7 @@ void frmROZH_DET::cmdUlozit_Click() {
             AktIDROZH = ulozenie.id;
         else
             UvolniZamokZaznamu();
-        Novy = false;
-        Uprav = false;
-        Zobraz = true;
+        NastavRezim(editing::Rezim::Zobraz);
         OvladaciePrvky(1);
     });
     KurzorCakaj(false);

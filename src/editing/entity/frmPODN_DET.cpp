@@ -326,9 +326,7 @@ void frmPODN_DET::cmdUlozit_Click() {
             JeZruseny = zruseny;
             NacitajPodnik(AktIDPODN);
         }
-        Novy = false;
-        Uprav = false;
-        Zobraz = true;
+        NastavRezim(Rezim::Zobraz);
         RezimZobrazenia(true);
     });
 }

@@ -430,9 +430,7 @@ void frmPREV_DET::cmdUlozit_Click() {
         } else {
             UvolniZamokZaznamu();
         }
-        Novy = false;
-        Uprav = false;
-        Zobraz = true;
+        NastavRezim(Rezim::Zobraz);
         RezimZobrazenia();
         for (int i = 0; i < prevadzka::kPocetPoli; ++i) ZamkniPole(i, true);
         rtbPopCinn->setReadOnly(true);

@@ -1,6 +1,7 @@
 #include "lists/prints/TlacZoznamu.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <span>
 
 #include "core/services/Globals.h"
@@ -138,16 +139,15 @@ QVariant RiadkyTlace::value(int row, int column) const {
     return rows_.value(row, column);
 }
 
-std::unique_ptr<platform::report::Layout> PripravTlac(platform::db::Connection& conn,
-                                                      Zostava zostava, const QString& sql,
-                                                      const QVariantList& hodnoty,
-                                                      const TlacoveVolby& volby,
-                                                      const QString& pataZostavy, QDate datum) {
+std::unique_ptr<platform::report::Layout> PripravTlac(
+    platform::db::Connection& conn, Zostava zostava, const QString& sql,
+    const QVariantList& hodnoty, const TlacoveVolby& volby, const QString& pataZostavy, QDate datum,
+    const platform::report::Layout::Progress& priebeh) {
     auto riadky = std::make_shared<RiadkyTlace>(conn.query(sql, hodnoty));
     if (riadky->rowCount() == 0) return nullptr;
     return std::make_unique<platform::report::Layout>(
         NavrhZostavy(zostava, volby, pataZostavy), std::move(riadky),
-        std::make_shared<platform::report::FontMeasurer>(), datum);
+        std::make_shared<platform::report::FontMeasurer>(), datum, priebeh);
 }
 
 void TlacZoznamu(ZdrojTlace zdroj, const QString& sql, const QVariantList& hodnoty,
@@ -155,8 +155,18 @@ void TlacZoznamu(ZdrojTlace zdroj, const QString& sql, const QVariantList& hodno
     if (!volby.TlacZos) return;
     sChybou(Miesto(zdroj), [&] {
         KurzorCakaj(true);
+        // The layout of a few hundred thousand rows takes seconds: the windows keep painting
+        // and answering the desktop meanwhile. Clicks and keys wait, so that nothing starts
+        // under the print (they reach the preview once it shows).
+        QElapsedTimer odPrekreslenia;
+        odPrekreslenia.start();
+        const auto prekresli = [&odPrekreslenia](int, int) {
+            if (odPrekreslenia.elapsed() < 200) return;
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            odPrekreslenia.restart();
+        };
         auto layout = PripravTlac(conn(), ZostavaPre(zdroj, volby), sql, hodnoty, volby,
-                                  PataZostavy, QDate::currentDate());
+                                  PataZostavy, QDate::currentDate(), prekresli);
         KurzorCakaj(false);
         if (!layout) {
             platform::ui::msgBox(QStringLiteral("Výber neobsahuje žiadny záznam!"),

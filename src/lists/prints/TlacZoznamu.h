@@ -76,15 +76,16 @@ struct DotazTlace {
 };
 
 // Reads the rows of the print query and lays the report out; nullptr when it has no row.
-// Errors (the database refusing the query, the layout) are thrown as AppError.
-std::unique_ptr<platform::report::Layout> PripravTlac(platform::db::Connection& conn,
-                                                      Zostava zostava, const QString& sql,
-                                                      const QVariantList& hodnoty,
-                                                      const TlacoveVolby& volby,
-                                                      const QString& pataZostavy, QDate datum);
+// Errors (the database refusing the query, the layout) are thrown as AppError. priebeh is
+// called now and then during the layout (see Layout::Progress).
+std::unique_ptr<platform::report::Layout> PripravTlac(
+    platform::db::Connection& conn, Zostava zostava, const QString& sql,
+    const QVariantList& hodnoty, const TlacoveVolby& volby, const QString& pataZostavy, QDate datum,
+    const platform::report::Layout::Progress& priebeh = {});
 
 // The print after a confirmed dialog, on ConnGlob with PataZostavy: hourglass, rows, the
-// message "Výber neobsahuje žiadny záznam!" when there is none, else the modal preview.
+// message "Výber neobsahuje žiadny záznam!" when there is none, else the modal preview. A long
+// layout lets the windows repaint a few times a second, without taking clicks or keys.
 // Errors are reported with the location "3-17" (entity list) or "1-17" (overview).
 void TlacZoznamu(ZdrojTlace zdroj, const QString& sql, const QVariantList& hodnoty,
                  const TlacoveVolby& volby, QWidget* okno);

@@ -36,12 +36,14 @@ PageSetup PageSetup::a4(Orientation orientation) {
 }
 
 Layout::Layout(ReportDesign design, std::shared_ptr<const DataSource> data,
-               std::shared_ptr<const TextMeasurer> measurer, QDate printDate)
+               std::shared_ptr<const TextMeasurer> measurer, QDate printDate,
+               const Progress& progress)
     : Layout(design, std::move(data), std::move(measurer), printDate,
-             PageSetup::a4(design.orientation)) {}
+             PageSetup::a4(design.orientation), progress) {}
 
 Layout::Layout(ReportDesign design, std::shared_ptr<const DataSource> data,
-               std::shared_ptr<const TextMeasurer> measurer, QDate printDate, PageSetup setup)
+               std::shared_ptr<const TextMeasurer> measurer, QDate printDate, PageSetup setup,
+               const Progress& progress)
     : design_(std::move(design)),
       data_(data ? std::move(data) : std::make_shared<TableSource>()),
       measurer_(std::move(measurer)),
@@ -70,7 +72,7 @@ Layout::Layout(ReportDesign design, std::shared_ptr<const DataSource> data,
     for (size_t s = 0; s < design_.sections.size(); ++s)
         fixedBands_.push_back(grows_[s] ? std::nullopt
                                         : std::optional<Band>(band(static_cast<int>(s), -1)));
-    paginate();
+    paginate(progress);
 }
 
 QString Layout::itemText(int section, const Item& item, int itemIndex, int row, int page) const {
@@ -172,7 +174,7 @@ int Layout::cutPoint(const Band& b, int section, int from, int limit) const {
     return limit;  // an item taller than a page: cut it where the page ends
 }
 
-void Layout::paginate() {
+void Layout::paginate(const Progress& progress) {
     const int reportHeader = sectionIndex(design_, SectionKind::ReportHeader);
     const int pageHeader = sectionIndex(design_, SectionKind::PageHeader);
     const int detail = sectionIndex(design_, SectionKind::Detail);
@@ -237,7 +239,10 @@ void Layout::paginate() {
     put(reportHeader, -1);
     if (!headerOnPage) putPageHeader();
     const int rows = data_->rowCount();
-    for (int row = 0; row < rows; ++row) put(detail, row);
+    for (int row = 0; row < rows; ++row) {
+        put(detail, row);
+        if (progress && (row + 1) % ProgressStep == 0) progress(row + 1, rows);
+    }
     put(reportFooter, -1);
 }
 

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QRect>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -67,11 +68,19 @@ struct PlacedItem {
 // and for page header and footer that leave no room for the rest.
 class Layout {
 public:
+    // Called every ProgressStep rows while the rows are paginated, with the rows done and the
+    // rows in all, so that the caller of a long layout can keep its windows alive. It must not
+    // touch the layout being made.
+    using Progress = std::function<void(int done, int total)>;
+    static constexpr int ProgressStep = 64;
+
     Layout(ReportDesign design, std::shared_ptr<const DataSource> data,
-           std::shared_ptr<const TextMeasurer> measurer, QDate printDate, PageSetup setup);
+           std::shared_ptr<const TextMeasurer> measurer, QDate printDate, PageSetup setup,
+           const Progress& progress = {});
     // The paper that the design's orientation asks for.
     Layout(ReportDesign design, std::shared_ptr<const DataSource> data,
-           std::shared_ptr<const TextMeasurer> measurer, QDate printDate);
+           std::shared_ptr<const TextMeasurer> measurer, QDate printDate,
+           const Progress& progress = {});
 
     int pageCount() const { return static_cast<int>(pageStarts_.size()); }
     // The items of page index (0-based), in section order and the design's item order.
@@ -104,7 +113,7 @@ private:
         std::vector<BandItem> items;
     };
 
-    void paginate();
+    void paginate(const Progress& progress);
     Band band(int section, int row) const;
     Band bandFor(int section, int row) const;
     std::vector<int> unsafeCuts(const Band& band, int section) const;

@@ -23,14 +23,19 @@ QString TextMeasurer::fit(const FontSpec& font, const QString& text, double maxW
     return text.left(lo);
 }
 
-QStringList TextMeasurer::wrap(const FontSpec& font, const QString& text, double maxWidth) const {
-    QStringList lines;
+QStringList TextMeasurer::paragraphs(const QString& text) {
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\t')))
+        return text.split(QLatin1Char('\n'));
     QString normalised = text;
     normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     normalised.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    const QStringList paragraphs = normalised.split(QLatin1Char('\n'));
-    for (const QString& paragraph : paragraphs) {
+    return normalised.split(QLatin1Char('\n'));
+}
+
+QStringList TextMeasurer::wrap(const FontSpec& font, const QString& text, double maxWidth) const {
+    QStringList lines;
+    for (const QString& paragraph : paragraphs(text)) {
         QString current;
         const QStringList words = paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (QString word : words) {
@@ -90,10 +95,50 @@ QFont twipFont(const FontSpec& spec) {
 
 struct FontMeasurer::Face {
     QFontMetricsF metrics;
+    double em;
     // Advances of single characters of the Latin and Latin Extended blocks, -1 until asked.
     std::vector<float> advances = std::vector<float>(0x250, -1.0f);
-    explicit Face(const QFont& font) : metrics(font) {}
+    // Widths of whole words, and what the blank between two word ends adds to their sum
+    // (kerning), so that wrapping shapes each word once rather than every candidate line.
+    QHash<QString, double> words;
+    QHash<QString, double> joins;
+    QHash<quint64, double> letterJoins;  // the same for two single characters without marks
+    double blank = -1;
+    explicit Face(const QFont& font) : metrics(font), em(font.pixelSize()) {}
 };
+
+namespace {
+
+// A print of many rows meets many distinct words; the cache starts over rather than grow.
+constexpr qsizetype MaxCachedWords = 200000;
+
+char32_t codePointAt(const QString& text, qsizetype i) {
+    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+    return text.at(i).unicode();
+}
+
+// The first character of a word with the marks that follow it.
+QString head(const QString& word) {
+    qsizetype end = 0;
+    do {
+        end += QChar::requiresSurrogates(codePointAt(word, end)) ? 2 : 1;
+    } while (end < word.size() && QChar::isMark(codePointAt(word, end)));
+    return word.left(end);
+}
+
+// The last character of a word with its marks.
+QString tail(const QString& word) {
+    qsizetype start = word.size();
+    do {
+        --start;
+        if (start > 0 && word.at(start).isLowSurrogate() && word.at(start - 1).isHighSurrogate())
+            --start;
+    } while (start > 0 && QChar::isMark(codePointAt(word, start)));
+    return word.mid(start);
+}
+
+}  // namespace
 
 FontMeasurer::FontMeasurer() = default;
 FontMeasurer::~FontMeasurer() = default;
@@ -133,6 +178,111 @@ bool FontMeasurer::surelyFits(const FontSpec& font, const QString& text, double 
         sum += advance;
     }
     return sum * 1.05 + 20 <= maxWidth;
+}
+
+double FontMeasurer::wordWidth(Face& f, const QString& word) const {
+    const auto it = f.words.constFind(word);
+    if (it != f.words.constEnd()) return *it;
+    if (f.words.size() >= MaxCachedWords) f.words.clear();
+    const double w = f.metrics.horizontalAdvance(word);
+    f.words.insert(word, w);
+    return w;
+}
+
+double FontMeasurer::joinCorrection(Face& f, const QString& before, const QString& after) const {
+    const auto measure = [&](const QString& left, const QString& right) {
+        return f.metrics.horizontalAdvance(left + QLatin1Char(' ') + right) - wordWidth(f, left) -
+               f.blank - wordWidth(f, right);
+    };
+    // Mostly a plain letter on each side: keyed by the two code units, no string made.
+    const QChar last = before.back();
+    const QChar first = after.front();
+    const bool plain = !last.isSurrogate() && !first.isSurrogate() && !last.isMark() &&
+                       (after.size() == 1 || !after.at(1).isMark());
+    if (plain) {
+        const quint64 key = (quint64(last.unicode()) << 16) | first.unicode();
+        const auto it = f.letterJoins.constFind(key);
+        if (it != f.letterJoins.constEnd()) return *it;
+        const double correction = measure(QString(last), QString(first));
+        f.letterJoins.insert(key, correction);
+        return correction;
+    }
+    const QString left = tail(before);
+    const QString right = head(after);
+    const QString key = left + QLatin1Char(' ') + right;
+    const auto it = f.joins.constFind(key);
+    if (it != f.joins.constEnd()) return *it;
+    if (f.joins.size() >= MaxCachedWords) f.joins.clear();
+    const double correction = measure(left, right);
+    f.joins.insert(key, correction);
+    return correction;
+}
+
+QStringList FontMeasurer::wrap(const FontSpec& font, const QString& text, double maxWidth) const {
+    Face& f = face(font);
+    if (f.blank < 0) f.blank = f.metrics.horizontalAdvance(QStringLiteral(" "));
+    // A line's width is the sum of its words, blanks and joins; near the limit, where shaping
+    // beyond a pair of letters could tip the answer, the line is measured whole.
+    const double margin = f.em / 8;
+    QStringList lines;
+    for (const QString& paragraph : paragraphs(text)) {
+        // Most texts fit by far, and then so does every start of them: one line of the words.
+        if (surelyFits(font, paragraph, maxWidth)) {
+            if (paragraph.startsWith(QLatin1Char(' ')) || paragraph.endsWith(QLatin1Char(' ')) ||
+                paragraph.contains(QLatin1String("  ")))
+                lines
+                    << paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+            else
+                lines << paragraph;
+            continue;
+        }
+        QString current;
+        QString last;  // the last word of current
+        double currentWidth = 0;
+        const QStringList words = paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (QString word : words) {
+            double wordWide = wordWidth(f, word);
+            if (current.isEmpty()) {
+                if (wordWide <= maxWidth || surelyFits(font, word, maxWidth)) {
+                    current = word;
+                    currentWidth = wordWide;
+                    last = word;
+                    continue;
+                }
+            } else {
+                const double joined =
+                    currentWidth + f.blank + joinCorrection(f, last, word) + wordWide;
+                bool fits = joined + margin <= maxWidth;
+                if (!fits) {
+                    const QString candidate = current + QLatin1Char(' ') + word;
+                    fits = surelyFits(font, candidate, maxWidth) ||
+                           (joined - margin <= maxWidth && width(font, candidate) <= maxWidth);
+                }
+                if (fits) {
+                    current += QLatin1Char(' ');
+                    current += word;
+                    currentWidth = joined;
+                    last = word;
+                    continue;
+                }
+                lines << current;
+                current.clear();
+            }
+            while (wordWide > maxWidth) {
+                QString piece = fit(font, word, maxWidth);
+                if (piece.isEmpty()) piece = word.left(word.at(0).isHighSurrogate() ? 2 : 1);
+                lines << piece;
+                word = word.mid(piece.size());
+                wordWide = wordWidth(f, word);
+            }
+            current = word;
+            currentWidth = wordWide;
+            last = word;
+        }
+        lines << current;
+    }
+    if (lines.isEmpty()) lines << QString();
+    return lines;
 }
 
 double FontMeasurer::ascent(const FontSpec& font) const {

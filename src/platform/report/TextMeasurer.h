@@ -28,7 +28,12 @@ public:
     QString fit(const FontSpec& font, const QString& text, double maxWidth) const;
     // Text broken into lines no wider than maxWidth: at line breaks, then between words, and
     // inside a word only when the word alone is too wide. Never fewer than one line.
-    QStringList wrap(const FontSpec& font, const QString& text, double maxWidth) const;
+    // This measures every candidate line whole; a measurer may answer faster, never otherwise.
+    virtual QStringList wrap(const FontSpec& font, const QString& text, double maxWidth) const;
+
+protected:
+    // The paragraphs of text: CR LF and CR end a line as LF does, a tab counts as a blank.
+    static QStringList paragraphs(const QString& text);
 };
 
 // A family that is installed: the requested one, else a metric-compatible replacement
@@ -50,10 +55,14 @@ public:
     int lineHeight(const FontSpec& font) const override;
     double ascent(const FontSpec& font) const;
     bool surelyFits(const FontSpec& font, const QString& text, double maxWidth) const override;
+    // The same lines as TextMeasurer::wrap, found from the widths of single words.
+    QStringList wrap(const FontSpec& font, const QString& text, double maxWidth) const override;
 
 private:
     struct Face;
     Face& face(const FontSpec& font) const;
+    double wordWidth(Face& face, const QString& word) const;
+    double joinCorrection(Face& face, const QString& before, const QString& after) const;
     mutable QHash<QString, std::shared_ptr<Face>> cache_;
     mutable FontSpec lastSpec_;
     mutable Face* last_ = nullptr;

@@ -242,6 +242,28 @@ TEST(Layout, ItemTallerThanAPageIsCutAndThePaginationEnds) {
     EXPECT_LE(layout.pageCount(), 8);
 }
 
+TEST(Layout, LongPaginationReportsItsRowsAndLaysOutTheSame) {
+    // The caller hears of the rows done at every step, and the pages do not depend on it.
+    ReportDesign d = testDesign();
+    d.section("D").item("txtA").canGrow = true;
+    std::vector<std::pair<int, int>> calls;
+    const Layout watched(d, rows(200, "riadok s textom "), std::make_shared<FixedMeasurer>(),
+                         QDate(2026, 3, 7), smallPage(),
+                         [&](int done, int total) { calls.emplace_back(done, total); });
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{64, 200}, {128, 200}, {192, 200}}));
+    const Layout plain = makeLayout(d, rows(200, "riadok s textom "));
+    ASSERT_EQ(watched.pageCount(), plain.pageCount());
+    for (int page = 0; page < plain.pageCount(); ++page) {
+        const auto a = watched.page(page);
+        const auto b = plain.page(page);
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].rect, b[i].rect);
+            EXPECT_EQ(a[i].lines, b[i].lines);
+        }
+    }
+}
+
 TEST(Layout, BandReachesDownToItsLowestVisibleItem) {
     ReportDesign d = testDesign();
     d.section("PH").add(ReportDesign::line("lineUnder", 0, 450, 4000));  // below the 300 height

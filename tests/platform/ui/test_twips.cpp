@@ -80,6 +80,9 @@ TEST(CeleTexty, FindsEachKindOfCutText) {
     QWidget okno;
     auto* lbl = new QLabel(QStringLiteral("Obchodné meno subjektu:"), &okno);
     auto* cmd = new QPushButton(QStringLiteral("Nastaviť filter"), &okno);
+    auto* popis =
+        new QLabel(QStringLiteral("Všetky údaje budú odstránené a nahradené novými."), &okno);
+    popis->setWordWrap(true);
     auto* chk = new QCheckBox(QStringLiteral("Zobraziť názov prevádzky"), &okno);
     auto* tabs = new QTabWidget(&okno);
     tabs->tabBar()->setUsesScrollButtons(false);
@@ -89,7 +92,7 @@ TEST(CeleTexty, FindsEachKindOfCutText) {
     grid->setHorizontalHeaderLabels({QStringLiteral("Dátum rozhodnutia")});
     grid->resizeColumnsToContents();
     auto* layout = new QVBoxLayout(&okno);
-    for (QWidget* w : std::initializer_list<QWidget*>{lbl, cmd, chk, tabs, grid})
+    for (QWidget* w : std::initializer_list<QWidget*>{lbl, popis, cmd, chk, tabs, grid})
         layout->addWidget(w);
     okno.show();
     EXPECT_EQ(testing_support::OrezaneTexty(&okno).join('\n').toStdString(), "");
@@ -97,8 +100,9 @@ TEST(CeleTexty, FindsEachKindOfCutText) {
 
     for (QWidget* w : std::initializer_list<QWidget*>{lbl, cmd, chk, tabs}) w->setFixedWidth(40);
     grid->setColumnWidth(0, 30);
+    popis->setFixedSize(80, popis->fontMetrics().height());
     const QString cut = testing_support::OrezaneTexty(&okno).join(QLatin1Char('\n'));
-    for (const char* text : {"Obchodné meno subjektu:", "Nastaviť filter",
+    for (const char* text : {"Obchodné meno subjektu:", "Všetky údaje", "Nastaviť filter",
                              "Zobraziť názov prevádzky", "Otváracie hodiny", "Dátum rozhodnutia"})
         EXPECT_TRUE(cut.contains(QString::fromUtf8(text))) << text << "\n" << cut.toStdString();
 
