@@ -71,6 +71,13 @@ TEST_P(PrevDetTest, NextOwnCode) {
         {{QStringLiteral("B000041"), QStringLiteral("B9"), QStringLiteral("BX")},
          QStringLiteral("B000042")},
         {{QStringLiteral("B999999")}, QStringLiteral("<not saved>")},
+        {[] {
+             // More malformed codes above the highest good one than one read of the index takes.
+             QStringList kody{QStringLiteral("B000041")};
+             for (char c = 'A'; c <= 'Y'; ++c) kody << QStringLiteral("B8") + QLatin1Char(c);
+             return kody;
+         }(),
+         QStringLiteral("B000042")},
     };
     for (const auto& p : pripady) {
         db().execute(QStringLiteral("DELETE FROM PREV"));
