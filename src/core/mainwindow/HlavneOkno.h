@@ -31,3 +31,7 @@ protected:
     static void Registruj(HlavneOkno* okno);
     static void Odregistruj(HlavneOkno* okno);
 };
+
+// After a successful login: builds and shows the main window at the first one, and enables its
+// menus by the logged-in user's right.
+void OtvorHlavneOkno();

@@ -76,6 +76,15 @@ frmMain::~frmMain() {
     Odregistruj(this);
 }
 
+void OtvorHlavneOkno() {
+    frmMain* hlavne = frmMain::instance();
+    if (!hlavne) {
+        hlavne = new frmMain();
+        hlavne->show();
+    }
+    hlavne->Inicializacia();
+}
+
 void frmMain::TextPanelu(int panel, const QString& text) {
     sbStatusBar->setPanelText(panel, text);
 }
