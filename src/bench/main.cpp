@@ -157,34 +157,7 @@ Register PostgresRegister(const Volby& v, int n) {
     return r;
 }
 
-// ---- the register's statements as the list windows build them ---------------------------
-
-const QString kStlpcePodn = QStringLiteral(
-    "PODN.IDPODN, PODN.ICO, PODN.FIRMA, PODN.FOBEC, PODN.STAV, PODN.VLASTNY, PODN.FULICA");
-
-QString DotazRegistra() {
-    return QStringLiteral(" ") + kStlpcePodn +
-           QStringLiteral(" FROM PODN ORDER BY PODN.FIRMA COLLATE SK ASC");
-}
-
-// One row per entity that has such an establishment: the ids of the establishments' entities
-// in place of a join with DISTINCT (which also cannot order by an expression on PostgreSQL).
-QString DotazFiltraUlice() {
-    return QStringLiteral(" ") + kStlpcePodn +
-           QStringLiteral(
-               " FROM PODN WHERE PODN.IDPODN IN (SELECT PREV.IDPODN FROM PREV"
-               " WHERE JETLIKE(PREV.ULICA, ?)) ORDER BY PODN.FIRMA COLLATE SK ASC");
-}
-
-QString DotazPrehladu(bool filter) {
-    // One row per establishment already: an establishment has at most one entity.
-    return QStringLiteral(
-               " PREV.IDPREV, PREV.OBEC, PREV.ULICA, PREV.NAZOV, PREV.STAV, "
-               "PREV.VLASTNY, PODN.IDPODN, PODN.FIRMA FROM PREV LEFT JOIN PODN ON PODN.IDPODN = "
-               "PREV.IDPODN") +
-           (filter ? QStringLiteral(" WHERE JETLIKE(PREV.PREDMET, ?)") : QString()) +
-           QStringLiteral(" ORDER BY PREV.ULICA COLLATE SK ASC");
-}
+// ---- the detail reads as the detail panels run them --------------------------------------
 
 const QString kDetailPodn = QStringLiteral(
     "SELECT ICO, FIRMA, FULICA, FOBEC, PSC, TELEFON, STAV, POZN, VLASTNY, PRIEZ, MENO, TITUL, "
@@ -192,38 +165,6 @@ const QString kDetailPodn = QStringLiteral(
 const QString kDetailPrev = QStringLiteral(
     "SELECT NAZOV, ULICA, OBEC, PSC, STAV, VLASTNY FROM PREV WHERE IDPODN = ? "
     "ORDER BY PREV.KOD_PREV");
-
-// The list window's painting of its grid: texts, then markers and grey rows with redrawing off.
-void NaplnMriezku(FlexGrid& mriezka, const Rowset& rs) {
-    mriezka.setRedraw(false);
-    std::vector<QStringList> riadky;
-    riadky.reserve(rs.recordCount());
-    const int stlpce = rs.fieldCount();
-    for (const QVariantList& r : rs.rows()) {
-        QStringList bunky{QString(), QString()};
-        for (int c = 0; c < stlpce; ++c) bunky << r.at(c).toString();
-        riadky.push_back(std::move(bunky));
-    }
-    QStringList hlavicka{QString(), QString()};
-    hlavicka << rs.fieldNames();
-    mriezka.setData(hlavicka, std::move(riadky));
-    mriezka.setFixedCols(2);
-    const int iStav = rs.fieldIndex(QStringLiteral("STAV"));
-    const int iVlastny = rs.fieldIndex(QStringLiteral("VLASTNY"));
-    for (int i = 0; i < rs.recordCount(); ++i) {
-        const QString stav = rs.rows()[i].at(iStav).toString();
-        const int riadok = i + 1;
-        mriezka.setRowData(riadok, rs.rows()[i].at(0));
-        if (rs.rows()[i].at(iVlastny).toBool())
-            mriezka.setCellPicture(riadok, 0, RowMarker::Pencil);
-        if (stav != QLatin1String("1")) {
-            mriezka.setCellPicture(
-                riadok, 1, stav == QLatin1String("3") ? RowMarker::Cross : RowMarker::Envelope);
-            mriezka.setRowGrey(riadok, true, 2);
-        }
-    }
-    mriezka.setRedraw(true);
-}
 
 // A plain model over the same texts: what any table view costs.
 class HolyModel : public QAbstractTableModel {

@@ -133,14 +133,29 @@ std::vector<Rozhodnutie> Rozhodnutia(Connection& conn, qint32 idPrev) {
 }
 
 std::optional<QString> DalsiKodB(Connection& conn) {
-    const auto rs = conn.query(
-        QStringLiteral("SELECT KOD_PREV FROM PREV WHERE (KOD_PREV LIKE 'B%' OR KOD_PREV LIKE 'b%') "
-                       "AND LENGTH(KOD_PREV) = 7"));
+    // Only a letter and six digits decides. Such codes sort by their number under any collation,
+    // so the highest one is the first well-formed code read down the index from "B999999" (and
+    // from "b999999"): a save reads a few rows, never every own code.
     static const QRegularExpression vzor(QStringLiteral("^[Bb][0-9]{6}$"));
+    constexpr int kDavka = 20;
     int najvyssie = 0;
-    for (int r = 0; r < rs.recordCount(); ++r) {
-        const QString kod = rs.text(r, QStringLiteral("KOD_PREV"));
-        if (vzor.match(kod).hasMatch()) najvyssie = qMax(najvyssie, kod.mid(1).toInt());
+    for (const QString& pismeno : {QStringLiteral("B"), QStringLiteral("b")}) {
+        for (int posun = 0;; posun += kDavka) {
+            const auto rs = conn.query(
+                QStringLiteral("SELECT KOD_PREV FROM PREV WHERE KOD_PREV >= ? AND KOD_PREV <= ? "
+                               "ORDER BY KOD_PREV DESC LIMIT ? OFFSET ?"),
+                {pismeno + QStringLiteral("000000"), pismeno + QStringLiteral("999999"), kDavka,
+                 posun});
+            bool najdeny = false;
+            for (int r = 0; r < rs.recordCount() && !najdeny; ++r) {
+                const QString kod = rs.text(r, QStringLiteral("KOD_PREV"));
+                if (vzor.match(kod).hasMatch()) {
+                    najvyssie = qMax(najvyssie, kod.mid(1).toInt());
+                    najdeny = true;
+                }
+            }
+            if (najdeny || rs.recordCount() < kDavka) break;
+        }
     }
     if (najvyssie >= 999999) return std::nullopt;
     return QStringLiteral("B%1").arg(najvyssie + 1, 6, 10, QLatin1Char('0'));

@@ -678,9 +678,10 @@ void frmTLAC_UPR::VarovanieMaxima() {
     picZakaz->raise();
     cmdVpravoVyb->setEnabled(false);
     QApplication::beep();
-    // The window stays responsive meanwhile; closing it cancels the timer with it.
+    // The window stays responsive meanwhile; closing it cancels the timer with it. A precise
+    // timer: a coarse one may end the two seconds up to a tenth early.
     QPointer<frmTLAC_UPR> self(this);
-    QTimer::singleShot(2000, this, [self] {
+    QTimer::singleShot(2000, Qt::PreciseTimer, this, [self] {
         if (!self) return;
         self->frMax->hide();
         self->picZakaz->hide();

@@ -70,6 +70,13 @@ TEST_P(PrevDetTest, NextOwnCode) {
         {{QStringLiteral("B000041"), QStringLiteral("b000200")}, QStringLiteral("B000201")},
         {{QStringLiteral("B000041"), QStringLiteral("B9"), QStringLiteral("BX")},
          QStringLiteral("B000042")},
+        {[] {
+             // More malformed codes above the highest good one than one read of the index takes.
+             QStringList kody{QStringLiteral("B000041")};
+             for (char c = 'A'; c <= 'Y'; ++c) kody << QStringLiteral("B8") + QLatin1Char(c);
+             return kody;
+         }(),
+         QStringLiteral("B000042")},
         {{QStringLiteral("B999999")}, QStringLiteral("<not saved>")},
     };
     for (const auto& p : pripady) {
@@ -79,7 +86,7 @@ TEST_P(PrevDetTest, NextOwnCode) {
         EXPECT_EQ(NovaPrevadzka(), p.dalsi) << p.kody.join(u',').toStdString();
         EXPECT_EQ(Zamky(), 0);
     }
-    // The used-up code space is refused with a message and nothing is written.
+    // The used-up code space (the last case) is refused with a message and nothing is written.
     EXPECT_EQ(env_.messages.boxes.size(), 1);
     EXPECT_TRUE(env_.messages.lastText().contains(QStringLiteral("B999999")));
     EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM PREV")), 1);

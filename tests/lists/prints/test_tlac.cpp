@@ -302,7 +302,9 @@ TEST_P(ListPrint, LongBusinessNameWrapsInItsColumn) {
         ASSERT_NE(dlhe, nullptr) << polozka;
         EXPECT_GT(dlhe->lines.size(), 1) << polozka;
         const PlacedItem* dalsi = find(items, polozka, dlhe->row + 1);
-        if (dalsi) EXPECT_GE(dalsi->rect.top(), dlhe->rect.bottom()) << polozka;
+        if (dalsi) {
+            EXPECT_GE(dalsi->rect.top(), dlhe->rect.bottom()) << polozka;
+        }
     }
 }
 

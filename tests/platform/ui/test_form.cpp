@@ -274,10 +274,11 @@ TEST_F(FormTest, WindowOverItsOwnerStaysOnTheScreen) {
         okno->setFixedSize(300, 200);
         okno->showModeless(owner);
         EXPECT_TRUE(screen.contains(okno->frameGeometry())) << roh.x() << "," << roh.y();
-        if (screen.contains(QRect(roh, QSize(120, 80)).adjusted(-150, -110, 150, 110)))
+        if (screen.contains(QRect(roh, QSize(120, 80)).adjusted(-150, -110, 150, 110))) {
             EXPECT_LE((okno->frameGeometry().center() - owner->frameGeometry().center())
                           .manhattanLength(),
                       2);
+        }
         okno->unload();
     }
     owner->unload();

@@ -219,6 +219,8 @@ TEST_P(Navrhar, FortyItemWarningEndsAndSurvivesClosing) {
     klikni(w.flxData[1], 0);
     for (int i = 0; i < 25; ++i) w.cmdVpravoVyb->click();
     ASSERT_EQ(w.flxVyber->rows(), 40);
+    QElapsedTimer hodiny;
+    hodiny.start();
     w.cmdVpravoVyb->click();
     EXPECT_EQ(w.flxVyber->rows(), 40);
     EXPECT_EQ(w.RsTZ.pocet(), 40);
@@ -226,8 +228,6 @@ TEST_P(Navrhar, FortyItemWarningEndsAndSurvivesClosing) {
     EXPECT_FALSE(w.cmdVpravoVyb->isEnabled());
     EXPECT_EQ(w.lblMax->text(), "40");
 
-    QElapsedTimer hodiny;
-    hodiny.start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.frMax->isVisible(); }, 4000));
     EXPECT_GE(hodiny.elapsed(), 1900);
     EXPECT_FALSE(w.cmdVpravoVyb->isEnabled());

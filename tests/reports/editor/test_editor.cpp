@@ -43,7 +43,9 @@ TEST(EditorZostavy, RecordsAndGridRows) {
         SCOPED_TRACE(p.zaznam);
         const RiadokMriezky r = RiadokZoZaznamu(QString::fromUtf8(p.zaznam));
         EXPECT_EQ(r, p.riadok);
-        if (p.ulozeny) EXPECT_EQ(ZaznamZRiadku(r), QString::fromUtf8(p.ulozeny));
+        if (p.ulozeny) {
+            EXPECT_EQ(ZaznamZRiadku(r), QString::fromUtf8(p.ulozeny));
+        }
     }
     // No line number: the save is refused rather than guessed.
     EXPECT_THROW(ZaznamZRiadku(RiadokZoZaznamu("B^Y^^^^^abc^0^0^N^H")), platform::AppError);
