@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 
-#include "core/mainwindow/frmMain.h"
+#include "core/mainwindow/HlavneOkno.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 
@@ -171,8 +171,8 @@ void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
     if (!ok) {
         rs.close();
     } else if (ZobrazCas) {
-        if (frmMain* hlavne = frmMain::instance(); hlavne && hlavne->sbStatusBar)
-            hlavne->sbStatusBar->setPanelText(1, zoznamy::TextCasu(cas.nsecsElapsed() / 1e9));
+        if (HlavneOkno* hlavne = HlavneOkno::Aktualne())
+            hlavne->TextPanelu(1, zoznamy::TextCasu(cas.nsecsElapsed() / 1e9));
     }
     KurzorCakaj(false);
 }

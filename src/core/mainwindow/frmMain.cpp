@@ -49,6 +49,7 @@ frmMain* frmMain::instance() {
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     g_instance = this;
+    Registruj(this);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Ozar"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -72,6 +73,54 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 frmMain::~frmMain() {
     FormRegistry::remove(this);
     if (g_instance == this) g_instance = nullptr;
+    Odregistruj(this);
+}
+
+void OtvorHlavneOkno() {
+    frmMain* hlavne = frmMain::instance();
+    if (!hlavne) {
+        hlavne = new frmMain();
+        hlavne->show();
+    }
+    hlavne->Inicializacia();
+}
+
+void frmMain::TextPanelu(int panel, const QString& text) {
+    sbStatusBar->setPanelText(panel, text);
+}
+
+void frmMain::PovolPolozku(MenuOkno okno, bool povolena) {
+    QAction* polozka = nullptr;
+    switch (okno) {
+        case MenuOkno::TlacoveZostavy:
+            polozka = mnuTlacZostavy;
+            break;
+        case MenuOkno::Evidencia:
+            polozka = mnuEvidPodnTab;
+            break;
+        case MenuOkno::PrehladPrevadzok:
+            polozka = mnuEvidPrev;
+            break;
+        case MenuOkno::DruhyRozhodnuti:
+            polozka = mnuCisRozhod;
+            break;
+        case MenuOkno::ImportZoZivnostenskehoUradu:
+            polozka = mnuImport;
+            break;
+        case MenuOkno::ImportPovodnejDatabazy:
+            polozka = mnuImportOrig;
+            break;
+    }
+    if (polozka) polozka->setEnabled(povolena);
+}
+
+void frmMain::Aktivuj() {
+    activateWindow();
+}
+
+void frmMain::Zaostri() {
+    raise();
+    activateWindow();
 }
 
 void frmMain::buildMenus() {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "core/mainwindow/HlavneOkno.h"
 #include "platform/ui/PanelStatusBar.h"
 
 class QAction;
@@ -10,7 +11,7 @@ class QMenu;
 
 // The frame of the application: the menus, the status bar and the rules that hold for all
 // windows together. Created by the first successful login, lives until the program ends.
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public HlavneOkno {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -21,6 +22,11 @@ public:
 
     // Enables the menus by the logged-in user's right.
     void Inicializacia();
+
+    void TextPanelu(int panel, const QString& text) override;
+    void PovolPolozku(MenuOkno okno, bool povolena) override;
+    void Aktivuj() override;
+    void Zaostri() override;
 
     platform::ui::PanelStatusBar* sbStatusBar = nullptr;
 

@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "core/mainwindow/frmMain.h"
+#include "core/mainwindow/HlavneOkno.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "core/settings/Nastavenia.h"
@@ -193,8 +193,7 @@ void frmNASTAVENIA::cmdCesta_Click(int index) {
 
 void frmNASTAVENIA::cmdCestaDialog_Click() {
     const QString current = txtRTFEditor->text();
-    const QString start =
-        current.isEmpty() ? QDir::homePath() : QFileInfo(current).absolutePath();
+    const QString start = current.isEmpty() ? QDir::homePath() : QFileInfo(current).absolutePath();
     const QString file = MessageService::instance().openFile(
         this, QStringLiteral("Externý RTF editor"), start,
         QStringLiteral("Aplikácie (*);;Všetky typy súborov (*)"));
@@ -231,8 +230,7 @@ void frmNASTAVENIA::cmdUlozit_Click() {
                             ZobrazCas ? QStringLiteral("True") : QStringLiteral("False"), ini);
         if (!ZobrazCas) {
             // The panel held the time of the last query.
-            if (frmMain* main = frmMain::instance(); main && main->sbStatusBar)
-                main->sbStatusBar->setPanelText(1, QString());
+            if (HlavneOkno* hlavne = HlavneOkno::Aktualne()) hlavne->TextPanelu(1, QString());
         }
 
         if (!written) {

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/catalogue/Katalog.h"
-#include "core/mainwindow/frmMain.h"
+#include "core/mainwindow/HlavneOkno.h"
 #include "core/services/Globals.h"
 #include "core/services/Heslo.h"
 #include "core/services/Sluzby.h"
@@ -119,7 +119,7 @@ void frmLOGIN::cmdZrusit_Click() {
 void frmLOGIN::onUnload() {
     // Closing the window before any login ends the program; at a change of user the previous
     // login stays.
-    if (!prihlasenieOk_ && !frmMain::instance()) koniec();
+    if (!prihlasenieOk_ && !HlavneOkno::Aktualne()) koniec();
 }
 
 void frmLOGIN::cmdOK_Click() {
@@ -173,7 +173,7 @@ bool frmLOGIN::prihlas() {
     }
 
     // A change of user gives up the previous connection first.
-    if (frmMain::instance()) ConnGlob.reset();
+    if (HlavneOkno::Aktualne()) ConnGlob.reset();
     ConnGlob = Connection::open(provider, CestaDB);
 
     if (!KontrolaDatabazy()) {
@@ -233,11 +233,6 @@ bool frmLOGIN::prihlas() {
     prihlasenieOk_ = true;
     unload();
 
-    frmMain* hlavne = frmMain::instance();
-    if (!hlavne) {
-        hlavne = new frmMain();
-        hlavne->show();
-    }
-    hlavne->Inicializacia();
+    OtvorHlavneOkno();
     return true;
 }

@@ -7,7 +7,7 @@
 #include <QThread>
 
 #include "core/locks/Zamky.h"
-#include "core/mainwindow/frmMain.h"
+#include "core/mainwindow/HlavneOkno.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "editing/protocol/DrzaneZamky.h"
@@ -131,7 +131,7 @@ void DetailneOkno::onUnload() {
         sChybou(kod, [this] { VolajOtvaraca(*otvarac_); });
         Zaostri(opener);
     } else {
-        Zaostri(frmMain::instance());
+        if (HlavneOkno* hlavne = HlavneOkno::Aktualne()) hlavne->Zaostri();
     }
     otvarac_ = nullptr;
 }

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/lists/Zoznamy.h"
-#include "core/mainwindow/frmMain.h"
+#include "core/mainwindow/HlavneOkno.h"
 #include "lists/common/ZoznamDotaz.h"
 #include "lists/common/ZoznamZaznamov.h"
 #include "platform/db/Rowset.h"
@@ -79,11 +79,11 @@ void NacitajZoznam(ZoznamZaznamov& zoznam, const Dotaz& dotaz,
 }
 
 void PovolMenuZoznamov() {
-    frmMain* hlavne = frmMain::instance();
+    HlavneOkno* hlavne = HlavneOkno::Aktualne();
     if (!hlavne) return;
-    if (hlavne->mnuEvidPodnTab) hlavne->mnuEvidPodnTab->setEnabled(true);
-    if (hlavne->mnuEvidPrev) hlavne->mnuEvidPrev->setEnabled(true);
-    hlavne->activateWindow();
+    hlavne->PovolPolozku(MenuOkno::Evidencia, true);
+    hlavne->PovolPolozku(MenuOkno::PrehladPrevadzok, true);
+    hlavne->Aktivuj();
 }
 
 }  // namespace zoznamy

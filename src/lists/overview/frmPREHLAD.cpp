@@ -12,8 +12,8 @@
 
 #include "core/lists/Masky.h"
 #include "core/lists/Zoznamy.h"
+#include "core/mainwindow/HlavneOkno.h"
 #include "core/mainwindow/MenuOkna.h"
-#include "core/mainwindow/frmMain.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "lists/common/Filter.h"
@@ -249,8 +249,8 @@ bool frmPREHLAD::onLoad() {
                                  1);
         Aktualizuj();
     });
-    if (frmMain* hlavne = frmMain::instance(); hlavne && hlavne->mnuEvidPodnTab)
-        hlavne->mnuEvidPodnTab->setEnabled(false);
+    if (HlavneOkno* hlavne = HlavneOkno::Aktualne())
+        hlavne->PovolPolozku(MenuOkno::Evidencia, false);
     return true;
 }
 

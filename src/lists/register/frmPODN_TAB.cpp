@@ -13,8 +13,8 @@
 #include "core/lists/Tlacidla.h"
 #include "core/lists/Zoznamy.h"
 #include "core/locks/Zamky.h"
+#include "core/mainwindow/HlavneOkno.h"
 #include "core/mainwindow/MenuOkna.h"
-#include "core/mainwindow/frmMain.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "editing/entity/frmPODN_DET.h"
@@ -203,8 +203,8 @@ bool frmPODN_TAB::onLoad() {
         tbsPodn->setCurrentIndex(0);
         Aktualizuj();
     });
-    if (frmMain* hlavne = frmMain::instance(); hlavne && hlavne->mnuEvidPrev)
-        hlavne->mnuEvidPrev->setEnabled(false);
+    if (HlavneOkno* hlavne = HlavneOkno::Aktualne())
+        hlavne->PovolPolozku(MenuOkno::PrehladPrevadzok, false);
     return true;
 }
 

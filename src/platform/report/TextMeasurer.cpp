@@ -3,7 +3,9 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace platform::report {
 
@@ -100,7 +102,16 @@ struct FontMeasurer::Face {
     std::vector<float> advances = std::vector<float>(0x250, -1.0f);
     // Widths of whole words, and what the blank between two word ends adds to their sum
     // (kerning), so that wrapping shapes each word once rather than every candidate line.
-    QHash<QString, double> words;
+    struct ViewHash {
+        using is_transparent = void;
+        size_t operator()(QStringView text) const noexcept { return qHash(text); }
+    };
+    struct ViewEqual {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+    };
+    // Looked up by a view into the text, so that a known word costs no copy.
+    std::unordered_map<QString, double, ViewHash, ViewEqual> words;
     QHash<QString, double> joins;
     QHash<quint64, double> letterJoins;  // the same for two single characters without marks
     double blank = -1;
@@ -110,16 +121,16 @@ struct FontMeasurer::Face {
 namespace {
 
 // A print of many rows meets many distinct words; the cache starts over rather than grow.
-constexpr qsizetype MaxCachedWords = 200000;
+constexpr size_t MaxCachedWords = 200000;
 
-char32_t codePointAt(const QString& text, qsizetype i) {
+char32_t codePointAt(QStringView text, qsizetype i) {
     if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
         return QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
     return text.at(i).unicode();
 }
 
 // The first character of a word with the marks that follow it.
-QString head(const QString& word) {
+QStringView head(QStringView word) {
     qsizetype end = 0;
     do {
         end += QChar::requiresSurrogates(codePointAt(word, end)) ? 2 : 1;
@@ -128,7 +139,7 @@ QString head(const QString& word) {
 }
 
 // The last character of a word with its marks.
-QString tail(const QString& word) {
+QStringView tail(QStringView word) {
     qsizetype start = word.size();
     do {
         --start;
@@ -144,16 +155,15 @@ FontMeasurer::FontMeasurer() = default;
 FontMeasurer::~FontMeasurer() = default;
 
 FontMeasurer::Face& FontMeasurer::face(const FontSpec& spec) const {
-    if (last_ && spec == lastSpec_) return *last_;
-    const QString key = QStringLiteral("%1|%2|%3|%4")
-                            .arg(spec.family)
-                            .arg(spec.pointSize)
-                            .arg(spec.bold)
-                            .arg(spec.italic);
-    auto& slot = cache_[key];
-    if (!slot) slot = std::make_shared<Face>(twipFont(spec));
-    lastSpec_ = spec;
-    last_ = slot.get();
+    if (last_ && spec == *lastSpec_) return *last_;
+    auto it = std::find_if(faces_.begin(), faces_.end(),
+                           [&spec](const auto& known) { return known.first == spec; });
+    if (it == faces_.end()) {
+        faces_.emplace_back(spec, std::make_unique<Face>(twipFont(spec)));
+        it = faces_.end() - 1;
+    }
+    lastSpec_ = &it->first;
+    last_ = it->second.get();
     return *last_;
 }
 
@@ -180,19 +190,23 @@ bool FontMeasurer::surelyFits(const FontSpec& font, const QString& text, double 
     return sum * 1.05 + 20 <= maxWidth;
 }
 
-double FontMeasurer::wordWidth(Face& f, const QString& word) const {
-    const auto it = f.words.constFind(word);
-    if (it != f.words.constEnd()) return *it;
+double FontMeasurer::wordWidth(Face& f, QStringView word) const {
+    const auto it = f.words.find(word);
+    if (it != f.words.end()) return it->second;
     if (f.words.size() >= MaxCachedWords) f.words.clear();
-    const double w = f.metrics.horizontalAdvance(word);
-    f.words.insert(word, w);
+    QString text = word.toString();
+    const double w = f.metrics.horizontalAdvance(text);
+    f.words.emplace(std::move(text), w);
     return w;
 }
 
-double FontMeasurer::joinCorrection(Face& f, const QString& before, const QString& after) const {
-    const auto measure = [&](const QString& left, const QString& right) {
-        return f.metrics.horizontalAdvance(left + QLatin1Char(' ') + right) - wordWidth(f, left) -
-               f.blank - wordWidth(f, right);
+double FontMeasurer::joinCorrection(Face& f, QStringView before, QStringView after) const {
+    const auto measure = [&](QStringView left, QStringView right) {
+        QString joined = left.toString();
+        joined += QLatin1Char(' ');
+        joined += right;
+        return f.metrics.horizontalAdvance(joined) - wordWidth(f, left) - f.blank -
+               wordWidth(f, right);
     };
     // Mostly a plain letter on each side: keyed by the two code units, no string made.
     const QChar last = before.back();
@@ -203,16 +217,18 @@ double FontMeasurer::joinCorrection(Face& f, const QString& before, const QStrin
         const quint64 key = (quint64(last.unicode()) << 16) | first.unicode();
         const auto it = f.letterJoins.constFind(key);
         if (it != f.letterJoins.constEnd()) return *it;
-        const double correction = measure(QString(last), QString(first));
+        const double correction = measure(before.last(1), after.first(1));
         f.letterJoins.insert(key, correction);
         return correction;
     }
-    const QString left = tail(before);
-    const QString right = head(after);
-    const QString key = left + QLatin1Char(' ') + right;
+    const QStringView left = tail(before);
+    const QStringView right = head(after);
+    QString key = left.toString();
+    key += QLatin1Char(' ');
+    key += right;
     const auto it = f.joins.constFind(key);
     if (it != f.joins.constEnd()) return *it;
-    if (f.joins.size() >= MaxCachedWords) f.joins.clear();
+    if (f.joins.size() >= qsizetype(MaxCachedWords)) f.joins.clear();
     const double correction = measure(left, right);
     f.joins.insert(key, correction);
     return correction;
@@ -237,14 +253,22 @@ QStringList FontMeasurer::wrap(const FontSpec& font, const QString& text, double
             continue;
         }
         QString current;
-        QString last;  // the last word of current
+        QStringView last;  // the last word of current, in paragraph
         double currentWidth = 0;
-        const QStringList words = paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (QString word : words) {
+        const QStringView rest(paragraph);
+        qsizetype pos = 0;
+        while (true) {
+            while (pos < rest.size() && rest.at(pos) == QLatin1Char(' ')) ++pos;
+            if (pos == rest.size()) break;
+            qsizetype end = rest.indexOf(QLatin1Char(' '), pos);
+            if (end < 0) end = rest.size();
+            QStringView word = rest.sliced(pos, end - pos);
+            pos = end;
+
             double wordWide = wordWidth(f, word);
             if (current.isEmpty()) {
-                if (wordWide <= maxWidth || surelyFits(font, word, maxWidth)) {
-                    current = word;
+                if (wordWide <= maxWidth || surelyFits(font, word.toString(), maxWidth)) {
+                    current = word.toString();
                     currentWidth = wordWide;
                     last = word;
                     continue;
@@ -254,7 +278,9 @@ QStringList FontMeasurer::wrap(const FontSpec& font, const QString& text, double
                     currentWidth + f.blank + joinCorrection(f, last, word) + wordWide;
                 bool fits = joined + margin <= maxWidth;
                 if (!fits) {
-                    const QString candidate = current + QLatin1Char(' ') + word;
+                    QString candidate = current;
+                    candidate += QLatin1Char(' ');
+                    candidate += word;
                     fits = surelyFits(font, candidate, maxWidth) ||
                            (joined - margin <= maxWidth && width(font, candidate) <= maxWidth);
                 }
@@ -268,14 +294,17 @@ QStringList FontMeasurer::wrap(const FontSpec& font, const QString& text, double
                 lines << current;
                 current.clear();
             }
+            // A word wider than the item is cut into pieces that fit; each piece takes at
+            // least one character so that the loop always ends.
             while (wordWide > maxWidth) {
-                QString piece = fit(font, word, maxWidth);
-                if (piece.isEmpty()) piece = word.left(word.at(0).isHighSurrogate() ? 2 : 1);
+                QString piece = fit(font, word.toString(), maxWidth);
+                if (piece.isEmpty())
+                    piece = word.first(word.at(0).isHighSurrogate() ? 2 : 1).toString();
                 lines << piece;
-                word = word.mid(piece.size());
+                word = word.sliced(piece.size());
                 wordWide = wordWidth(f, word);
             }
-            current = word;
+            current = word.toString();
             currentWidth = wordWide;
             last = word;
         }

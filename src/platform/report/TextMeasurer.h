@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/report/ReportDesign.h"
 
@@ -61,11 +63,12 @@ public:
 private:
     struct Face;
     Face& face(const FontSpec& font) const;
-    double wordWidth(Face& face, const QString& word) const;
-    double joinCorrection(Face& face, const QString& before, const QString& after) const;
-    mutable QHash<QString, std::shared_ptr<Face>> cache_;
-    mutable FontSpec lastSpec_;
+    double wordWidth(Face& face, QStringView word) const;
+    double joinCorrection(Face& face, QStringView before, QStringView after) const;
+    // A report uses a handful of fonts, often two in turn: found by comparing, no key made.
+    mutable std::vector<std::pair<FontSpec, std::unique_ptr<Face>>> faces_;
     mutable Face* last_ = nullptr;
+    mutable const FontSpec* lastSpec_ = nullptr;
 };
 
 }  // namespace platform::report

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
@@ -429,6 +431,16 @@ void FlexGrid::setColWidthTwips(int col, int twips) {
     checkCol(col);
     widthTwips_[col] = std::max(twips, 0);
     applyWidths();
+}
+
+int FlexGrid::widthForColumns() const {
+    int width = 2 * frameWidth();
+    for (int col = 0; col < model_->cols; ++col)
+        if (!isColumnHidden(col)) width += columnWidth(col);
+    if (!verticalHeader()->isHidden()) width += verticalHeader()->sizeHint().width();
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    return width;
 }
 
 void FlexGrid::applyWidths() {

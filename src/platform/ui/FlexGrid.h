@@ -49,6 +49,10 @@ public:
     // narrower than its header text.
     int colWidthTwips(int col) const;
     void setColWidthTwips(int col, int twips);
+    // The width that shows every column side by side beside the vertical scroll bar and inside
+    // the frame. The columns scale with the font but the scroll bar and the frame do not, so a
+    // grid sized in twips alone can fall short of its columns and scroll them sideways.
+    int widthForColumns() const;
     // The whole text of a cell that its column shows cut (ending in "…"), its tooltip;
     // "" when the text fits.
     QString cellToolTip(int row, int col) const;

@@ -52,6 +52,14 @@ namespace {
 
 const char* const kTabulky[4] = {"PODN", "PREV", "ROZH", "CISELNIK"};
 
+// A grid of the given size in twips, but never narrower than its columns: with no horizontal
+// scroll bar, a grid that falls short of them would slide them sideways when a cell at the
+// right becomes current and hide the columns at the left.
+void najmenejNaStlpce(FlexGrid* g, int sirkaTw, int vyskaTw) {
+    const QSize velkost = platform::ui::twipsToSize(sirkaTw, vyskaTw);
+    g->setMinimumSize(std::max(velkost.width(), g->widthForColumns()), velkost.height());
+}
+
 FlexGrid* mriezka(QWidget* parent, const QString& name, std::initializer_list<int> sirky,
                   int fixedCols, int sirkaTw, int vyskaTw) {
     auto* g = new FlexGrid(parent);
@@ -66,7 +74,7 @@ FlexGrid* mriezka(QWidget* parent, const QString& name, std::initializer_list<in
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     g->setFocusPolicy(Qt::ClickFocus);
     g->horizontalHeader()->hide();
-    g->setMinimumSize(platform::ui::twipsToSize(sirkaTw, vyskaTw));
+    najmenejNaStlpce(g, sirkaTw, vyskaTw);
     return g;
 }
 
@@ -110,6 +118,19 @@ QPushButton* obrazkoveTlacidlo(QWidget* parent, const QString& name, QStyle::Sta
     b->setEnabled(false);
     b->setAutoDefault(false);
     return b;
+}
+
+// The large sample on the sheet sketch: as large as it can be while it still fits the sheet
+// whole, since the sheet is sized from the window's font and the sample's own size is not.
+QFont pismoUkazky(QFont font, const QString& text, const QSize& list) {
+    const int sirka = list.width() * 2 / 3;
+    const int vyska = list.height() * 2 / 3;
+    for (int px = std::max(vyska, 1); px > 1; --px) {
+        font.setPixelSize(px);
+        const QFontMetrics fm(font);
+        if (fm.horizontalAdvance(text) <= sirka && fm.height() <= vyska) break;
+    }
+    return font;
 }
 
 QPixmap zakazPixmap() {
@@ -181,10 +202,13 @@ frmTLAC_UPR::frmTLAC_UPR(int modPrace, qint32 idZostavy, QWidget* parent)
             txtPapier[i]->setFixedSize(platform::ui::twipsToSize(rozmery[i][0], rozmery[i][1]));
             txtPapier[i]->setStyleSheet(QStringLiteral("background: white"));
             auto* ab = new QLabel(QStringLiteral("Ab"), txtPapier[i]);
-            QFont f = ab->font();
-            f.setPointSize(20);
-            ab->setFont(f);
+            ab->setObjectName(QStringLiteral("lblPapier_%1").arg(i));
+            // The same sample on both sheets: the one that fits the short side both ways.
+            const QSize plocha = txtPapier[i]->contentsRect().size();
+            const int kratsia = std::min(plocha.width(), plocha.height());
+            ab->setFont(pismoUkazky(ab->font(), ab->text(), QSize(kratsia, kratsia)));
             auto* l = new QVBoxLayout(txtPapier[i]);
+            l->setContentsMargins(0, 0, 0, 0);
             l->addWidget(ab, 0, Qt::AlignCenter);
             nakresLayout->addWidget(txtPapier[i], 0, 0, Qt::AlignCenter);
         }
@@ -378,7 +402,8 @@ frmTLAC_UPR::frmTLAC_UPR(int modPrace, qint32 idZostavy, QWidget* parent)
             g->setTextMatrix(0, c, QString::fromUtf8(nadpisy[c]));
         }
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        g->setMinimumSize(platform::ui::twipsToSize(8475, 4055));
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        najmenejNaStlpce(g, 8475, 4055);
         txtPom = new FlexGridCellEditor(g);
         txtPom->lineBox()->setObjectName(QStringLiteral("txtPom"));
         txtPom->listBox()->setObjectName(QStringLiteral("cboPom"));
@@ -415,14 +440,22 @@ frmTLAC_UPR::frmTLAC_UPR(int modPrace, qint32 idZostavy, QWidget* parent)
     {
         QWidget* s = frtlac[5];
         auto* g = new QGridLayout(s);
+        // The buttons keep their own width and the texts take the rest of the row; a row is
+        // 500 twips high unless its text needs more lines.
+        const int riadok = platform::ui::twipsToPixels(500);
+        g->setVerticalSpacing(0);
         for (int j = 0; j < 8; ++j) {
             optFrom[j] = new QRadioButton(QStringLiteral("  "), s);
             optFrom[j]->setObjectName(QStringLiteral("optFrom_%1").arg(j));
+            optFrom[j]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             auto* label = new QLabel(navrh::PopisSpojenia(j), s);
+            label->setObjectName(QStringLiteral("lblFrom_%1").arg(j));
             label->setWordWrap(true);
-            g->addWidget(optFrom[j], j, 0);
+            g->addWidget(optFrom[j], j, 0, Qt::AlignVCenter);
             g->addWidget(label, j, 1);
+            g->setRowMinimumHeight(j, riadok);
         }
+        g->setColumnStretch(1, 1);
         g->setRowStretch(8, 1);
     }
 

@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 #include <map>
 
+#include "core/mainwindow/HlavneOkno.h"
 #include "core/mainwindow/MenuOkna.h"
-#include "core/mainwindow/frmMain.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "platform/ui/Controls.h"
@@ -197,7 +197,7 @@ bool frmTLAC::onLoad() {
 }
 
 void frmTLAC::onUnload() {
-    if (frmMain* hlavne = frmMain::instance()) hlavne->activateWindow();
+    if (HlavneOkno* hlavne = HlavneOkno::Aktualne()) hlavne->Aktivuj();
 }
 
 void frmTLAC::NaplnZoznam() {

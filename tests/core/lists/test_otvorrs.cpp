@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 
 #include "core/lists/Zoznamy.h"
-#include "core/mainwindow/frmMain.h"
+#include "core/mainwindow/HlavneOkno.h"
 #include "core/services/Globals.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/PanelStatusBar.h"
@@ -22,6 +22,20 @@ using platform::ui::PanelStatusBar;
 
 const QString kDotaz = QStringLiteral(
     " PODN.IDPODN, PODN.FIRMA FROM PODN WHERE PODN.OBEC = ? ORDER BY PODN.FIRMA ASC ");
+
+// A main window that keeps only its first status bar panel.
+class HlavneOknoStub : public HlavneOkno {
+public:
+    HlavneOknoStub() { Registruj(this); }
+    ~HlavneOknoStub() override { Odregistruj(this); }
+    void TextPanelu(int panel, const QString& text) override {
+        if (panel == 1) panel1 = text;
+    }
+    void PovolPolozku(MenuOkno, bool) override {}
+    void Aktivuj() override {}
+    void Zaostri() override {}
+    QString panel1;
+};
 
 class OtvorRSTest : public testing_support::ConnGlobTest {
 protected:
@@ -204,14 +218,14 @@ TEST_P(OtvorRSTest, OneStatementAgreesWithCountAndListApart) {
 // The query time goes into the main window's first panel only when it is to be shown.
 TEST_P(OtvorRSTest, QueryTimeInTheMainWindow) {
     Vloz(QStringLiteral("A"), 5);
-    frmMain hlavne;
-    hlavne.sbStatusBar->setPanelText(1, QStringLiteral("bez zmeny"));
+    HlavneOknoStub hlavne;
+    hlavne.panel1 = QStringLiteral("bez zmeny");
     Otvor(kDotaz, {QStringLiteral("A")});
-    EXPECT_EQ(hlavne.sbStatusBar->panelText(1), QStringLiteral("bez zmeny"));
+    EXPECT_EQ(hlavne.panel1, QStringLiteral("bez zmeny"));
 
     ZobrazCas = true;
     Otvor(kDotaz, {QStringLiteral("A")});
-    const QString cas = hlavne.sbStatusBar->panelText(1);
+    const QString cas = hlavne.panel1;
     const QString oddelovac = QRegularExpression::escape(QLocale::system().decimalPoint());
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral("^\\d+") + oddelovac + QStringLiteral("\\d\\d s$"))

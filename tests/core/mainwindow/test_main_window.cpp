@@ -97,6 +97,33 @@ TEST_F(MainWindow, MenuTableAndStructure) {
     EXPECT_TRUE(okno->mnuImport->isEnabled());
 }
 
+// The windows below reach the main window only through its interface: the status bar panels and
+// the menu item of each window, and nothing once the window is gone.
+TEST_F(MainWindow, ServesTheWindowsBelow) {
+    ASSERT_EQ(HlavneOkno::Aktualne(), okno);
+    HlavneOkno::Aktualne()->TextPanelu(1, QStringLiteral("0,25 s"));
+    EXPECT_EQ(okno->sbStatusBar->panelText(1), QStringLiteral("0,25 s"));
+    EXPECT_EQ(okno->sbStatusBar->panelText(2), QString());
+
+    const std::pair<MenuOkno, QAction*> polozky[] = {
+        {MenuOkno::TlacoveZostavy, okno->mnuTlacZostavy},
+        {MenuOkno::Evidencia, okno->mnuEvidPodnTab},
+        {MenuOkno::PrehladPrevadzok, okno->mnuEvidPrev},
+        {MenuOkno::DruhyRozhodnuti, okno->mnuCisRozhod},
+        {MenuOkno::ImportZoZivnostenskehoUradu, okno->mnuImport},
+        {MenuOkno::ImportPovodnejDatabazy, okno->mnuImportOrig}};
+    for (const auto& [menu, polozka] : polozky) {
+        HlavneOkno::Aktualne()->PovolPolozku(menu, false);
+        for (const auto& [ina, inaPolozka] : polozky)
+            EXPECT_EQ(inaPolozka->isEnabled(), ina != menu) << inaPolozka->text().toStdString();
+        HlavneOkno::Aktualne()->PovolPolozku(menu, true);
+        EXPECT_TRUE(polozka->isEnabled());
+    }
+
+    delete okno;
+    EXPECT_EQ(HlavneOkno::Aktualne(), nullptr);
+}
+
 TEST_F(MainWindow, F10OpensTheFirstMenu) {
     okno->show();
     okno->activateWindow();
