@@ -288,7 +288,13 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
     ZobrazCas = false;
     zoznamy::VymazFilter();
 
+    // The statements OtvorRS runs: the count and the rows in one, or in two.
     const auto holyZoznam = [&](const zoznamy::Dotaz& d) {
+        if (const QString spolu = zoznamy::DotazSPoctom(d.telo, d.hodnoty, PocetTab);
+            !spolu.isEmpty()) {
+            holy->dotaz(spolu, d.hodnoty);
+            return;
+        }
         holy->dotaz(zoznamy::DotazPocet(d.telo), d.hodnoty);
         holy->dotaz(zoznamy::DotazSLimitom(d.telo, PocetTab), d.hodnoty);
     };
@@ -323,6 +329,19 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
     pridaj(
         QStringLiteral("overview filtered on the activities text, accent-insensitive"), true,
         [&] { OtvorZoznam(predmet); }, [&] { holyZoznam(predmet); });
+
+    filter::KriteriaFiltra aktivne;
+    aktivne.zruseny = false;
+    const zoznamy::Dotaz sirokyR = subjekty::DotazZoznamu(filter::VytvorFilter(aktivne));
+    pridaj(
+        QStringLiteral("register with active entities only (broad condition)"), false,
+        [&] { OtvorZoznam(sirokyR); }, [&] { holyZoznam(sirokyR); });
+    filter::KriteriaFiltra aktivneP;
+    aktivneP.zrusenaP = false;
+    const zoznamy::Dotaz sirokyP = prevadzky::DotazZoznamu(filter::VytvorFilter(aktivneP));
+    pridaj(
+        QStringLiteral("overview with active establishments only (broad condition)"), false,
+        [&] { OtvorZoznam(sirokyP); }, [&] { holyZoznam(sirokyP); });
 
     std::vector<int> idcka;
     {

@@ -52,10 +52,47 @@ int PoziciaZoradenia(const QString& text) {
     return markerPotom ? -1 : posledne;
 }
 
+// Whether the word stands in the text outside parentheses and quotes.
+bool MaSlovoNavrchu(const QString& text, QLatin1StringView slovo) {
+    int hlbka = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\'' || c == u'"') {
+            const int koniec = text.indexOf(c, i + 1);
+            if (koniec < 0) return false;
+            i = koniec;
+        } else if (c == u'(') {
+            ++hlbka;
+        } else if (c == u')') {
+            --hlbka;
+        } else if (hlbka == 0 && JeSlovo(text, i, slovo)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 QString DotazSLimitom(const QString& dotaz, int limit) {
     return QStringLiteral("SELECT ") + dotaz + QStringLiteral(" LIMIT ") + QString::number(limit);
+}
+
+QString DotazSPoctom(const QString& dotaz, const QVariantList& hodnoty, int limit) {
+    // A window count holds every matching row before the list is cut. That pays only where the
+    // condition itself is dear: a search for typed text. Without one (no filter, or only fixed
+    // conditions such as the state, which most rows pass) the separate count is cheaper.
+    if (hodnoty.isEmpty() || !MaSlovoNavrchu(dotaz, QLatin1StringView("WHERE"))) return QString();
+    // A select list that begins with DISTINCT or ALL cannot take a column in front of it, and
+    // a window count before DISTINCT would count the repeated rows as well.
+    int i = 0;
+    while (i < dotaz.size() && dotaz[i].isSpace()) ++i;
+    if (JeSlovo(dotaz, i, QLatin1StringView("DISTINCT")) ||
+        JeSlovo(dotaz, i, QLatin1StringView("ALL")))
+        return QString();
+    // The window count sees every row of the filter before ORDER BY and LIMIT cut the list.
+    return QStringLiteral("SELECT COUNT(*) OVER () AS ") + kStlpecPoctu + QLatin1Char(',') + dotaz +
+           QStringLiteral(" LIMIT ") + QString::number(limit);
 }
 
 QString DotazPocet(const QString& dotaz) {
@@ -63,6 +100,15 @@ QString DotazPocet(const QString& dotaz) {
     const int zoradenie = PoziciaZoradenia(zvysok);
     if (zoradenie >= 0) zvysok.truncate(zoradenie);
     return QStringLiteral("SELECT COUNT(*) FROM (SELECT ") + zvysok + QStringLiteral(") q");
+}
+
+platform::db::Rowset BezPoctu(const platform::db::Rowset& spolu, qint64& pocet) {
+    // No row means nothing matched: the count is zero.
+    pocet = spolu.isEmpty() ? 0 : spolu.value(0, 0).toLongLong();
+    std::vector<QVariantList> riadky;
+    riadky.reserve(spolu.rows().size());
+    for (const QVariantList& r : spolu.rows()) riadky.emplace_back(r.begin() + 1, r.end());
+    return platform::db::Rowset(spolu.fieldNames().mid(1), std::move(riadky));
 }
 
 QString TextCasu(double sekundy) {
@@ -94,9 +140,16 @@ void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
     const bool ok = sChybou(QString(), [&] {
         platform::db::Connection& spojenie = conn();
         if (CelPocet) {
-            const Rowset pocet = spojenie.query(zoznamy::DotazPocet(dotaz), hodnoty);
-            const qint64 n = pocet.value(0, 0).toLongLong();
-            rs = spojenie.query(zoznamy::DotazSLimitom(dotaz, limit), hodnoty);
+            qint64 n = 0;
+            if (const QString spolu = zoznamy::DotazSPoctom(dotaz, hodnoty, limit);
+                !spolu.isEmpty()) {
+                // The count and the rows from one pass over the filter.
+                rs = zoznamy::BezPoctu(spojenie.query(spolu, hodnoty), n);
+            } else {
+                const Rowset pocet = spojenie.query(zoznamy::DotazPocet(dotaz), hodnoty);
+                n = pocet.value(0, 0).toLongLong();
+                rs = spojenie.query(zoznamy::DotazSLimitom(dotaz, limit), hodnoty);
+            }
             panel(2, pocetText + QString::number(n));
             if (n > limit) panel(1, zobrazeneText);
         } else {

@@ -25,6 +25,15 @@ namespace zoznamy {
 // The statements OtvorRS runs, exposed for tests.
 // The list with at most `limit` rows.
 QString DotazSLimitom(const QString& dotaz, int limit);
+// The list with at most `limit` rows and, in front of its own columns, the number of rows of
+// the whole list (kStlpecPoctu) in every row: one statement in place of the count and the list.
+// Empty where the two statements serve better: a query without typed values to search for
+// (`hodnoty` empty) or without a WHERE condition, or one whose select list begins with DISTINCT
+// or ALL and so cannot take the column.
+inline const QString kStlpecPoctu = QStringLiteral("OZAR_POCET_CELKOM");
+QString DotazSPoctom(const QString& dotaz, const QVariantList& hodnoty, int limit);
+// The rows of DotazSPoctom without the count column; pocet := the count (0 for no row).
+platform::db::Rowset BezPoctu(const platform::db::Rowset& spolu, qint64& pocet);
 // The number of rows of the whole list; a final ORDER BY is left out, it only costs time.
 QString DotazPocet(const QString& dotaz);
 // The query time as the status bar shows it: seconds with two decimals and " s".

@@ -191,6 +191,30 @@ TEST_P(OtvorRSTest, CountsALargeRegister) {
     EXPECT_LT(cas.elapsed(), 5000);
 }
 
+// A filtered list takes its count and its rows from one statement: both agree with the count
+// and the limited list run apart, for a list cut at the limit, one shorter than it and none.
+TEST_P(OtvorRSTest, OneStatementAgreesWithCountAndListApart) {
+    Vloz(QStringLiteral("A"), 99);
+    Vloz(QStringLiteral("E"), 250);
+    ASSERT_FALSE(zoznamy::DotazSPoctom(kDotaz, {QStringLiteral("A")}, PocetTab).isEmpty());
+    CelPocet = true;
+    for (const char* obec : {"E", "A", "D"}) {
+        SCOPED_TRACE(obec);
+        const QVariantList hodnoty{QString::fromLatin1(obec)};
+        const qint64 pocet =
+            db_->conn().query(zoznamy::DotazPocet(kDotaz), hodnoty).value(0, 0).toLongLong();
+        const Rowset oddelene = db_->conn().query(zoznamy::DotazSLimitom(kDotaz, 100), hodnoty);
+        const Rowset rs = Otvor(kDotaz, hodnoty);
+        ASSERT_TRUE(rs.isOpen());
+        EXPECT_EQ(bar_.panelText(2), QStringLiteral("Počet záznamov: %1").arg(pocet));
+        EXPECT_EQ(bar_.panelText(1),
+                  pocet > 100 ? QStringLiteral("Počet zobrazených záznamov: 100") : QString());
+        EXPECT_EQ(rs.fieldNames(), oddelene.fieldNames());
+        EXPECT_EQ(rs.rows(), oddelene.rows());
+    }
+    EXPECT_TRUE(env_.messages.boxes.isEmpty());
+}
+
 // The query time goes into the main window's first panel only when it is to be shown.
 TEST_P(OtvorRSTest, QueryTimeInTheMainWindow) {
     Vloz(QStringLiteral("A"), 5);
@@ -223,6 +247,18 @@ TEST(OtvorRSDotazy, CountQuery) {
               QStringLiteral("SELECT  DISTINCTROW A FROM T LIMIT 5"));
     EXPECT_EQ(zoznamy::DotazPocet(QStringLiteral(" DISTINCTROW A FROM T ORDER BY A")),
               QStringLiteral("SELECT COUNT(*) FROM (SELECT  DISTINCTROW A FROM T ) q"));
+    // The count rides along with the rows only for a search for typed values that it can count
+    // without DISTINCT.
+    const QVariantList hodnota{QStringLiteral("x")};
+    EXPECT_EQ(zoznamy::DotazSPoctom(QStringLiteral(" A FROM T WHERE X = ? ORDER BY A"), hodnota, 7),
+              QStringLiteral("SELECT COUNT(*) OVER () AS OZAR_POCET_CELKOM, A FROM T WHERE X = ? "
+                             "ORDER BY A LIMIT 7"));
+    EXPECT_TRUE(zoznamy::DotazSPoctom(QStringLiteral(" A FROM T WHERE X = 1"), {}, 7).isEmpty());
+    for (const char* dotaz :
+         {" A FROM T ORDER BY A", " A FROM T WHERE_X", " A FROM (SELECT A FROM T WHERE B) s",
+          " A FROM T, U ORDER BY ' WHERE '", " DISTINCT A FROM T WHERE X", " all A FROM T WHERE X"})
+        EXPECT_TRUE(zoznamy::DotazSPoctom(QString::fromLatin1(dotaz), hodnota, 7).isEmpty())
+            << dotaz;
     // An ORDER BY inside parentheses or quotes, or one that holds a marker, stays.
     for (const char* dotaz : {" A FROM (SELECT A FROM T ORDER BY A) s",
                               " A FROM T WHERE B = ' ORDER BY '", " A FROM T ORDER BY A = ?"}) {
