@@ -237,12 +237,8 @@ void TlacZostavy(qint32 idtz, const VolbyTlace& volby, QWidget* okno) {
         const bool importovana = !riadok.value(0, QStringLiteral("Uprava")).toBool();
         const QString rozmiestnenie = riadok.text(0, QStringLiteral("Rozmiestnenie"));
 
-        // Asks the prompts; a failure is reported there and needs no second box.
-        const auto dotaz = VytvorSQLZostavy(idtz);
-        if (!dotaz) {
-            KurzorCakaj(false);
-            return;
-        }
+        const auto dotaz = VytvorSQLZostavy(idtz);  // asks the prompts; reports GF1 itself
+        if (!dotaz) throw platform::AppError(5, QString(), QStringLiteral("GF1"));
         KurzorCakaj(true);
         const std::vector<Polozka> polozky = PolozkyZostavy(rozmiestnenie, importovana);
         platform::db::Rowset rows = OtvorDotazZostavy(conn(), *dotaz);
@@ -266,7 +262,8 @@ void TlacZostavy(qint32 idtz, const VolbyTlace& volby, QWidget* okno) {
     } catch (const ChybaKopie&) {
         return;  // reported with "20-8"
     } catch (const platform::AppError& e) {
-        // The reason on a line of its own, so the clerk knows what to correct in the report.
+        // The reason on a line of its own, so the clerk knows what to correct in the report (a
+        // query the builder could not make has been reported with its reason already).
         dovod = e.description().trimmed();
     } catch (const std::exception&) {
     }

@@ -108,8 +108,9 @@ TEST_P(VzhladNavrhara, EveryStepWholeAtSmallAndLargeFontsAndWideScrollBars) {
             EXPECT_LE(text->x() - w.optFrom[j]->geometry().right(), medzera) << j;
             EXPECT_LE(text->y(), w.optFrom[j]->y()) << j;
             EXPECT_GE(text->geometry().bottom(), w.optFrom[j]->geometry().bottom()) << j;
-            if (predosly)
+            if (predosly) {
                 EXPECT_GE(text->y() - predosly->y(), platform::ui::twipsToPixels(500)) << j;
+            }
             predosly = text;
         }
         okno_->unload();

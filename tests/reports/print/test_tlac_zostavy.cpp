@@ -332,15 +332,16 @@ TEST_P(ReportPrint, FailuresEndInOneMessageWithTheReasonAndNoPreview) {
     EXPECT_EQ(riadky[0], "Chyba v tlačovej zostave");
     EXPECT_TRUE(riadky[1].contains("Žilina")) << riadky[1].toStdString();
 
-    // A query the builder could not make: its own report is the only box.
+    // A query the builder could not make: its own report, then the print's message alone.
     env.messages.clear();
     const qint64 bezZakladu = report(zaklad, "", items);
     ConnGlob->execute("UPDATE TLAC SET Zaklad = NULL WHERE IDTZ = ?", {bezZakladu});
     print(bezZakladu, VolbyTlace{});
     EXPECT_FALSE(previewShown);
-    ASSERT_EQ(env.messages.boxes.size(), 1);
+    ASSERT_EQ(env.messages.boxes.size(), 2);
     EXPECT_TRUE(env.messages.boxes[0].text.startsWith("Chyba č.:"))
         << env.messages.boxes[0].text.toStdString();
+    EXPECT_EQ(env.messages.boxes[1].text, "Chyba v tlačovej zostave");
 
     // A query that already has a column PC: the copy fails ("20-8") and the print stops there.
     env.messages.clear();
