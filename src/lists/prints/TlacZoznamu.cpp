@@ -127,17 +127,10 @@ ReportDesign NavrhZostavy(Zostava zostava, const TlacoveVolby& volby, const QStr
     return d;
 }
 
-RiadkyTlace::RiadkyTlace(platform::db::Rowset rows) : rows_(std::move(rows)) {}
-
-QString RiadkyTlace::columnName(int column) const {
-    return column == rows_.fieldCount() ? QStringLiteral("PC") : rows_.fieldName(column);
-}
-
-QVariant RiadkyTlace::value(int row, int column) const {
-    // The running number of the n-th row: a blank, n and a point.
-    if (column == rows_.fieldCount()) return QStringLiteral(" %1.").arg(row + 1);
-    return rows_.value(row, column);
-}
+// The running number of the n-th row: a blank, n and a point.
+RiadkyTlace::RiadkyTlace(platform::db::Rowset rows)
+    : NumberedRows(std::move(rows), QStringLiteral("PC"),
+                   [](int n) { return QVariant(QStringLiteral(" %1.").arg(n)); }) {}
 
 std::unique_ptr<platform::report::Layout> PripravTlac(
     platform::db::Connection& conn, Zostava zostava, const QString& sql,

@@ -58,16 +58,9 @@ platform::report::ReportDesign NavrhZostavy(Zostava zostava, const TlacoveVolby&
                                             const QString& pataZostavy);
 
 // The print query's rows with the running number " n." in the added column PC.
-class RiadkyTlace : public platform::report::DataSource {
+class RiadkyTlace : public platform::report::NumberedRows {
 public:
     explicit RiadkyTlace(platform::db::Rowset rows);
-    int rowCount() const override { return rows_.recordCount(); }
-    int columnCount() const override { return rows_.fieldCount() + 1; }
-    QString columnName(int column) const override;
-    QVariant value(int row, int column) const override;
-
-private:
-    platform::db::Rowset rows_;
 };
 
 struct DotazTlace {

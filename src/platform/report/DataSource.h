@@ -2,7 +2,10 @@
 
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <vector>
+
+#include "platform/db/Rowset.h"
 
 namespace platform::report {
 
@@ -35,6 +38,31 @@ public:
 private:
     QStringList columns_;
     std::vector<QVariantList> rows_;
+};
+
+// A query's rows with a running number added as the last column, named `numberColumn`; the
+// value of the n-th row's number (1, 2, 3 ... in the query's order) is `number(n)`.
+class NumberedRows : public DataSource {
+public:
+    NumberedRows(platform::db::Rowset rows, QString numberColumn,
+                 std::function<QVariant(int)> number)
+        : rows_(std::move(rows)),
+          numberColumn_(std::move(numberColumn)),
+          number_(std::move(number)) {}
+
+    int rowCount() const override { return rows_.recordCount(); }
+    int columnCount() const override { return rows_.fieldCount() + 1; }
+    QString columnName(int column) const override {
+        return column == rows_.fieldCount() ? numberColumn_ : rows_.fieldName(column);
+    }
+    QVariant value(int row, int column) const override {
+        return column == rows_.fieldCount() ? number_(row + 1) : rows_.value(row, column);
+    }
+
+private:
+    platform::db::Rowset rows_;
+    QString numberColumn_;
+    std::function<QVariant(int)> number_;
 };
 
 // How a value prints: Null as "", dates in the Slovak short form, times as H:mm:ss, numbers

@@ -200,16 +200,9 @@ ReportDesign NavrhTlace(const std::vector<Polozka>& polozky, qint32 W, const Vol
     return d;
 }
 
-RsTLAC::RsTLAC(platform::db::Rowset rows) : rows_(std::move(rows)) {}
-
-QString RsTLAC::columnName(int column) const {
-    return column == rows_.fieldCount() ? AliasPorCisla : rows_.fieldName(column);
-}
-
-QVariant RsTLAC::value(int row, int column) const {
-    if (column == rows_.fieldCount()) return QVariant(static_cast<qint32>(row + 1));
-    return rows_.value(row, column);
-}
+RsTLAC::RsTLAC(platform::db::Rowset rows)
+    : NumberedRows(std::move(rows), AliasPorCisla,
+                   [](int n) { return QVariant(static_cast<qint32>(n)); }) {}
 
 std::shared_ptr<RsTLAC> VytvorRSTlacZostavy(platform::db::Rowset rows) {
     if (rows.fieldIndex(AliasPorCisla) >= 0)

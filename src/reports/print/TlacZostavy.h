@@ -47,16 +47,9 @@ platform::report::ReportDesign NavrhTlace(const std::vector<Polozka>& polozky, q
                                           const VolbyTlace& volby, const QString& pataZostavy);
 
 // RsTLAC: the query's rows with PC (1, 2, 3 ... in the query's order) added as the last column.
-class RsTLAC : public platform::report::DataSource {
+class RsTLAC : public platform::report::NumberedRows {
 public:
     explicit RsTLAC(platform::db::Rowset rows);
-    int rowCount() const override { return rows_.recordCount(); }
-    int columnCount() const override { return rows_.fieldCount() + 1; }
-    QString columnName(int column) const override;
-    QVariant value(int row, int column) const override;
-
-private:
-    platform::db::Rowset rows_;
 };
 
 // VytvorRSTlacZostavy: raises AppError when the rows already hold a column PC (any case).
