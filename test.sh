@@ -13,7 +13,7 @@ pg_test_server_start
 trap pg_test_server_stop EXIT
 
 export OZAR_TEST_PG="host=127.0.0.1 port=$PG_TEST_PORT user=ozar dbname=ozar"
-ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" "$@"
+ctest --test-dir "$build_dir" --output-on-failure -j "${OZAR_JOBS:-$(nproc)}" "$@"
 
 # The whole run also proves that the benchmark works (a small register; figures not judged).
 if [ $# -eq 0 ]; then

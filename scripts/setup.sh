@@ -31,7 +31,7 @@ ozar_install_packages() {
 ozar_build() {
     local build_dir=${OZAR_BUILD_DIR:-build}
     local jobs
-    jobs=$(nproc)
+    jobs=${OZAR_JOBS:-$(nproc)}
     if [ ! -f "$build_dir/build.ninja" ]; then
         cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
     fi
