@@ -5,10 +5,11 @@
 #include "editing/Registracia.h"
 #include "import/Registracia.h"
 #include "lists/Registracia.h"
-#include "reports/Registracia.h"
 #include "platform/ui/Application.h"
+#include "reports/Registracia.h"
 
 int main(int argc, char** argv) {
+    platform::ui::Application::keepFreedMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ozar"));
     QApplication::setOrganizationName(QStringLiteral("Ozar"));

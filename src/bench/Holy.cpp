@@ -73,8 +73,10 @@ void doNovehoSuboru(const QString& subor, const QString& vytvorenie, const QStri
     sqlite3_stmt* st = prepareSqlite(db, vlozenie);
     const int stlpce = sqlite3_bind_parameter_count(st);
     for (int r = 0; r < pocet; ++r) {
-        for (int c = 0; c < stlpce; ++c) {
-            const char* v = hodnota(r, c);
+        // PC numbers the rows in the order they are written, as the program's export does.
+        sqlite3_bind_int64(st, 1, r + 1);
+        for (int c = 1; c < stlpce; ++c) {
+            const char* v = hodnota(r, c - 1);
             if (v)
                 sqlite3_bind_text(st, c + 1, v, -1, SQLITE_STATIC);
             else
@@ -95,6 +97,9 @@ public:
                             nullptr) != SQLITE_OK)
             throw std::runtime_error("sqlite3_open_v2 failed");
         sqlite3_busy_timeout(db_, 10000);
+        // The program's own settings (Connection::open), so that a ratio compares the
+        // program's work and not the page cache.
+        execSqlite(db_, QStringLiteral("PRAGMA cache_size=-65536; PRAGMA mmap_size=268435456"));
         if (rozsirenia) {
             QString chyba;
             if (!platform::db::registerSqliteExtensions(db_, &chyba))
@@ -167,15 +172,18 @@ public:
         {
             // The register is opened without the right to create files: the target exists.
             QFile novy(subor);
-            if (!novy.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot create the file");
+            if (!novy.open(QIODevice::WriteOnly))
+                throw std::runtime_error("cannot create the file");
         }
         execSqlite(db_, QStringLiteral("ATTACH ") + nazov + QStringLiteral(" AS ciel"));
         try {
             QString v = vytvorenie;
             v.replace(QStringLiteral("CREATE TABLE "), QStringLiteral("CREATE TABLE ciel."));
             execSqlite(db_, v);
+            // PC is the row id: the engine numbers the rows as they are written.
             QString i = vlozenie.left(vlozenie.indexOf(QStringLiteral(" VALUES")));
             i.replace(QStringLiteral("INSERT INTO "), QStringLiteral("INSERT INTO ciel."));
+            i.replace(QStringLiteral("(PC, "), QStringLiteral("("));
             execSqlite(db_, i + QLatin1Char(' ') + select);
         } catch (...) {
             execSqlite(db_, QStringLiteral("DETACH ciel"));

@@ -19,9 +19,10 @@ public:
     virtual void prikaz(const QString& sql) = 0;
     // A bulk load: the statement once for each row of values, in one transaction.
     virtual void hromadne(const QString& sql, const std::vector<QVariantList>& riadky) = 0;
-    // The export's baseline: the rows of `select` (PC first) into a new SQLite file whose table
-    // `vytvorenie` creates, through `vlozenie` (an INSERT with a marker per column). SQLite does
-    // it as one INSERT ... SELECT into the attached file.
+    // The export's baseline: the rows of `select` into a new SQLite file whose table
+    // `vytvorenie` creates, through `vlozenie` (an INSERT of PC and the columns, a marker each).
+    // PC numbers the rows as they are written, as the program's export does it: SQLite as the
+    // row id of one INSERT ... SELECT into the attached file, PostgreSQL by a counter.
     virtual void exportuj(const QString& select, const QString& vytvorenie, const QString& vlozenie,
                           const QString& subor) = 0;
 

@@ -1,5 +1,7 @@
 #include "bench/Meranie.h"
 
+#include <malloc.h>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
@@ -10,20 +12,23 @@ namespace bench {
 
 Casy Zmeraj(int behov, const std::function<void()>& f, const std::function<void()>& priprava,
             bool zahriatie) {
-    if (zahriatie) {
+    Casy c;
+    const auto beh = [&] {
         if (priprava) priprava();
-        f();
-    }
-    std::vector<double> casy;
-    for (int i = 0; i < behov; ++i) {
-        if (priprava) priprava();
+        malloc_trim(0);
+        VynulujSpickuPamate();
+        const double pred = PamatMB();
         QElapsedTimer t;
         t.start();
         f();
-        casy.push_back(t.nsecsElapsed() / 1e9);
-    }
+        const double cas = t.nsecsElapsed() / 1e9;
+        c.pamatMB = std::max(c.pamatMB, SpickaPamateMB() - pred);
+        return cas;
+    };
+    if (zahriatie) beh();
+    std::vector<double> casy;
+    for (int i = 0; i < behov; ++i) casy.push_back(beh());
     std::sort(casy.begin(), casy.end());
-    Casy c;
     const size_t n = casy.size();
     c.median = n % 2 ? casy[n / 2] : (casy[n / 2 - 1] + casy[n / 2]) / 2;
     c.rozptyl = casy.back() - casy.front();
@@ -35,13 +40,26 @@ void VynulujSpickuPamate() {
     if (f.open(QIODevice::WriteOnly)) f.write("5");
 }
 
-double SpickaPamateMB() {
+namespace {
+
+double PolozkaStavuMB(const char* nazov) {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray kluc(nazov);
     for (const QByteArray& riadok : f.readAll().split('\n'))
-        if (riadok.startsWith("VmHWM:"))
-            return riadok.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (riadok.startsWith(kluc))
+            return riadok.mid(kluc.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+}  // namespace
+
+double SpickaPamateMB() {
+    return PolozkaStavuMB("VmHWM:");
+}
+
+double PamatMB() {
+    return PolozkaStavuMB("VmRSS:");
 }
 
 namespace {

@@ -15,14 +15,17 @@ struct Vysledok {
     double median = 0;      // seconds, the project's code
     double rozptyl = 0;     // seconds, slowest minus fastest run
     double holyMedian = 0;  // seconds, the bare engine; 0 when there is no bare run
-    double pamatMB = 0;     // peak resident memory during the project's runs
+    double pamatMB = 0;     // the project's runs: peak resident memory above that before a run
     QString poznamka;
 };
 
-// Median of the runs of f (after one run that is not counted, which fills the caches).
+// Median of the runs of f (after one run that is not counted, which fills the caches), and the
+// most that resident memory grew above its level before a run (megabytes; freed heap is handed
+// back to the system before each run, so that a run cannot hide in what an earlier one left).
 struct Casy {
     double median = 0;
     double rozptyl = 0;
+    double pamatMB = 0;
 };
 // zahriatie false: no uncounted run (for long scenarios).
 Casy Zmeraj(int behov, const std::function<void()>& f, const std::function<void()>& priprava = {},
@@ -32,6 +35,7 @@ Casy Zmeraj(int behov, const std::function<void()>& f, const std::function<void(
 // of the whole process so far.
 void VynulujSpickuPamate();
 double SpickaPamateMB();
+double PamatMB();  // resident memory now
 
 // The table as Markdown, one row per result.
 QString Tabulka(const std::vector<Vysledok>& vysledky);

@@ -2,8 +2,10 @@
 //   ozar-bench [--n N] [--runs R] [--seed S] [--data DIR] [--pg CONNINFO] [--scale]
 //              [--out FILE] [--ozar PROGRAM --window PROGRAM --probe DIR] [--only TEXT]
 //   ozar-bench --write-zo FILE [--zo-rows R] | --write-legacy DIR [--n N]   (the imports' files)
-// The SQLite registers are generated once into DIR and reused; a PostgreSQL register lives in a
-// schema of its own on the server that CONNINFO names. bench.sh builds and runs it.
+//   ozar-bench --run-legacy-import DIR --provider SQLite|PostgreSQL --register PATH
+//              (one legacy import, then "<seconds> <peak MB>": the benchmark's own child)
+// The SQLite registers are generated once into DIR and reused; a PostgreSQL register is a
+// database of its own on the server that CONNINFO names. bench.sh builds and runs it.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -20,8 +22,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdio>
 #include <numeric>
 
@@ -44,6 +48,7 @@
 #include "platform/db/AppError.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportPainter.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MessageService.h"
 
@@ -70,6 +75,9 @@ struct Volby {
     QString len;                   // only the scenarios whose name holds this text
     QString suborZO, adresarOrig;  // write the import files and end
     int riadkovZO = 200000;
+    QString importOrig;  // run the legacy import of this directory into --register and end
+    Provider provider = Provider::SQLite;
+    QString register_;
 };
 
 void vypis(const QString& text) {
@@ -131,29 +139,38 @@ Register SQLiteRegister(const Volby& v, int n) {
     return r;
 }
 
+// conninfo with another database (libpq takes the last of a repeated keyword).
+QString NaDatabazu(const QString& conninfo, const QString& databaza) {
+    return conninfo + QStringLiteral(" dbname=") + databaza;
+}
+
+bool DatabazaExistuje(Connection& admin, const QString& databaza) {
+    return !admin.query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {databaza})
+                .isEmpty();
+}
+
+// A PostgreSQL register is a database of its own on the server, so that the imports can start
+// each run from a copy of it (CREATE DATABASE ... TEMPLATE).
 Register PostgresRegister(const Volby& v, int n) {
-    const QString schema = QStringLiteral("ozar_bench_%1_%2").arg(n).arg(v.seed);
+    const QString databaza = QStringLiteral("ozar_bench_%1_%2").arg(n).arg(v.seed);
     Register r;
     r.provider = Provider::PostgreSQL;
-    r.cesta = v.pg + QStringLiteral(" options='-c search_path=%1'").arg(schema);
+    r.cesta = NaDatabazu(v.pg, databaza);
     auto admin = Connection::open(Provider::PostgreSQL, v.pg);
-    if (!admin->query(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"), {schema})
-             .isEmpty())
-        return r;
-    const QString docasna = schema + QStringLiteral("_tmp");
-    admin->execute(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(docasna));
-    admin->execute(QStringLiteral("CREATE SCHEMA %1").arg(docasna));
+    if (DatabazaExistuje(*admin, databaza)) return r;
+    const QString docasna = databaza + QStringLiteral("_tmp");
+    admin->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(docasna));
+    admin->execute(QStringLiteral("CREATE DATABASE %1").arg(docasna));
     {
-        auto spojenie =
-            Connection::open(Provider::PostgreSQL,
-                             v.pg + QStringLiteral(" options='-c search_path=%1'").arg(docasna));
+        auto spojenie = Connection::open(Provider::PostgreSQL, NaDatabazu(v.pg, docasna));
         spojenie->executeScript(SchemaDatabazy(true));
         QElapsedTimer t;
         t.start();
         r.pocty = GenerujRegister(*spojenie, n, v.seed);
         r.generovanie = t.nsecsElapsed() / 1e9;
+        spojenie->execute(QStringLiteral("VACUUM ANALYZE"));
     }
-    admin->execute(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(docasna, schema));
+    admin->execute(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(docasna, databaza));
     return r;
 }
 
@@ -289,14 +306,26 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
     zoznamy::VymazFilter();
 
     // The statements OtvorRS runs: the count and the rows in one, or in two.
-    const auto holyZoznam = [&](const zoznamy::Dotaz& d) {
+    const auto holyZoznamNa = [&](HolyMotor& h, const zoznamy::Dotaz& d) {
         if (const QString spolu = zoznamy::DotazSPoctom(d.telo, d.hodnoty, PocetTab);
             !spolu.isEmpty()) {
-            holy->dotaz(spolu, d.hodnoty);
+            h.dotaz(spolu, d.hodnoty);
             return;
         }
-        holy->dotaz(zoznamy::DotazPocet(d.telo), d.hodnoty);
-        holy->dotaz(zoznamy::DotazSLimitom(d.telo, PocetTab), d.hodnoty);
+        h.dotaz(zoznamy::DotazPocet(d.telo), d.hodnoty);
+        h.dotaz(zoznamy::DotazSLimitom(d.telo, PocetTab), d.hodnoty);
+    };
+    const auto holyZoznam = [&](const zoznamy::Dotaz& d) { holyZoznamNa(*holy, d); };
+    // A clerk's first list after login: a new connection (the program's own, with everything
+    // it sets up; the bare engine's with the same settings) and its first query.
+    std::unique_ptr<HolyMotor> holyStudeny;
+    const auto novyHoly = [&] {
+        return reg.provider == Provider::SQLite ? HolyMotor::sqlite(reg.cesta)
+                                                : HolyMotor::postgres(reg.cesta);
+    };
+    const auto zavriSpojenia = [&] {
+        ConnGlob.reset();
+        holyStudeny.reset();
     };
     std::vector<Scenar> scenare;
     const auto pridaj = [&](const QString& nazov, bool skalovany, std::function<void()> projekt,
@@ -312,6 +341,18 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
         QStringLiteral("register opened: count + 1 000 rows in Slovak order"), true,
         [&] { OtvorZoznam(register_); }, [&] { holyZoznam(register_); });
 
+    pridaj(
+        QStringLiteral("register opened cold: new connection, count + 1 000 rows"), true,
+        [&] {
+            ConnGlob = Connection::open(reg.provider, reg.cesta);
+            OtvorZoznam(register_);
+        },
+        [&] {
+            holyStudeny = novyHoly();
+            holyZoznamNa(*holyStudeny, register_);
+        },
+        zavriSpojenia, QStringLiteral("a connection's first query"));
+
     const zoznamy::Dotaz ulica =
         subjekty::DotazZoznamu(FilterNa("txtfields_1", QStringLiteral("sturova")));
     pridaj(
@@ -323,6 +364,17 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
     pridaj(
         QStringLiteral("overview opened: count + 1 000 rows by street"), true,
         [&] { OtvorZoznam(prehlad); }, [&] { holyZoznam(prehlad); });
+    pridaj(
+        QStringLiteral("overview opened cold: new connection, count + 1 000 rows"), true,
+        [&] {
+            ConnGlob = Connection::open(reg.provider, reg.cesta);
+            OtvorZoznam(prehlad);
+        },
+        [&] {
+            holyStudeny = novyHoly();
+            holyZoznamNa(*holyStudeny, prehlad);
+        },
+        zavriSpojenia, QStringLiteral("a connection's first query"));
 
     const zoznamy::Dotaz predmet =
         prevadzky::DotazZoznamu(FilterNa("txtPodn_12", QStringLiteral("udrzba motorovych")));
@@ -428,9 +480,7 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
             {"ICO", "PODN.ICO"},      {"PODN_SUB", "PODN.FIRMA"}, {"F_ULICA", "PODN.FULICA"},
             {"F_OBEC", "PODN.FOBEC"}, {"F_PSC", "PODN.PSC"},      {"P_NAZOV", "PREV.NAZOV"},
             {"P_OBEC", "PREV.OBEC"},  {"P_ULICA", "PREV.ULICA"},  {"P_PSC", "PREV.PSC"}};
-        QStringList ciele{QStringLiteral("PC")},
-            zdroje{QStringLiteral("ROW_NUMBER() OVER (ORDER BY PREV.IDPREV)")},
-            znacky{QStringLiteral("?")};
+        QStringList ciele{QStringLiteral("PC")}, zdroje, znacky{QStringLiteral("?")};
         for (const auto& s : stlpce) {
             ciele << QString::fromLatin1(s[0]);
             zdroje << QString::fromLatin1(s[1]);
@@ -513,15 +563,19 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
             },
             [&] {
                 holy->prikaz(QStringLiteral("BEGIN"));
-                holy->dotaz(
-                    QStringLiteral("SELECT KOD_PREV FROM PREV WHERE (KOD_PREV LIKE 'B%' "
-                                   "OR KOD_PREV LIKE 'b%') AND LENGTH(KOD_PREV) = 7"));
+                // The program's reads down the code index, one batch for each letter.
+                for (const char* p : {"B", "b"})
+                    holy->dotaz(QStringLiteral("SELECT KOD_PREV FROM PREV WHERE KOD_PREV >= ? "
+                                               "AND KOD_PREV <= ? ORDER BY KOD_PREV DESC "
+                                               "LIMIT 20 OFFSET 0"),
+                                {QLatin1String(p) + QStringLiteral("000000"),
+                                 QLatin1String(p) + QStringLiteral("999999")});
                 holy->dotaz(
                     QStringLiteral("INSERT INTO PREV (IDPODN, KOD_PREV, PREDMET, STAV) "
                                    "VALUES (1, 'B999998', 'maloobchod', '1')"));
                 holy->prikaz(QStringLiteral("ROLLBACK"));
             },
-            {}, QStringLiteral("bare: the code query and the insert"));
+            {}, QStringLiteral("bare: the same code reads and the insert"));
     }
 
     // ---- the engine alone: the register's collation and JETLIKE against the built-ins
@@ -557,10 +611,12 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
         if (!v.len.isEmpty() && !s.nazov.contains(v.len)) continue;
         try {
             const int behov = s.behov > 0 ? s.behov : v.behov;
-            VynulujSpickuPamate();
             const Casy p = Zmeraj(behov, s.projekt, s.priprava, s.behov == 0);
-            Vysledok r{s.nazov, motor, n, p.median, p.rozptyl, 0, SpickaPamateMB(), s.poznamka};
+            Vysledok r{s.nazov, motor, n, p.median, p.rozptyl, 0, p.pamatMB, s.poznamka};
             if (s.holy) r.holyMedian = Zmeraj(behov, s.holy, s.priprava, s.behov == 0).median;
+            // A cold scenario leaves the connections closed.
+            holyStudeny.reset();
+            if (!ConnGlob) ConnGlob = Connection::open(reg.provider, reg.cesta);
             vysledky.push_back(r);
             vypis(QStringLiteral("  %1 | %2 | N=%3: %4 ms (bare %5 ms)")
                       .arg(s.nazov, motor)
@@ -576,82 +632,168 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
     ConnGlob.reset();
 }
 
-// The imports write the register: each runs on a copy of it (SQLite) made before every run.
-void SpustiImporty(const Volby& v, const Register& reg, int n, std::vector<Vysledok>& vysledky) {
-    if (reg.provider != Provider::SQLite) return;
+// The legacy import in a process of its own (ozar-bench --run-legacy-import), so that its peak
+// memory is that of a process doing nothing else; returns its seconds and its peak.
+struct BehImportu {
+    double sekundy = 0;
+    double pamatMB = 0;
+};
+BehImportu ImportOrigVProcese(const QString& program, Provider provider, const QString& cesta,
+                              const QString& adresar) {
+    QProcess proces;
+    proces.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    proces.start(program,
+                 {QStringLiteral("--run-legacy-import"), adresar, QStringLiteral("--provider"),
+                  platform::db::providerName(provider), QStringLiteral("--register"), cesta});
+    if (!proces.waitForFinished(-1) || proces.exitStatus() != QProcess::NormalExit ||
+        proces.exitCode() != 0)
+        throw std::runtime_error("the legacy import failed");
+    const QList<QByteArray> casti = proces.readAllStandardOutput().trimmed().split(' ');
+    if (casti.size() != 2) throw std::runtime_error("the legacy import said nothing");
+    return {casti[0].toDouble(), casti[1].toDouble()};
+}
+
+// The body of --run-legacy-import: the import alone, then "<seconds> <peak MB>".
+int SpustiImportOrig(const QString& adresar, Provider provider, const QString& cesta) {
+    class Ticho : public PriebehImportu {};
+    Ticho ticho;
+    auto spojenie = Connection::open(provider, cesta);
+    QElapsedTimer t;
+    t.start();
+    importorig::Importuj(*spojenie, adresar,
+                         {QStringLiteral("PODN"), QStringLiteral("PREV"), QStringLiteral("ROZH"),
+                          QStringLiteral("CISELNIK")},
+                         ticho);
+    const double sekundy = t.nsecsElapsed() / 1e9;
+    spojenie.reset();
+    std::fprintf(stdout, "%.6f %.1f\n", sekundy, SpickaPamateMB());
+    return 0;
+}
+
+// The imports write the register: each run starts from a copy of it made before the run (a
+// file copy on SQLite, a database made from the register as its template on PostgreSQL).
+// len_orig: the legacy import alone (the scale runs: how its memory grows with N).
+void SpustiImporty(const Volby& v, const Register& reg, int n, bool len_orig,
+                   std::vector<Vysledok>& vysledky) {
     if (!v.len.isEmpty() && !v.len.contains(QLatin1String("import"))) return;
+    const bool sqlite = reg.provider == Provider::SQLite;
+    const QString motor = platform::db::providerName(reg.provider);
     QTemporaryDir pracovny;
-    const QString kopia = pracovny.filePath(QStringLiteral("import.db"));
-    const auto obnov = [&] {
-        ConnGlob.reset();
-        for (const char* k : {"", "-wal", "-shm"}) QFile::remove(kopia + QLatin1String(k));
-        if (!QFile::copy(reg.cesta, kopia)) throw std::runtime_error("cannot copy the register");
-        ConnGlob = Connection::open(reg.provider, kopia);
-    };
+    const QString kopiaSQLite = pracovny.filePath(QStringLiteral("import.db"));
+    const QString databazaPG = QStringLiteral("ozar_bench_import");
+    const QString kopia = sqlite ? kopiaSQLite : NaDatabazu(v.pg, databazaPG);
+    std::unique_ptr<Connection> admin =
+        sqlite ? nullptr : Connection::open(Provider::PostgreSQL, v.pg);
+    const QString sablona = sqlite ? QString() : reg.cesta.mid(reg.cesta.lastIndexOf(u'=') + 1);
     const auto obnovHoly = [&] {
         ConnGlob.reset();
-        for (const char* k : {"", "-wal", "-shm"}) QFile::remove(kopia + QLatin1String(k));
-        if (!QFile::copy(reg.cesta, kopia)) throw std::runtime_error("cannot copy the register");
+        if (sqlite) {
+            for (const char* k : {"", "-wal", "-shm"}) QFile::remove(kopia + QLatin1String(k));
+            if (!QFile::copy(reg.cesta, kopia))
+                throw std::runtime_error("cannot copy the register");
+        } else {
+            admin->execute(
+                QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(databazaPG));
+            // A background worker of the server may still be on the template for a moment.
+            for (int pokus = 0;; ++pokus) {
+                try {
+                    admin->execute(
+                        QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(databazaPG, sablona));
+                    break;
+                } catch (const platform::AppError&) {
+                    if (pokus == 20) throw;
+                    QThread::msleep(500);
+                }
+            }
+        }
+    };
+    const auto obnov = [&] {
+        obnovHoly();
+        ConnGlob = Connection::open(reg.provider, kopia);
+    };
+    const auto holyNaKopii = [&] {
+        return sqlite ? HolyMotor::sqlite(kopia, false) : HolyMotor::postgres(kopia);
     };
     const auto zmeraj = [&](const QString& nazov, int behov, const std::function<void()>& projekt,
                             const std::function<void()>& holyLoad, const QString& poznamka) {
-        VynulujSpickuPamate();
         const Casy p = Zmeraj(behov, projekt, obnov, false);
-        const double pamat = SpickaPamateMB();
         const Casy h = Zmeraj(behov, holyLoad, obnovHoly, false);
-        vysledky.push_back({nazov, platform::db::providerName(reg.provider), n, p.median, p.rozptyl,
-                            h.median, pamat, poznamka});
-        vypis(QStringLiteral("  %1: %2 ms (bare %3 ms)")
-                  .arg(nazov)
+        vysledky.push_back({nazov, motor, n, p.median, p.rozptyl, h.median, p.pamatMB, poznamka});
+        vypis(QStringLiteral("  %1 | %2: %3 ms (bare %4 ms)")
+                  .arg(nazov, motor)
                   .arg(p.median * 1000, 0, 'f', 0)
                   .arg(h.median * 1000, 0, 'f', 0));
     };
     class Ticho : public PriebehImportu {};
     Ticho ticho;
-
-    // The office's file: 200 000 rows (fewer on a small register), half its entities known.
-    const int riadkovZO = std::min(200000, 2 * n);
-    const QString suborZO = pracovny.filePath(QStringLiteral("ZO.DBF"));
-    const std::vector<Zapis> zo = ZapisSuborZO(suborZO, riadkovZO, n - n / 4, v.seed);
-    const auto holyZO = [&] {
-        auto h = HolyMotor::sqlite(kopia, false);
-        h->prikaz(QStringLiteral("DELETE FROM ROZH; DELETE FROM PREV; DELETE FROM PODN"));
-        for (const Zapis& z : zo) h->hromadne(z.sql, z.riadky);
-    };
     const int behov = std::min(v.behov, 3);
-    for (const auto& [sposob, meno] : {std::pair{importzo::Sposob::Nahradit, "replace"},
-                                       std::pair{importzo::Sposob::Aktualizovat, "update"},
-                                       std::pair{importzo::Sposob::Doplnit, "append"}}) {
-        const auto sp = sposob;
-        zmeraj(
-            QStringLiteral("trade-office import of %1 rows, mode %2")
-                .arg(QLocale(QLocale::English).toString(riadkovZO), QLatin1String(meno)),
-            behov, [&, sp] { importzo::Importuj(conn(), suborZO, sp, QStringLiteral(";"), ticho); },
-            holyZO, QStringLiteral("bare: the rows a replacing import stores, loaded in bulk"));
+
+    if (!len_orig) {
+        // The office's file: 200 000 rows (fewer on a small register), half its entities known.
+        const int riadkovZO = std::min(200000, 2 * n);
+        const QString suborZO = pracovny.filePath(QStringLiteral("ZO.DBF"));
+        const std::vector<Zapis> zo = ZapisSuborZO(suborZO, riadkovZO, n - n / 4, v.seed);
+        const auto holyZO = [&] {
+            auto h = holyNaKopii();
+            for (const char* t : {"ROZH", "PREV", "PODN"})
+                h->prikaz(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+            for (const Zapis& z : zo) h->hromadne(z.sql, z.riadky);
+        };
+        for (const auto& [sposob, meno] : {std::pair{importzo::Sposob::Nahradit, "replace"},
+                                           std::pair{importzo::Sposob::Aktualizovat, "update"},
+                                           std::pair{importzo::Sposob::Doplnit, "append"}}) {
+            const auto sp = sposob;
+            zmeraj(
+                QStringLiteral("trade-office import of %1 rows, mode %2")
+                    .arg(QLocale(QLocale::English).toString(riadkovZO), QLatin1String(meno)),
+                behov,
+                [&, sp] { importzo::Importuj(conn(), suborZO, sp, QStringLiteral(";"), ticho); },
+                holyZO, QStringLiteral("bare: the rows a replacing import stores, loaded in bulk"));
+        }
     }
 
-    // The legacy directory of a whole register.
+    // The legacy directory of a whole register, imported by a process of its own.
     const QString adresar = pracovny.filePath(QStringLiteral("orig"));
     QDir().mkpath(adresar);
     const std::vector<Zapis> orig = ZapisAdresarOrig(adresar, n, v.seed);
-    zmeraj(
-        QStringLiteral("legacy import of a directory of %1 entities")
-            .arg(QLocale(QLocale::English).toString(n)),
-        std::min(v.behov, 2),
-        [&] {
-            importorig::Importuj(conn(), adresar,
-                                 {QStringLiteral("PODN"), QStringLiteral("PREV"),
-                                  QStringLiteral("ROZH"), QStringLiteral("CISELNIK")},
-                                 ticho);
-        },
-        [&] {
-            auto h = HolyMotor::sqlite(kopia, false);
-            h->prikaz(QStringLiteral(
-                "DELETE FROM ROZH; DELETE FROM PREV; DELETE FROM PODN; DELETE FROM CISELNIK"));
-            for (const Zapis& z : orig) h->hromadne(z.sql, z.riadky);
-        },
-        QStringLiteral("bare: the same rows loaded in bulk"));
+    const QString nazov = QStringLiteral("legacy import of a directory of %1 entities")
+                              .arg(QLocale(QLocale::English).toString(n));
+    const int behovOrig = len_orig ? 1 : std::min(v.behov, 2);
+    std::vector<double> casy;
+    double pamat = 0;
+    for (int i = 0; i < behovOrig; ++i) {
+        obnovHoly();
+        const BehImportu b = ImportOrigVProcese(QCoreApplication::applicationFilePath(),
+                                                reg.provider, kopia, adresar);
+        casy.push_back(b.sekundy);
+        pamat = std::max(pamat, b.pamatMB);
+    }
+    std::sort(casy.begin(), casy.end());
+    const double median = casy.size() % 2 ? casy[casy.size() / 2]
+                                          : (casy[casy.size() / 2 - 1] + casy[casy.size() / 2]) / 2;
+    double holyMedian = 0;
+    if (!len_orig) {
+        holyMedian = Zmeraj(
+                         behovOrig,
+                         [&] {
+                             auto h = holyNaKopii();
+                             for (const char* t : {"ROZH", "PREV", "PODN", "CISELNIK"})
+                                 h->prikaz(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+                             for (const Zapis& z : orig) h->hromadne(z.sql, z.riadky);
+                         },
+                         obnovHoly, false)
+                         .median;
+    }
+    vysledky.push_back({nazov, motor, n, median, casy.back() - casy.front(), holyMedian, pamat,
+                        QStringLiteral("peak: the whole process that imports; bare: the same "
+                                       "rows loaded in bulk")});
+    vypis(QStringLiteral("  %1 | %2: %3 ms, peak %4 MB")
+              .arg(nazov, motor)
+              .arg(median * 1000, 0, 'f', 0)
+              .arg(pamat, 0, 'f', 0));
     ConnGlob.reset();
+    if (admin)
+        admin->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(databazaPG));
 }
 
 }  // namespace
@@ -659,6 +801,8 @@ void SpustiImporty(const Volby& v, const Register& reg, int n, std::vector<Vysle
 int main(int argc, char** argv) {
     // The grids are measured, never shown to anyone.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program sets it up (app/main.cpp).
+    platform::ui::Application::keepFreedMemory();
     QApplication app(argc, argv);
     SpravyAkoChyby spravy;
     platform::ui::MessageService::setInstance(&spravy);
@@ -695,12 +839,26 @@ int main(int argc, char** argv) {
             v.len = dalsi();
         else if (o == QLatin1String("--probe"))
             v.sonda = dalsi();
+        else if (o == QLatin1String("--run-legacy-import"))
+            v.importOrig = dalsi();
+        else if (o == QLatin1String("--provider"))
+            v.provider = platform::db::providerFromName(dalsi());
+        else if (o == QLatin1String("--register"))
+            v.register_ = dalsi();
         else {
             std::fprintf(stderr, "ozar-bench: unknown option %s\n", qPrintable(o));
             return 2;
         }
     }
     if (v.n < 1) return 2;
+    if (!v.importOrig.isEmpty()) {
+        try {
+            return SpustiImportOrig(v.importOrig, v.provider, v.register_);
+        } catch (const platform::AppError& e) {
+            std::fprintf(stderr, "ozar-bench: %s\n", qPrintable(e.description()));
+            return 1;
+        }
+    }
     if (!v.suborZO.isEmpty() || !v.adresarOrig.isEmpty()) {
         try {
             if (!v.suborZO.isEmpty()) ZapisSuborZO(v.suborZO, std::max(1, v.riadkovZO), 1, v.seed);
@@ -734,7 +892,7 @@ int main(int argc, char** argv) {
                                     platform::db::providerName(p), v.n, reg.generovanie, 0, 0,
                                     SpickaPamateMB(), QStringLiteral("one run")});
             SpustiScenare(v, reg, v.n, false, vysledky);
-            SpustiImporty(v, reg, v.n, vysledky);
+            SpustiImporty(v, reg, v.n, false, vysledky);
         }
         if (!v.ozar.isEmpty() && !v.okno.isEmpty() && !v.sonda.isEmpty()) {
             // CPU seconds of each start, and its wall time; one uncounted start first.
@@ -766,6 +924,7 @@ int main(int argc, char** argv) {
                     const Register reg =
                         p == Provider::SQLite ? SQLiteRegister(v, n) : PostgresRegister(v, n);
                     SpustiScenare(v, reg, n, true, rast);
+                    SpustiImporty(v, reg, n, true, rast);
                 }
             }
         }

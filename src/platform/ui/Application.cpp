@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QCursor>
 #include <QLibraryInfo>
@@ -101,6 +103,11 @@ QLocale Application::formatLocale(const QLocale& system) {
 
 void Application::useFormatLocale() {
     QLocale::setDefault(formatLocale(QLocale::system()));
+}
+
+void Application::keepFreedMemory() {
+    mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TOP_PAD, 4 * 1024 * 1024);
 }
 
 void Application::yield() {

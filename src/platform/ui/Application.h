@@ -26,6 +26,10 @@ public:
     // More such work, run before the work of setAtEnd (which closes the connection), in the
     // order added.
     static void addAtEnd(std::function<void()> work);
+    // Bulk work (the imports, long lists) frees and takes back memory row by row. The C
+    // library would hand freed memory at the top of the heap back to the system on each free
+    // and fault it in again on the next row: keep up to 32 MB of it instead. Once, at start.
+    static void keepFreedMemory();
     // Lets pending events run.
     static void yield();
     // The hourglass pointer for the whole application; absolute, not a stack.
