@@ -50,10 +50,23 @@ else
     args+=(--out "bench/results-$(date +%F).md")
 fi
 
+# The start-up as a clerk sees it: under an X display (a virtual one) where Xvfb is installed.
+xvfb_pid=""
+if command -v Xvfb >/dev/null 2>&1; then
+    display_number=$(( 90 + RANDOM % 500 ))
+    while [ -e "/tmp/.X11-unix/X$display_number" ]; do display_number=$(( display_number + 1 )); done
+    Xvfb ":$display_number" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display_number" ] && break; sleep 0.1; done
+    args+=(--display ":$display_number")
+fi
+stop_xvfb() { if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi; }
+
 if [ "$pg" = 1 ]; then
     source scripts/pg-test-server.sh
     pg_test_server_start
     cleanup() {
+        stop_xvfb
         pg_test_server_stop
         if [ -n "${smoke_dir:-}" ]; then rm -rf "$smoke_dir"; fi
     }
@@ -62,8 +75,8 @@ if [ "$pg" = 1 ]; then
 elif [ -n "$pg_conn" ]; then
     args+=(--pg "$pg_conn")
 fi
-if [ "$pg" != 1 ] && [ "$smoke" = 1 ]; then
-    trap 'rm -rf "$smoke_dir"' EXIT
+if [ "$pg" != 1 ]; then
+    trap 'stop_xvfb; if [ -n "${smoke_dir:-}" ]; then rm -rf "$smoke_dir"; fi' EXIT
 fi
 
 QT_QPA_PLATFORM=offscreen "$build_dir/bench/ozar-bench" "${args[@]}" 2> >(grep -v "This plugin does not support" >&2)

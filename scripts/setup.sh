@@ -10,6 +10,7 @@ OZAR_PACKAGES=(
     libgtest-dev libgmock-dev
     postgresql-15 postgresql-client-15
     fonts-dejavu-core
+    xvfb
 )
 
 ozar_install_packages() {

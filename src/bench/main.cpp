@@ -1,6 +1,7 @@
 // ozar-bench: measures the register's main work against the bare database engines.
 //   ozar-bench [--n N] [--runs R] [--seed S] [--data DIR] [--pg CONNINFO] [--scale]
-//              [--out FILE] [--ozar PROGRAM --window PROGRAM --probe DIR] [--only TEXT]
+//              [--out FILE] [--ozar PROGRAM --window PROGRAM --probe DIR [--display :N]]
+//              [--only TEXT]
 //   ozar-bench --write-zo FILE [--zo-rows R] | --write-legacy DIR [--n N]   (the imports' files)
 //   ozar-bench --run-legacy-import DIR --provider SQLite|PostgreSQL --register PATH
 //              (one legacy import, then "<seconds> <peak MB>": the benchmark's own child)
@@ -78,6 +79,7 @@ struct Volby {
     QString importOrig;  // run the legacy import of this directory into --register and end
     Provider provider = Provider::SQLite;
     QString register_;
+    QString displej;  // the start-up under this X display (a real one); "" offscreen
 };
 
 void vypis(const QString& text) {
@@ -234,14 +236,16 @@ double CpuSpustenia(const QString& program, const QString& okno, const Volby& v,
     for (char** e = environ; *e; ++e) {
         const QString s = QString::fromLocal8Bit(*e);
         if (!s.startsWith(QLatin1String("HOME=")) && !s.startsWith(QLatin1String("XDG_")) &&
-            !s.startsWith(QLatin1String("QT_")))
+            !s.startsWith(QLatin1String("QT_")) && !s.startsWith(QLatin1String("DISPLAY=")))
             prostredie << s;
     }
+    if (!v.displej.isEmpty()) prostredie << QStringLiteral("DISPLAY=") + v.displej;
     prostredie << QStringLiteral("HOME=") + domov.path()
                << QStringLiteral("XDG_CONFIG_HOME=") + domov.path() + QStringLiteral("/config")
                << QStringLiteral("XDG_DATA_HOME=") + domov.path() + QStringLiteral("/data")
                << QStringLiteral("XDG_RUNTIME_DIR=") + domov.path() + QStringLiteral("/run")
-               << QStringLiteral("QT_QPA_PLATFORM=offscreen")
+               << (v.displej.isEmpty() ? QStringLiteral("QT_QPA_PLATFORM=offscreen")
+                                       : QStringLiteral("QT_QPA_PLATFORM=xcb"))
                << QStringLiteral("QT_PLUGIN_PATH=") + v.sonda
                << QStringLiteral("QT_QPA_GENERIC_PLUGINS=ozarbenchprobe")
                << QStringLiteral("OZAR_BENCH_WINDOW=") + okno;
@@ -274,6 +278,7 @@ struct Scenar {
     std::function<void()> priprava;  // before every run, not measured
     QString poznamka;
     int behov = 0;  // 0: the common number; else this many, without the uncounted first run
+    std::function<QString(double median)> doplnok = {};  // more note, from the measured median
 };
 
 // The list window's rows for a query: OtvorRS with the row limit and the count.
@@ -545,6 +550,26 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
             },
             [&, dotaz] { holy->dotaz(dotaz.sql, dotaz.hodnoty); }, {},
             QStringLiteral("bare: the print's query alone"), behovTlace);
+        // Qt's PDF engine alone: the pages of a finished layout written out.
+        auto hotovy = std::make_shared<std::unique_ptr<platform::report::Layout>>();
+        pridaj(
+            QStringLiteral("print of every entity: PDF of the laid-out pages"), false,
+            [&, hotovy] {
+                platform::report::writePdf(**hotovy, pracovny.filePath(QStringLiteral("tlac.pdf")));
+            },
+            {},
+            [priprav, hotovy] {
+                if (!*hotovy) *hotovy = priprav();
+            },
+            QString(), behovTlace);
+        scenare.back().doplnok = [hotovy](double median) {
+            const int strany = *hotovy ? (*hotovy)->pageCount() : 0;
+            const QString text = QStringLiteral("%1 pages, %2 pages/s")
+                                     .arg(strany)
+                                     .arg(median > 0 ? strany / median : 0, 0, 'f', 0);
+            hotovy->reset();
+            return text;
+        };
     }
 
     // ---- a new establishment saved with the next own "B" code (rolled back after each run)
@@ -613,6 +638,7 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
             const int behov = s.behov > 0 ? s.behov : v.behov;
             const Casy p = Zmeraj(behov, s.projekt, s.priprava, s.behov == 0);
             Vysledok r{s.nazov, motor, n, p.median, p.rozptyl, 0, p.pamatMB, s.poznamka};
+            if (s.doplnok) r.poznamka = s.doplnok(p.median);
             if (s.holy) r.holyMedian = Zmeraj(behov, s.holy, s.priprava, s.behov == 0).median;
             // A cold scenario leaves the connections closed.
             holyStudeny.reset();
@@ -841,6 +867,8 @@ int main(int argc, char** argv) {
             v.sonda = dalsi();
         else if (o == QLatin1String("--run-legacy-import"))
             v.importOrig = dalsi();
+        else if (o == QLatin1String("--display"))
+            v.displej = dalsi();
         else if (o == QLatin1String("--provider"))
             v.provider = platform::db::providerFromName(dalsi());
         else if (o == QLatin1String("--register"))
@@ -909,11 +937,13 @@ int main(int argc, char** argv) {
             std::sort(cpu.begin(), cpu.end());
             std::sort(holy.begin(), holy.end());
             std::sort(stena.begin(), stena.end());
-            vysledky.push_back({QStringLiteral("start-up to the login window (CPU)"),
-                                QStringLiteral("-"), v.n, cpu[cpu.size() / 2],
-                                cpu.back() - cpu.front(), holy[holy.size() / 2], 0,
-                                QStringLiteral("wall median %1 ms; bare: an empty Qt window")
-                                    .arg(stena[stena.size() / 2] * 1000, 0, 'f', 0)});
+            vysledky.push_back(
+                {QStringLiteral("start-up to the login window (CPU)"), QStringLiteral("-"), v.n,
+                 cpu[cpu.size() / 2], cpu.back() - cpu.front(), holy[holy.size() / 2], 0,
+                 QStringLiteral("wall median %1 ms; %2; bare: an empty Qt window")
+                     .arg(stena[stena.size() / 2] * 1000, 0, 'f', 0)
+                     .arg(v.displej.isEmpty() ? QStringLiteral("offscreen")
+                                              : QStringLiteral("under an X display"))});
         }
         if (v.skala) {
             for (Provider p : motory) {

@@ -46,14 +46,15 @@ QString kluc(const QVariant& v) {
     return v.toString().toUpper();
 }
 
-Table otvor(const QString& adresar, const QString& nazov) {
+Table otvor(const QString& adresar, const QString& nazov,
+            Table::Access pristup = Table::Access::Whole) {
     const QString cesta = platform::dbf::findFile(adresar, nazov);
     if (cesta.isEmpty())
         throw AppError(platform::dbf::DBF_E_FILE,
                        QStringLiteral("V adresári %1 chýba súbor %2.")
                            .arg(QDir::toNativeSeparators(adresar), nazov.toUpper()),
                        kZdroj);
-    return Table::open(cesta);
+    return Table::open(cesta, pristup);
 }
 
 struct Stlpec {
@@ -199,30 +200,44 @@ bool MaZaznamy(Connection& conn, const QString& tabulka) {
     return !conn.query(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(tabulka)).isEmpty();
 }
 
-void Importuj(Connection& conn, const QString& adresar, const QStringList& odstranit,
-              PriebehImportu& priebeh) {
-    // Every legacy table is opened and checked before the register is touched.
-    const Table podn = otvor(adresar, QStringLiteral("podn.dbf"));
-    const Table prev = otvor(adresar, QStringLiteral("prev.dbf"));
-    const Table rozh = otvor(adresar, QStringLiteral("rozh.dbf"));
-    const Table ciselnik = otvor(adresar, QStringLiteral("ciselnik.dbf"));
-    Operatori operatori(otvor(adresar, QStringLiteral("hesla.dbf")));
-    const std::vector<int> sPodn =
-        stlpce(podn, {"ICO", "PRIEZ", "MENO", "TITUL", "FIRMA", "FOBEC", "FULICA", "PSC", "TELEFON",
-                      "POP_CIN", "OBEC", "ULICA"});
-    const std::vector<int> sPrev =
-        stlpce(prev, {"ICO",        "KOD_PREV", "OBEC",     "ULICA",   "PSC", "NAZOV",   "VLASTNIK",
-                      "LIST_VLAST", "ZL",       "KL",       "ZDR_UST", "MF",  "PREDMET", "OD1",
-                      "DO1",        "OD2",      "DO2",      "OD3",     "DO3", "OD4",     "DO4",
-                      "OD5",        "DO5",      "OD6",      "DO6",     "OD7", "DO7",     "POZNAMKA",
-                      "TELEFON",    "OPERATOR", "DAT_ZMENY"});
-    const std::vector<int> sRozh =
-        stlpce(rozh, {"KOD_PREV", "DRUH_ROZH", "REG_CISLO", "REG_ROK", "DAT_ZIAD", "DAT_ROZH",
-                      "DAT_PLATN", "PRERUSENIE", "OPERATOR", "DAT_ZMENY", "POPLSPR", "POPLMST",
-                      "DAT_ZAPSPR", "DAT_ZAPMST", "DOVOD"});
-    const std::vector<int> sCis = stlpce(ciselnik, {"KOD", "TEXT"});
+namespace {
 
-    Transaction transakcia(conn);
+// The legacy directory's tables, opened and checked, with the columns the import reads. The
+// big ones are read in record order a window at a time, so that the import holds little of
+// them whatever their size.
+struct Zdroje {
+    Table podn, prev, rozh, ciselnik;
+    Operatori operatori;
+    std::vector<int> sPodn, sPrev, sRozh, sCis;
+};
+
+Zdroje OtvorZdroje(const QString& adresar) {
+    Zdroje z{otvor(adresar, QStringLiteral("podn.dbf"), Table::Access::Sequential),
+             otvor(adresar, QStringLiteral("prev.dbf"), Table::Access::Sequential),
+             otvor(adresar, QStringLiteral("rozh.dbf"), Table::Access::Sequential),
+             otvor(adresar, QStringLiteral("ciselnik.dbf")),
+             Operatori(otvor(adresar, QStringLiteral("hesla.dbf"))),
+             {},
+             {},
+             {},
+             {}};
+    z.sPodn = stlpce(z.podn, {"ICO", "PRIEZ", "MENO", "TITUL", "FIRMA", "FOBEC", "FULICA", "PSC",
+                              "TELEFON", "POP_CIN", "OBEC", "ULICA"});
+    z.sPrev = stlpce(
+        z.prev,
+        {"ICO", "KOD_PREV", "OBEC",    "ULICA",    "PSC",     "NAZOV",    "VLASTNIK", "LIST_VLAST",
+         "ZL",  "KL",       "ZDR_UST", "MF",       "PREDMET", "OD1",      "DO1",      "OD2",
+         "DO2", "OD3",      "DO3",     "OD4",      "DO4",     "OD5",      "DO5",      "OD6",
+         "DO6", "OD7",      "DO7",     "POZNAMKA", "TELEFON", "OPERATOR", "DAT_ZMENY"});
+    z.sRozh = stlpce(z.rozh, {"KOD_PREV", "DRUH_ROZH", "REG_CISLO", "REG_ROK", "DAT_ZIAD",
+                              "DAT_ROZH", "DAT_PLATN", "PRERUSENIE", "OPERATOR", "DAT_ZMENY",
+                              "POPLSPR", "POPLMST", "DAT_ZAPSPR", "DAT_ZAPMST", "DOVOD"});
+    z.sCis = stlpce(z.ciselnik, {"KOD", "TEXT"});
+    return z;
+}
+
+// Empties the tables the user agreed to; any other must still be empty.
+void VyprazdniTabulky(Connection& conn, const QStringList& odstranit) {
     for (const Tabulka& t : Tabulky()) {
         if (odstranit.contains(t.nazov))
             conn.execute(QStringLiteral("DELETE FROM %1").arg(t.nazov));
@@ -231,147 +246,169 @@ void Importuj(Connection& conn, const QString& adresar, const QStringList& odstr
                            QStringLiteral("Do tabuľky %1 medzitým pribudli záznamy.").arg(t.nazov),
                            kZdroj);
     }
+}
 
-    const auto krok = [&](const QString& info, const Table& t) {
-        priebeh.ZaciatokKroku(info);
-        priebeh.PocetZaznamov(t.recordCount());
-    };
+void ZaciatokKroku(PriebehImportu& priebeh, const QString& info, const Table& t) {
+    priebeh.ZaciatokKroku(info);
+    priebeh.PocetZaznamov(t.recordCount());
+}
 
-    // A. Entities.
-    krok(QStringLiteral("Import pôvodných údajov podnikateľských subjektov"), podn);
+// A. Entities; returns the id stored for each legacy IČO (the first one).
+QHash<QString, qint64> ImportujSubjekty(Connection& conn, const Zdroje& z,
+                                        PriebehImportu& priebeh) {
+    ZaciatokKroku(priebeh, QStringLiteral("Import pôvodných údajov podnikateľských subjektov"),
+                  z.podn);
     QHash<QString, qint64> subjekty;
-    {
-        Vkladac vkladac(conn, QStringLiteral("PODN"), QStringLiteral("PODN.DBF"),
-                        {{"ICO", 8},
-                         {"PRIEZ", 36},
-                         {"MENO", 36},
-                         {"TITUL", 10},
-                         {"FIRMA", 144},
-                         {"FOBEC", 30},
-                         {"FULICA", 25},
-                         {"PSC", 5},
-                         {"TELEFON", 45},
-                         {"POZN", 255},
-                         {"OBEC", 30},
-                         {"ULICA", 25},
-                         {"VLASTNY", 0},
-                         {"STAV", 0}},
-                        QStringLiteral("IDPODN"));
-        subjekty.reserve(podn.recordCount());
-        for (int r = 0; r < podn.recordCount(); ++r) {
-            const QVariant ico = DosText(podn.value(r, sPodn[0]));
-            QVariantList h{ico};
-            for (size_t i = 1; i < sPodn.size(); ++i) h << text(podn.value(r, sPodn[i]));
-            h << true << QStringLiteral("1");
-            const qint64 id = vkladac.vloz(podn.recordNumber(r), h);
-            if (!ico.isNull() && !subjekty.contains(kluc(ico))) subjekty.insert(kluc(ico), id);
-            priebeh.Zaznam(r + 1);
-        }
-        priebeh.KoniecKroku();
+    Vkladac vkladac(conn, QStringLiteral("PODN"), QStringLiteral("PODN.DBF"),
+                    {{"ICO", 8},
+                     {"PRIEZ", 36},
+                     {"MENO", 36},
+                     {"TITUL", 10},
+                     {"FIRMA", 144},
+                     {"FOBEC", 30},
+                     {"FULICA", 25},
+                     {"PSC", 5},
+                     {"TELEFON", 45},
+                     {"POZN", 255},
+                     {"OBEC", 30},
+                     {"ULICA", 25},
+                     {"VLASTNY", 0},
+                     {"STAV", 0}},
+                    QStringLiteral("IDPODN"));
+    subjekty.reserve(z.podn.recordCount());
+    for (int r = 0; r < z.podn.recordCount(); ++r) {
+        const QVariant ico = DosText(z.podn.value(r, z.sPodn[0]));
+        QVariantList h{ico};
+        for (size_t i = 1; i < z.sPodn.size(); ++i) h << text(z.podn.value(r, z.sPodn[i]));
+        h << true << QStringLiteral("1");
+        const qint64 id = vkladac.vloz(z.podn.recordNumber(r), h);
+        if (!ico.isNull() && !subjekty.contains(kluc(ico))) subjekty.insert(kluc(ico), id);
+        priebeh.Zaznam(r + 1);
     }
+    priebeh.KoniecKroku();
+    return subjekty;
+}
 
-    // B. Establishments, each under the first stored entity of its IČO.
-    krok(QStringLiteral("Import pôvodných údajov prevádzok"), prev);
+// B. Establishments, each under the first stored entity of its IČO; returns the id stored for
+// each legacy code (the first one).
+QHash<QString, qint64> ImportujPrevadzky(Connection& conn, Zdroje& z,
+                                         const QHash<QString, qint64>& subjekty,
+                                         PriebehImportu& priebeh) {
+    ZaciatokKroku(priebeh, QStringLiteral("Import pôvodných údajov prevádzok"), z.prev);
     QHash<QString, qint64> prevadzky;
-    {
-        std::vector<Stlpec> ciele = {
-            {"IDPODN", 0},   {"KOD_PREV", 7},  {"OBEC", 30},       {"ULICA", 25}, {"PSC", 5},
-            {"NAZOV", 50},   {"VLASTNIK", 85}, {"LIST_VLAST", 40}, {"ZL", 40},    {"KL", 40},
-            {"ZDR_UST", 40}, {"MF", 40},       {"PREDMET", 0}};
-        for (const char* cas : {"OD1", "DO1", "OD2", "DO2", "OD3", "DO3", "OD4", "DO4", "OD5",
-                                "DO5", "OD6", "DO6", "OD7", "DO7"})
-            ciele.push_back({cas, 0});
-        for (const Stlpec& s : std::initializer_list<Stlpec>{{"POZNAMKA", 255},
-                                                             {"TELEFON", 45},
-                                                             {"OPERATOR", 30},
-                                                             {"DAT_ZMENY", 0},
-                                                             {"VLASTNY", 0},
-                                                             {"STAV", 0}})
-            ciele.push_back(s);
-        Vkladac vkladac(conn, QStringLiteral("PREV"), QStringLiteral("PREV.DBF"), ciele,
-                        QStringLiteral("IDPREV"));
-        prevadzky.reserve(prev.recordCount());
-        for (int r = 0; r < prev.recordCount(); ++r) {
-            const QVariant ico = DosText(prev.value(r, sPrev[0]));
-            const auto subjekt = ico.isNull() ? subjekty.constEnd() : subjekty.constFind(kluc(ico));
-            if (subjekt != subjekty.constEnd()) {
-                const QVariant kod = DosText(prev.value(r, sPrev[1]));
-                const QString kodText = kod.toString();
-                QVariantList h{*subjekt, kod};
-                h << text(prev.value(r, sPrev[2]));
-                h << UlicaPrevadzky(text(prev.value(r, sPrev[3])));
-                for (int i = 4; i <= 12; ++i) h << text(prev.value(r, sPrev[i]));
-                for (int i = 13; i <= 26; ++i) h << KonverziaCasu(prev.value(r, sPrev[i]));
-                h << text(prev.value(r, sPrev[27])) << text(prev.value(r, sPrev[28]));
-                h << operatori.meno(text(prev.value(r, sPrev[29])));
-                h << DatumNull(prev.value(r, sPrev[30]));
-                h << !(kodText.startsWith(QLatin1Char('A')) ||
-                       kodText.startsWith(QLatin1Char('a')));
-                h << QStringLiteral("1");
-                const qint64 id = vkladac.vloz(prev.recordNumber(r), h);
-                if (!kod.isNull() && !prevadzky.contains(kluc(kod)))
-                    prevadzky.insert(kluc(kod), id);
-            }
-            priebeh.Zaznam(r + 1);
+    std::vector<Stlpec> ciele = {
+        {"IDPODN", 0},   {"KOD_PREV", 7},  {"OBEC", 30},       {"ULICA", 25}, {"PSC", 5},
+        {"NAZOV", 50},   {"VLASTNIK", 85}, {"LIST_VLAST", 40}, {"ZL", 40},    {"KL", 40},
+        {"ZDR_UST", 40}, {"MF", 40},       {"PREDMET", 0}};
+    for (const char* cas : {"OD1", "DO1", "OD2", "DO2", "OD3", "DO3", "OD4", "DO4", "OD5", "DO5",
+                            "OD6", "DO6", "OD7", "DO7"})
+        ciele.push_back({cas, 0});
+    for (const Stlpec& s : std::initializer_list<Stlpec>{{"POZNAMKA", 255},
+                                                         {"TELEFON", 45},
+                                                         {"OPERATOR", 30},
+                                                         {"DAT_ZMENY", 0},
+                                                         {"VLASTNY", 0},
+                                                         {"STAV", 0}})
+        ciele.push_back(s);
+    Vkladac vkladac(conn, QStringLiteral("PREV"), QStringLiteral("PREV.DBF"), ciele,
+                    QStringLiteral("IDPREV"));
+    const Table& prev = z.prev;
+    const std::vector<int>& s = z.sPrev;
+    prevadzky.reserve(prev.recordCount());
+    for (int r = 0; r < prev.recordCount(); ++r) {
+        const QVariant ico = DosText(prev.value(r, s[0]));
+        const auto subjekt = ico.isNull() ? subjekty.constEnd() : subjekty.constFind(kluc(ico));
+        if (subjekt != subjekty.constEnd()) {
+            const QVariant kod = DosText(prev.value(r, s[1]));
+            const QString kodText = kod.toString();
+            QVariantList h{*subjekt, kod};
+            h << text(prev.value(r, s[2]));
+            h << UlicaPrevadzky(text(prev.value(r, s[3])));
+            for (int i = 4; i <= 12; ++i) h << text(prev.value(r, s[i]));
+            for (int i = 13; i <= 26; ++i) h << KonverziaCasu(prev.value(r, s[i]));
+            h << text(prev.value(r, s[27])) << text(prev.value(r, s[28]));
+            h << z.operatori.meno(text(prev.value(r, s[29])));
+            h << DatumNull(prev.value(r, s[30]));
+            h << !(kodText.startsWith(QLatin1Char('A')) || kodText.startsWith(QLatin1Char('a')));
+            h << QStringLiteral("1");
+            const qint64 id = vkladac.vloz(prev.recordNumber(r), h);
+            if (!kod.isNull() && !prevadzky.contains(kluc(kod))) prevadzky.insert(kluc(kod), id);
         }
-        priebeh.KoniecKroku();
+        priebeh.Zaznam(r + 1);
     }
+    priebeh.KoniecKroku();
+    return prevadzky;
+}
 
-    // C. Decisions, each under the first stored establishment of its code.
-    krok(QStringLiteral("Import evidovaných rozhodnutí"), rozh);
-    {
-        Vkladac vkladac(conn, QStringLiteral("ROZH"), QStringLiteral("ROZH.DBF"),
-                        {{"IDPREV", 0},
-                         {"DRUH_ROZH", 2},
-                         {"REG_CISLO", 10},
-                         {"REG_ROK", 4},
-                         {"DAT_ZIAD", 0},
-                         {"DAT_ROZH", 0},
-                         {"DAT_PLATN", 0},
-                         {"PRERUSENIE", 255},
-                         {"OPERATOR", 30},
-                         {"DAT_ZMENY", 0},
-                         {"POPLSPR", 0},
-                         {"POPLMST", 0},
-                         {"DAT_ZAPSPR", 0},
-                         {"DAT_ZAPMST", 0},
-                         {"DOVOD", 0}},
-                        QString());
-        for (int r = 0; r < rozh.recordCount(); ++r) {
-            const QVariant kod = DosText(rozh.value(r, sRozh[0]));
-            const auto prevadzka =
-                kod.isNull() ? prevadzky.constEnd() : prevadzky.constFind(kluc(kod));
-            if (prevadzka != prevadzky.constEnd()) {
-                QVariantList h{*prevadzka};
-                for (int i = 1; i <= 3; ++i) h << text(rozh.value(r, sRozh[i]));
-                for (int i = 4; i <= 6; ++i) h << DatumNull(rozh.value(r, sRozh[i]));
-                h << text(rozh.value(r, sRozh[7]));
-                h << operatori.meno(text(rozh.value(r, sRozh[8])));
-                h << DatumNull(rozh.value(r, sRozh[9]));
-                h << poplatok(rozh.value(r, sRozh[10])) << poplatok(rozh.value(r, sRozh[11]));
-                h << DatumNull(rozh.value(r, sRozh[12])) << DatumNull(rozh.value(r, sRozh[13]));
-                h << text(rozh.value(r, sRozh[14]));
-                vkladac.vloz(rozh.recordNumber(r), h);
-            }
-            priebeh.Zaznam(r + 1);
+// C. Decisions, each under the first stored establishment of its code.
+void ImportujRozhodnutia(Connection& conn, Zdroje& z, const QHash<QString, qint64>& prevadzky,
+                         PriebehImportu& priebeh) {
+    ZaciatokKroku(priebeh, QStringLiteral("Import evidovaných rozhodnutí"), z.rozh);
+    Vkladac vkladac(conn, QStringLiteral("ROZH"), QStringLiteral("ROZH.DBF"),
+                    {{"IDPREV", 0},
+                     {"DRUH_ROZH", 2},
+                     {"REG_CISLO", 10},
+                     {"REG_ROK", 4},
+                     {"DAT_ZIAD", 0},
+                     {"DAT_ROZH", 0},
+                     {"DAT_PLATN", 0},
+                     {"PRERUSENIE", 255},
+                     {"OPERATOR", 30},
+                     {"DAT_ZMENY", 0},
+                     {"POPLSPR", 0},
+                     {"POPLMST", 0},
+                     {"DAT_ZAPSPR", 0},
+                     {"DAT_ZAPMST", 0},
+                     {"DOVOD", 0}},
+                    QString());
+    const Table& rozh = z.rozh;
+    const std::vector<int>& s = z.sRozh;
+    for (int r = 0; r < rozh.recordCount(); ++r) {
+        const QVariant kod = DosText(rozh.value(r, s[0]));
+        const auto prevadzka = kod.isNull() ? prevadzky.constEnd() : prevadzky.constFind(kluc(kod));
+        if (prevadzka != prevadzky.constEnd()) {
+            QVariantList h{*prevadzka};
+            for (int i = 1; i <= 3; ++i) h << text(rozh.value(r, s[i]));
+            for (int i = 4; i <= 6; ++i) h << DatumNull(rozh.value(r, s[i]));
+            h << text(rozh.value(r, s[7]));
+            h << z.operatori.meno(text(rozh.value(r, s[8])));
+            h << DatumNull(rozh.value(r, s[9]));
+            h << poplatok(rozh.value(r, s[10])) << poplatok(rozh.value(r, s[11]));
+            h << DatumNull(rozh.value(r, s[12])) << DatumNull(rozh.value(r, s[13]));
+            h << text(rozh.value(r, s[14]));
+            vkladac.vloz(rozh.recordNumber(r), h);
         }
-        priebeh.KoniecKroku();
+        priebeh.Zaznam(r + 1);
     }
+    priebeh.KoniecKroku();
+}
 
-    // D. Decision kinds; no template is assigned.
-    krok(QStringLiteral("Import číselníka rozhodnutí"), ciselnik);
-    {
-        Vkladac vkladac(conn, QStringLiteral("CISELNIK"), QStringLiteral("CISELNIK.DBF"),
-                        {{"KOD", 2}, {"TEXT", 40}, {"SABLONA", 0}}, QString());
-        for (int r = 0; r < ciselnik.recordCount(); ++r) {
-            vkladac.vloz(ciselnik.recordNumber(r),
-                         {text(ciselnik.value(r, sCis[0])), text(ciselnik.value(r, sCis[1])),
-                          QStringLiteral("")});
-            priebeh.Zaznam(r + 1);
-        }
-        priebeh.KoniecKroku();
+// D. Decision kinds; no template is assigned.
+void ImportujCiselnik(Connection& conn, const Zdroje& z, PriebehImportu& priebeh) {
+    ZaciatokKroku(priebeh, QStringLiteral("Import číselníka rozhodnutí"), z.ciselnik);
+    Vkladac vkladac(conn, QStringLiteral("CISELNIK"), QStringLiteral("CISELNIK.DBF"),
+                    {{"KOD", 2}, {"TEXT", 40}, {"SABLONA", 0}}, QString());
+    for (int r = 0; r < z.ciselnik.recordCount(); ++r) {
+        vkladac.vloz(z.ciselnik.recordNumber(r),
+                     {text(z.ciselnik.value(r, z.sCis[0])), text(z.ciselnik.value(r, z.sCis[1])),
+                      QStringLiteral("")});
+        priebeh.Zaznam(r + 1);
     }
+    priebeh.KoniecKroku();
+}
 
+}  // namespace
+
+void Importuj(Connection& conn, const QString& adresar, const QStringList& odstranit,
+              PriebehImportu& priebeh) {
+    // Every legacy table is opened and checked before the register is touched.
+    Zdroje zdroje = OtvorZdroje(adresar);
+    Transaction transakcia(conn);
+    VyprazdniTabulky(conn, odstranit);
+    const QHash<QString, qint64> subjekty = ImportujSubjekty(conn, zdroje, priebeh);
+    const QHash<QString, qint64> prevadzky = ImportujPrevadzky(conn, zdroje, subjekty, priebeh);
+    ImportujRozhodnutia(conn, zdroje, prevadzky, priebeh);
+    ImportujCiselnik(conn, zdroje, priebeh);
     // E. The operators' names were put in place of their codes as the rows were stored.
     priebeh.ZaciatokKroku(QStringLiteral("Aktualizácia položiek"));
     transakcia.commit();

@@ -41,16 +41,19 @@ quint32 be32(const char* p) {
            static_cast<quint32>(static_cast<unsigned char>(p[3]));
 }
 
-// Reads a regular file whole; the size is the file's own, so nothing in it can ask for more.
-QByteArray readRegularFile(const QString& path) {
+// A window of a file read sequentially: large enough that reading record after record costs
+// few reads, small enough to be nothing beside the program.
+constexpr qint64 kWindow = 1 << 20;
+
+// Opens a regular file for reading; its size is the file's own, so nothing in it can ask for
+// more.
+std::shared_ptr<QFile> openRegularFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) throw fileError(path, QStringLiteral("súbor neexistuje."));
     if (!info.isFile()) throw fileError(path, QStringLiteral("nie je to obyčajný súbor."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw fileError(path, file.errorString());
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw fileError(path, file.errorString());
-    return data;
+    auto file = std::make_shared<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly)) throw fileError(path, file->errorString());
+    return file;
 }
 
 bool isBlank(const char* p, int length) {
@@ -93,13 +96,48 @@ QString fieldName(const char* p) {
 
 }  // namespace
 
-Table Table::open(const QString& path) {
+void Table::Window::openWhole(const QString& path) {
+    const std::shared_ptr<QFile> file = openRegularFile(path);
+    path_ = path;
+    buffer_ = file->readAll();
+    if (file->error() != QFileDevice::NoError) throw fileError(path, file->errorString());
+    size_ = buffer_.size();
+    start_ = 0;
+}
+
+void Table::Window::openSequential(const QString& path) {
+    file_ = openRegularFile(path);
+    path_ = path;
+    size_ = file_->size();
+    buffer_.clear();
+    start_ = 0;
+}
+
+const char* Table::Window::at(qint64 offset, qint64 length) const {
+    Q_ASSERT(offset >= 0 && length >= 0 && offset + length <= size_);
+    if (offset >= start_ && offset + length <= start_ + buffer_.size())
+        return buffer_.constData() + (offset - start_);
+    // Only a sequential window moves: a whole file is always in the buffer.
+    const qint64 n = std::min(size_ - offset, std::max(length, kWindow));
+    buffer_.resize(n);
+    if (!file_->seek(offset) || file_->read(buffer_.data(), n) != n) {
+        buffer_.clear();
+        throw fileError(path_, file_->errorString());
+    }
+    start_ = offset;
+    return buffer_.constData();
+}
+
+Table Table::open(const QString& path, Access access) {
     Table t;
     t.path_ = path;
-    t.data_ = readRegularFile(path);
-    const QByteArray& d = t.data_;
-    const qsizetype size = d.size();
+    if (access == Access::Whole)
+        t.data_.openWhole(path);
+    else
+        t.data_.openSequential(path);
+    const qint64 size = t.data_.size();
     if (size < 32) throw fileError(path, QStringLiteral("súbor je príliš krátky."));
+    const char* d = t.data_.at(0, 32);
 
     const auto version = static_cast<unsigned char>(d[0]);
     switch (version) {
@@ -119,11 +157,12 @@ Table Table::open(const QString& path) {
             throw fileError(path, QStringLiteral("nie je to tabuľka DBF."));
     }
 
-    const quint32 count = le32(d.constData() + 4);
-    const quint16 headerLength = le16(d.constData() + 8);
-    const quint16 recordLength = le16(d.constData() + 10);
+    const quint32 count = le32(d + 4);
+    const quint16 headerLength = le16(d + 8);
+    const quint16 recordLength = le16(d + 10);
     if (headerLength < 33 || headerLength > size || recordLength < 1)
         throw fileError(path, QStringLiteral("hlavička tabuľky je poškodená."));
+    const QByteArray header(t.data_.at(0, headerLength), headerLength);
 
     // Field descriptors: 32 bytes each from offset 32 up to the 0x0D terminator.
     int offset = 1;
@@ -131,10 +170,10 @@ Table Table::open(const QString& path) {
     for (qsizetype p = 32;; p += 32) {
         if (p >= headerLength)
             throw fileError(path, QStringLiteral("zoznam stĺpcov nie je ukončený."));
-        if (d[p] == '\x0D') break;
+        if (header[p] == '\x0D') break;
         if (p + 32 > headerLength)
             throw fileError(path, QStringLiteral("zoznam stĺpcov je poškodený."));
-        const char* f = d.constData() + p;
+        const char* f = header.constData() + p;
         Field field;
         field.name = fieldName(f);
         field.length = static_cast<unsigned char>(f[16]);
@@ -180,7 +219,7 @@ Table Table::open(const QString& path) {
     t.records_.reserve(count);
     for (quint32 r = 0; r < count; ++r) {
         const qsizetype start = qsizetype(headerLength) + qsizetype(r) * recordLength;
-        if (d[start] == '*') continue;  // deleted
+        if (*t.data_.at(start, 1) == '*') continue;  // deleted
         t.records_.push_back(start);
     }
 
@@ -190,12 +229,15 @@ Table Table::open(const QString& path) {
         t.memoPath_ = findFile(info.absolutePath(), base + QStringLiteral(".fpt"));
         if (t.memoPath_.isEmpty())
             throw fileError(path, QStringLiteral("chýba súbor poznámok %1.fpt.").arg(base));
-        t.memoData_ = readRegularFile(t.memoPath_);
+        if (access == Access::Whole)
+            t.memoData_.openWhole(t.memoPath_);
+        else
+            t.memoData_.openSequential(t.memoPath_);
         if (t.memoData_.size() < 512)
             throw fileError(t.memoPath_, QStringLiteral("hlavička súboru poznámok je poškodená."));
-        const quint32 blockSize =
-            static_cast<quint32>((static_cast<unsigned char>(t.memoData_[6]) << 8) |
-                                 static_cast<unsigned char>(t.memoData_[7]));
+        const char* m = t.memoData_.at(0, 512);
+        const quint32 blockSize = static_cast<quint32>((static_cast<unsigned char>(m[6]) << 8) |
+                                                       static_cast<unsigned char>(m[7]));
         if (blockSize == 0)
             throw fileError(t.memoPath_, QStringLiteral("veľkosť bloku poznámok je nulová."));
         t.memoBlockSize_ = blockSize;
@@ -222,7 +264,7 @@ int Table::recordNumber(int record) const {
 const char* Table::recordData(int record, int field) const {
     Q_ASSERT(record >= 0 && record < recordCount());
     Q_ASSERT(field >= 0 && field < static_cast<int>(fields_.size()));
-    return data_.constData() + records_[record] + fields_[field].offset;
+    return data_.at(records_[record] + fields_[field].offset, fields_[field].length);
 }
 
 QByteArray Table::raw(int record, int field) const {
@@ -303,10 +345,10 @@ QByteArray Table::memo(quint32 block, int record, const Field& field) const {
                                         .arg(what));
     };
     if (start + 8 > size) throw broken(QStringLiteral("leží za koncom súboru."));
-    const quint32 length = be32(memoData_.constData() + start + 4);
+    const quint32 length = be32(memoData_.at(start + 4, 4));
     if (length > kMaxMemoLength) throw broken(QStringLiteral("má neprípustnú dĺžku."));
     if (start + 8 + qint64(length) > size) throw broken(QStringLiteral("presahuje koniec súboru."));
-    QByteArray text(memoData_.constData() + start + 8, length);
+    QByteArray text(memoData_.at(start + 8, length), length);
     // FoxPro memo text sometimes ends in the end-of-file mark.
     while (text.endsWith('\x1A') || text.endsWith('\0')) text.chop(1);
     return text;
@@ -318,9 +360,13 @@ std::vector<int> Table::nonBlankSorted(int filter, int first, int second) const 
     const int filterLength = fields_[filter].length;
     for (int r = 0; r < recordCount(); ++r)
         if (!isBlank(recordData(r, filter), filterLength)) result.push_back(r);
+    // A sequential window may move between the two reads: the first is copied (a field is at
+    // most 255 bytes long).
     const auto compare = [this](int a, int b, int field) {
         const int length = fields_[field].length;
-        return std::memcmp(recordData(a, field), recordData(b, field), length);
+        char first[256];
+        std::memcpy(first, recordData(a, field), length);
+        return std::memcmp(first, recordData(b, field), length);
     };
     std::stable_sort(result.begin(), result.end(), [&](int a, int b) {
         const int c = compare(a, b, first);

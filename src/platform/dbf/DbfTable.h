@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QFile>
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 namespace platform::dbf {
@@ -37,8 +39,10 @@ struct Field {
     int decimals;
 };
 
-// One DBF table (dBASE III, FoxPro 2.x or Visual FoxPro header) and its FPT memo file, read
-// whole into memory when opened and never written.
+// One DBF table (dBASE III, FoxPro 2.x or Visual FoxPro header) and its FPT memo file, never
+// written. Opened Whole, both files are read into memory at once; opened Sequential, they are
+// read a window at a time as the records are asked for, so that reading the records in their
+// order holds a few megabytes whatever the size of the files (any order still works, slowly).
 //
 // What callers may rely on:
 //  - open() checks the header, every field, the record area and, when the table has memo
@@ -56,9 +60,10 @@ struct Field {
 //  - Column names are found without regard to case.
 class Table {
 public:
+    enum class Access { Whole, Sequential };
     // path: the .dbf file; the memo file is the file of the same name with the extension
     // "fpt", found without regard to case.
-    static Table open(const QString& path);
+    static Table open(const QString& path, Access access = Access::Whole);
 
     const QString& path() const { return path_; }
     const std::vector<Field>& fields() const { return fields_; }
@@ -83,14 +88,31 @@ public:
     std::vector<int> nonBlankSorted(int filter, int first, int second) const;
 
 private:
+    // The bytes [offset, offset + length) of a file, from memory or read a window at a time.
+    // A pointer handed out is valid until the next call.
+    class Window {
+    public:
+        void openWhole(const QString& path);
+        void openSequential(const QString& path);
+        qint64 size() const { return size_; }
+        const char* at(qint64 offset, qint64 length) const;
+
+    private:
+        std::shared_ptr<QFile> file_;  // Sequential only
+        QString path_;
+        qint64 size_ = 0;
+        mutable QByteArray buffer_;
+        mutable qint64 start_ = 0;
+    };
+
     Table() = default;
     const char* recordData(int record, int field) const;
     QByteArray memo(quint32 block, int record, const Field& field) const;
 
     QString path_;
     QString memoPath_;
-    QByteArray data_;
-    QByteArray memoData_;
+    Window data_;
+    Window memoData_;
     quint32 memoBlockSize_ = 0;
     int headerLength_ = 0;
     int recordLength_ = 1;

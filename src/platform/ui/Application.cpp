@@ -106,7 +106,11 @@ void Application::useFormatLocale() {
 }
 
 void Application::keepFreedMemory() {
-    mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
+    // Setting the trim threshold stops the library from raising its mmap threshold as it
+    // would: set that too, or every large buffer (a print's page stream) is mapped and unmapped
+    // anew each time it grows.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     mallopt(M_TOP_PAD, 4 * 1024 * 1024);
 }
 

@@ -28,7 +28,7 @@ public:
     static void addAtEnd(std::function<void()> work);
     // Bulk work (the imports, long lists) frees and takes back memory row by row. The C
     // library would hand freed memory at the top of the heap back to the system on each free
-    // and fault it in again on the next row: keep up to 32 MB of it instead. Once, at start.
+    // and fault it in again on the next row: keep up to 64 MB of it instead. Once, at start.
     static void keepFreedMemory();
     // Lets pending events run.
     static void yield();

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/db/AppError.h"
@@ -83,6 +84,32 @@ TEST_F(DbfTest, ReadsEveryTypeInEachFormatAndBlockSize) {
         EXPECT_EQ(t.value(1, "POZN").toByteArray(), QByteArray(700, 'x'));
         EXPECT_EQ(t.value(2, "POZN").toByteArray(), QByteArray(""));
     }
+}
+
+// Files larger than the window of a sequential read: every value read in the file's order, in
+// reverse and sorted is the value the whole file gives.
+TEST_F(DbfTest, ASequentialReadGivesWhatTheWholeFileGives) {
+    DbfWriter w(Format::FoxPro2, {{"KLUC", FieldType::Character, 8},
+                                  {"TEXT", FieldType::Character, 250},
+                                  {"POZN", FieldType::Memo}});
+    for (int i = 0; i < 6000; ++i)
+        w.addRow(
+            {QByteArray::number((i * 7919) % 6000), QByteArray(1 + i % 250, char('a' + i % 26)),
+             i % 5 == 0 ? QVariant() : QVariant(QByteArray(i % 900, char('A' + i % 26)))},
+            i % 11 == 0);
+    w.write(file("velka.dbf"));
+    ASSERT_GT(QFileInfo(file("velka.dbf")).size(), 1 << 20);  // more than one window
+    ASSERT_GT(QFileInfo(file("velka.fpt")).size(), 1 << 20);
+    const Table cela = Table::open(file("velka.dbf"));
+    const Table postupne = Table::open(file("velka.dbf"), Table::Access::Sequential);
+    ASSERT_EQ(postupne.recordCount(), cela.recordCount());
+    const auto rovnake = [&](int r) {
+        EXPECT_EQ(postupne.recordNumber(r), cela.recordNumber(r));
+        for (int f = 0; f < 3; ++f) ASSERT_EQ(postupne.value(r, f), cela.value(r, f)) << r;
+    };
+    for (int r = 0; r < cela.recordCount(); ++r) rovnake(r);
+    for (int r = cela.recordCount() - 1; r >= 0; r -= 7) rovnake(r);
+    EXPECT_EQ(postupne.nonBlankSorted(0, 0, 1), cela.nonBlankSorted(0, 0, 1));
 }
 
 TEST_F(DbfTest, FindsFilesWithoutRegardToCase) {
