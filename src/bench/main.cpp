@@ -34,6 +34,7 @@
 #include "bench/Generator.h"
 #include "bench/Holy.h"
 #include "bench/Meranie.h"
+#include "core/catalogue/Tabulky.h"
 #include "core/lists/Zoznamy.h"
 #include "core/resources/Zdroje.h"
 #include "core/services/Globals.h"
@@ -830,6 +831,7 @@ int main(int argc, char** argv) {
     // As the program sets it up (app/main.cpp).
     platform::ui::Application::keepFreedMemory();
     QApplication app(argc, argv);
+    DefinujTabulky();
     SpravyAkoChyby spravy;
     platform::ui::MessageService::setInstance(&spravy);
     Volby v;
