@@ -269,6 +269,42 @@ END
 $$;
 GRANT SELECT ON PODN, PREV, ROZH, CISELNIK TO ozar_zostavy;
 
+-- Derived values, written by the program with their rows: the Slovak sort key of the business
+-- name and of the establishment's street (binary order is Slovak order, empty values first),
+-- and the searched texts folded in case and accents under trigram indexes, which narrow a
+-- search before JETLIKE decides. pg_trgm is one per database: found where it is, or created in
+-- public (a trusted extension).
+CREATE TABLE PODN_PORADIE (IDPODN integer PRIMARY KEY, FIRMA bytea NOT NULL);
+CREATE INDEX podn_poradie_firma ON PODN_PORADIE (FIRMA, IDPODN);
+CREATE TABLE PREV_PORADIE (IDPREV integer PRIMARY KEY, ULICA bytea NOT NULL);
+CREATE INDEX prev_poradie_ulica ON PREV_PORADIE (ULICA, IDPREV);
+CREATE TABLE PODN_HLADAJ (rowid integer PRIMARY KEY, FIRMA text, FULICA text, FOBEC text, MENO text, POZN text, PRIEZ text, ULICA text, OBEC text);
+CREATE TABLE PREV_HLADAJ (rowid integer PRIMARY KEY, NAZOV text, ULICA text, OBEC text, POZNAMKA text, PREDMET text);
+DO $$
+DECLARE s text;
+BEGIN
+    SELECT n.nspname INTO s FROM pg_extension e JOIN pg_namespace n ON n.oid = e.extnamespace
+        WHERE e.extname = 'pg_trgm';
+    IF s IS NULL THEN
+        CREATE EXTENSION pg_trgm SCHEMA public;
+        s := 'public';
+    END IF;
+    EXECUTE format('CREATE INDEX podn_hladaj_firma ON PODN_HLADAJ USING gin (FIRMA %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_fulica ON PODN_HLADAJ USING gin (FULICA %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_fobec ON PODN_HLADAJ USING gin (FOBEC %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_meno ON PODN_HLADAJ USING gin (MENO %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_pozn ON PODN_HLADAJ USING gin (POZN %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_priez ON PODN_HLADAJ USING gin (PRIEZ %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_ulica ON PODN_HLADAJ USING gin (ULICA %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_obec ON PODN_HLADAJ USING gin (OBEC %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX prev_hladaj_nazov ON PREV_HLADAJ USING gin (NAZOV %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX prev_hladaj_ulica ON PREV_HLADAJ USING gin (ULICA %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX prev_hladaj_obec ON PREV_HLADAJ USING gin (OBEC %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX prev_hladaj_poznamka ON PREV_HLADAJ USING gin (POZNAMKA %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX prev_hladaj_predmet ON PREV_HLADAJ USING gin (PREDMET %I.gin_trgm_ops)', s);
+END
+$$;
+
 -- The version of this schema; the program upgrades an older register when it opens it.
 CREATE TABLE VERZIA_SCHEMY (VERZIA integer NOT NULL);
-INSERT INTO VERZIA_SCHEMY (VERZIA) VALUES (2);
+INSERT INTO VERZIA_SCHEMY (VERZIA) VALUES (3);

@@ -27,6 +27,9 @@ pg_test_server_start() {
         -o "-c listen_addresses=127.0.0.1 -p $PG_TEST_PORT -k $PG_TEST_DIR -c max_connections=200 -c fsync=off -c synchronous_commit=off -c full_page_writes=off" \
         start >/dev/null || { cat "$PG_TEST_DIR/server.log"; return 1; }
     "${run[@]}" "$PG_BIN/createdb" -h 127.0.0.1 -p "$PG_TEST_PORT" -U ozar ozar
+    # The registers of parallel tests share the database's one pg_trgm: made here, not raced for.
+    "${run[@]}" "$PG_BIN/psql" -q -h 127.0.0.1 -p "$PG_TEST_PORT" -U ozar -d ozar \
+        -c "CREATE EXTENSION IF NOT EXISTS pg_trgm SCHEMA public" >/dev/null
     export PG_TEST_PORT
 }
 

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QTime>
 
+#include "core/catalogue/Odvodene.h"
+
 namespace bench {
 
 using platform::db::Connection;
@@ -379,6 +381,9 @@ Pocty GenerujRegister(Connection& spojenie, int n, quint64 seed) {
                                .arg(tab.toLower(), id.toLower()));
         }
     }
+    // The lists' sort keys and search texts, as the program writes them with its rows.
+    odvodene::ObnovVsetky(spojenie, odvodene::Tabulka::PODN);
+    odvodene::ObnovVsetky(spojenie, odvodene::Tabulka::PREV);
     t.commit();
     // The server's autovacuum would gather statistics soon after such a load; SQLite gathers
     // none unless asked, and the program never asks.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include "core/catalogue/Odvodene.h"
 #include "import/Dlzka.h"
 #include "import/Konverzie.h"
 #include "platform/db/AppError.h"
@@ -409,8 +410,11 @@ void Importuj(Connection& conn, const QString& adresar, const QStringList& odstr
     const QHash<QString, qint64> prevadzky = ImportujPrevadzky(conn, zdroje, subjekty, priebeh);
     ImportujRozhodnutia(conn, zdroje, prevadzky, priebeh);
     ImportujCiselnik(conn, zdroje, priebeh);
-    // E. The operators' names were put in place of their codes as the rows were stored.
+    // E. The operators' names were put in place of their codes as the rows were stored; the
+    // lists' sort keys and search texts are derived from the stored rows.
     priebeh.ZaciatokKroku(QStringLiteral("Aktualizácia položiek"));
+    odvodene::ObnovVsetky(conn, odvodene::Tabulka::PODN);
+    odvodene::ObnovVsetky(conn, odvodene::Tabulka::PREV);
     transakcia.commit();
 }
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include "core/catalogue/Odvodene.h"
 #include "import/Dlzka.h"
 #include "import/Konverzie.h"
 #include "platform/dbf/DbfTable.h"
@@ -257,6 +258,8 @@ Vysledok Importuj(Connection& conn, const QString& subor, Sposob sposob, const Q
             if (!kodPrev.isNull() && !prevadzky.contains(k)) prevadzky.insert(k, id);
         }
     }
+    odvodene::ObnovVsetky(conn, odvodene::Tabulka::PODN);
+    odvodene::ObnovVsetky(conn, odvodene::Tabulka::PREV);
     transakcia.commit();
     return vysledok;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/catalogue/Odvodene.h"
 #include "platform/db/AppError.h"
 #include "platform/db/CaseFold.h"
 #include "platform/db/Connection.h"
@@ -46,8 +47,18 @@ void Verzia2(Connection& conn) {
     conn.execute(QStringLiteral("CREATE UNIQUE INDEX HESLA_MENO ON HESLA (MenoFold)"));
 }
 
+// 2 -> 3: the lists' Slovak order from an index over stored sort keys, their searches
+// narrowed by a substring index over folded copies of the searched texts (Odvodene.h). The
+// same objects as the schema files create; each engine has its own kind of substring index.
+void Verzia3(Connection& conn) {
+    const bool pg = conn.provider() == platform::db::Provider::PostgreSQL;
+    for (const QString& prikaz : odvodene::Schema(pg)) conn.execute(prikaz);
+    odvodene::ObnovVsetky(conn, odvodene::Tabulka::PODN);
+    odvodene::ObnovVsetky(conn, odvodene::Tabulka::PREV);
+}
+
 // Step k brings version k + 1 to version k + 2.
-const std::function<void(Connection&)> kKroky[] = {Verzia2};
+const std::function<void(Connection&)> kKroky[] = {Verzia2, Verzia3};
 static_assert(std::size(kKroky) == kAktualna - 1, "one step per version");
 
 int CitajVerziu(Connection& conn) {

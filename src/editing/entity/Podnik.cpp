@@ -1,5 +1,6 @@
 #include "editing/entity/Podnik.h"
 
+#include "core/catalogue/Odvodene.h"
 #include "editing/protocol/Rodic.h"
 #include "platform/db/Connection.h"
 
@@ -78,11 +79,13 @@ qint32 Vloz(platform::db::Connection& conn, const std::array<QString, kPocetPoli
             bool zruseny) {
     QVariantList hodnoty = Hodnoty(polia);
     hodnoty << Stav(zruseny) << true;
-    return static_cast<qint32>(
+    const auto id = static_cast<qint32>(
         conn.insert(QStringLiteral("INSERT INTO PODN (") + ZoznamStlpcov() +
                         QStringLiteral(", STAV, VLASTNY) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                        "?, ?, ?, ?)"),
                     hodnoty, QStringLiteral("IDPODN")));
+    odvodene::Zapis(conn, odvodene::Tabulka::PODN, id);
+    return id;
 }
 
 bool Uloz(platform::db::Connection& conn, qint32 id, const std::array<QString, kPocetPoli>& polia,
@@ -93,9 +96,12 @@ bool Uloz(platform::db::Connection& conn, qint32 id, const std::array<QString, k
         priradenia << QLatin1String(stlpec) + QStringLiteral(" = ?");
     QVariantList hodnoty = Hodnoty(polia);
     hodnoty << Stav(zruseny) << vlastny << id;
-    return conn.execute(QStringLiteral("UPDATE PODN SET ") + priradenia.join(QStringLiteral(", ")) +
-                            QStringLiteral(", STAV = ?, VLASTNY = ? WHERE IDPODN = ?"),
-                        hodnoty) == 1;
+    const bool ulozeny =
+        conn.execute(QStringLiteral("UPDATE PODN SET ") + priradenia.join(QStringLiteral(", ")) +
+                         QStringLiteral(", STAV = ?, VLASTNY = ? WHERE IDPODN = ?"),
+                     hodnoty) == 1;
+    if (ulozeny) odvodene::Zapis(conn, odvodene::Tabulka::PODN, id);
+    return ulozeny;
 }
 
 std::vector<Prevadzka> Prevadzky(platform::db::Connection& conn, qint32 idPodn) {
@@ -128,6 +134,7 @@ Odstranenie OdstranPrevadzku(platform::db::Connection& conn, qint32 idPrev) {
                                     "(SELECT 1 FROM ROZH WHERE ROZH.IDPREV = ?)"),
                      {idPrev, idPrev});
     if (zmazane > 0) {
+        odvodene::Zmaz(conn, odvodene::Tabulka::PREV, idPrev);
         transakcia.commit();
         return Odstranenie::Odstranena;
     }

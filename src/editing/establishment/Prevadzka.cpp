@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include "core/catalogue/Odvodene.h"
 #include "platform/db/Connection.h"
 
 namespace prevadzka {
@@ -185,6 +186,7 @@ Ulozenie Vloz(Connection& conn, qint32 idPodn, const Udaje& udaje, const QString
         conn.insert(QStringLiteral("INSERT INTO PREV (") + stlpce.join(QStringLiteral(", ")) +
                         QStringLiteral(") VALUES (") + otazniky.join(QStringLiteral(", ")) + u')',
                     hodnoty, QStringLiteral("IDPREV")));
+    odvodene::Zapis(conn, odvodene::Tabulka::PREV, u.id);
     return u;
 }
 
@@ -220,6 +222,8 @@ Ulozenie Uloz(Connection& conn, qint32 idPrev, const Udaje& udaje, bool vlastna,
                          QStringLiteral(" = ? WHERE IDPREV = ?"),
                      hodnoty) != 1)
         u.vysledok = Vysledok::ZaznamOdstraneny;
+    else
+        odvodene::Zapis(conn, odvodene::Tabulka::PREV, idPrev);
     return u;
 }
 

@@ -1,5 +1,7 @@
 #include "lists/common/ZoznamDotaz.h"
 
+#include <utility>
+
 namespace zoznamy {
 
 namespace {
@@ -43,6 +45,19 @@ Dotaz DotazZoznamu(DruhZoznamu druh, const QString& stlpce, const Filter& filter
     }
     if (!zoradenie.trimmed().isEmpty())
         dotaz.telo += QStringLiteral(" ORDER BY ") + zoradenie.trimmed();
+    // An order by a stored sort key joins the table that holds it; the key's index then gives
+    // the rows in order, so that a limited list reads only the rows it shows.
+    for (const auto& [tabulka, spojenie] :
+         {std::pair{QStringLiteral("PODN_PORADIE"),
+                    QStringLiteral(" JOIN PODN_PORADIE ON PODN_PORADIE.IDPODN = PODN.IDPODN")},
+          std::pair{QStringLiteral("PREV_PORADIE"),
+                    QStringLiteral(" JOIN PREV_PORADIE ON PREV_PORADIE.IDPREV = PREV.IDPREV")}}) {
+        if (!zoradenie.contains(tabulka + QLatin1Char('.'))) continue;
+        const QString od =
+            QStringLiteral(" FROM ") + (subjekty ? QStringLiteral("PODN") : kPrevSPodn);
+        const qsizetype i = dotaz.telo.indexOf(od);
+        dotaz.telo.insert(i + od.size(), spojenie);
+    }
     return dotaz;
 }
 

@@ -34,6 +34,9 @@ struct Dotaz {
 //  filter:     the committed shared filter (AktualnyFilter()). Its condition and values are put
 //              in unchanged; nothing the user typed ever becomes SQL text.
 //  zoradenie:  what follows ORDER BY ("PODN.FIRMA COLLATE SK, PODN.IDPODN"), "" for no order.
+//              An order by the stored Slovak keys ("PODN_PORADIE.FIRMA, PODN_PORADIE.IDPODN",
+//              "PREV_PORADIE.ULICA, ...") joins PODN_PORADIE or PREV_PORADIE to the list's
+//              table; every row of the register has its key (core/catalogue/Odvodene.h).
 //  limit:      at most this many rows (LIMIT), 0 for all. OtvorRS adds its own limit: pass 0.
 //
 // Every row of the table meeting the filter is listed exactly once: a filter that needs PREV

@@ -1,5 +1,6 @@
 #include "lists/filter/KriteriaFiltra.h"
 
+#include "core/catalogue/Odvodene.h"
 #include "core/lists/Vzor.h"
 
 namespace filter {
@@ -54,8 +55,15 @@ zoznamy::Filter VytvorFilter(const KriteriaFiltra& kriteria) {
     int v = 0;
     for (int i = 0; i < kPocetKriterii; ++i) {
         if (kriteria.texty[i].isEmpty()) continue;
-        podmienky << QStringLiteral("JETLIKE(%1, ?)").arg(QLatin1String(kKriteria[i].stlpec));
-        filter.hodnoty << vzory[v++];
+        const QString stlpec = QLatin1String(kKriteria[i].stlpec);
+        podmienky << QStringLiteral("JETLIKE(%1, ?)").arg(stlpec);
+        filter.hodnoty << vzory[v];
+        // The substring index narrows the rows first; JETLIKE alone decides.
+        if (const auto p = odvodene::PredfilterPre(stlpec, vzory[v]); !p.sql.isEmpty()) {
+            podmienky << p.sql;
+            filter.hodnoty << p.hodnota;
+        }
+        ++v;
         if (kKriteria[i].prevadzka) filter.prev = true;
     }
     if (!kriteria.druh.isEmpty()) {

@@ -42,6 +42,8 @@ int IndexKriteria(const QString& box);
 QStringList Vzory(const KriteriaFiltra& kriteria);
 
 // Builds the shared filter: one "JETLIKE(<column>, ?)" per filled box (the text untrimmed),
+// with, for a searched text column, the condition that narrows the rows through the substring
+// index first (odvodene::PredfilterPre),
 // "ROZH.DRUH_ROZH = ?" for a kind, a fixed condition for each check-box pair of which exactly
 // one box is ticked; joined by " and " after one leading blank. Sets the join flags.
 zoznamy::Filter VytvorFilter(const KriteriaFiltra& kriteria);

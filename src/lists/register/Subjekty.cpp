@@ -1,5 +1,6 @@
 #include "lists/register/Subjekty.h"
 
+#include "core/catalogue/Odvodene.h"
 #include "lists/common/ZoznamZaznamov.h"
 #include "platform/db/Connection.h"
 
@@ -52,7 +53,10 @@ Odstranenie OdstranSubjekt(platform::db::Connection& spojenie, qint32 id) {
         spojenie.execute(QStringLiteral("DELETE FROM PODN WHERE IDPODN = ? AND NOT EXISTS "
                                         "(SELECT 1 FROM PREV WHERE PREV.IDPODN = ?)"),
                          {id, id});
-    if (zmazane > 0) return Odstranenie::Odstraneny;
+    if (zmazane > 0) {
+        odvodene::Zmaz(spojenie, odvodene::Tabulka::PODN, id);
+        return Odstranenie::Odstraneny;
+    }
     const platform::db::Rowset prev =
         spojenie.query(QStringLiteral("SELECT 1 FROM PREV WHERE IDPODN = ? LIMIT 1"), {id});
     return prev.isEmpty() ? Odstranenie::Neexistoval : Odstranenie::MaPrevadzky;

@@ -5,8 +5,10 @@
 #include <QLocale>
 #include <QVarLengthArray>
 #include <array>
+#include <optional>
 
 #include "AppError.h"
+#include "CaseFold.h"
 #include "DbErrors.h"
 #include "JetPattern.h"
 
@@ -268,6 +270,102 @@ QCollator& slovakCollator() {
 }
 
 }  // namespace
+
+namespace {
+
+// A folded character without its accent: the first character of its canonical decomposition
+// when that is a letter ("š" -> "s", "ľ" -> "l"); any other character as it is.
+char32_t searchFoldChar(char32_t c) {
+    const char32_t f = fold(c);
+    if (f < 0x80) return f;
+    const QString d = QChar::decomposition(f);
+    if (d.isEmpty() || QChar::decompositionTag(f) != QChar::Canonical) return f;
+    const char32_t base = d.at(0).isHighSurrogate() && d.size() > 1
+                              ? QChar::surrogateToUcs4(d.at(0), d.at(1))
+                              : d.at(0).unicode();
+    return QChar::isLetter(base) ? fold(base) : f;
+}
+
+void appendCodePoint(QString& out, char32_t c) {
+    if (QChar::requiresSurrogates(c)) {
+        out += QChar(QChar::highSurrogate(c));
+        out += QChar(QChar::lowSurrogate(c));
+    } else {
+        out += QChar(static_cast<char16_t>(c));
+    }
+}
+
+}  // namespace
+
+QString searchFold(QStringView text) {
+    CodePoints v;
+    decode(text, v);
+    QString out;
+    out.reserve(text.size());
+    for (const char32_t c : v) appendCodePoint(out, searchFoldChar(c));
+    return out;
+}
+
+QString likePrefilter(QStringView jetPattern) {
+    if (!JetPattern::compile(jetPattern)) return QString();
+    CodePoints p;
+    decode(jetPattern, p);
+    QString like;
+    int run = 0, longest = 0;
+    const auto literal = [&](char32_t c) {
+        // LIKE's own wildcards, and PostgreSQL's default escape, stand for one character.
+        if (c == U'%' || c == U'_' || c == U'\\') {
+            like += u'_';
+            run = 0;
+            return;
+        }
+        appendCodePoint(like, c);
+        longest = std::max(longest, ++run);
+    };
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        const char32_t c = p[i];
+        if (c == U'%') {
+            if (!like.endsWith(u'%')) like += u'%';
+            run = 0;
+        } else if (c == U'_') {
+            like += u'_';
+            run = 0;
+        } else if (c == U'[') {
+            qsizetype k = i + 1;
+            bool negated = false;
+            if (k + 1 < p.size() && p[k] == U'!' && p[k + 1] != U']') {
+                negated = true;
+                ++k;
+            }
+            qsizetype close = k;
+            while (close < p.size() && p[close] != U']') ++close;
+            if (close > k) {
+                // One character: a known folded one when every member folds alike.
+                std::optional<char32_t> jediny;
+                bool rovnake = !negated;
+                for (qsizetype m = k; m < close && rovnake; ++m) {
+                    if (m + 2 < close && p[m + 1] == U'-') {
+                        rovnake = false;
+                        break;
+                    }
+                    const char32_t f = searchFoldChar(p[m]);
+                    if (jediny && *jediny != f) rovnake = false;
+                    jediny = f;
+                }
+                if (rovnake && jediny) {
+                    literal(*jediny);
+                } else {
+                    like += u'_';
+                    run = 0;
+                }
+            }
+            i = close;  // "[]" stands for nothing
+        } else {
+            literal(searchFoldChar(c));
+        }
+    }
+    return longest >= 3 ? like : QString();
+}
 
 int compareSlovakView(QStringView a, QStringView b) {
     return slovakCollator().compare(a, b);

@@ -4,7 +4,9 @@
 #include <unicode/ucol.h>
 
 #include <QStringView>
+#include <memory>
 
+#include "CaseFold.h"
 #include "JetLike.h"
 #include "JetPattern.h"
 
@@ -112,6 +114,26 @@ void foldFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 }  // namespace
+
+QByteArray slovakSortKeyBytes(QStringView text) {
+    // One collator per thread: ICU's collators are not shared between threads.
+    thread_local std::unique_ptr<UCollator, void (*)(UCollator*)> collator(openSlovakCollator(),
+                                                                           &ucol_close);
+    if (!collator) return text.toString().toUtf8();
+    const auto* chars = reinterpret_cast<const UChar*>(text.utf16());
+    const auto length = static_cast<int32_t>(text.size());
+    QByteArray key(static_cast<qsizetype>(length) * 4 + 16, Qt::Uninitialized);
+    int32_t n =
+        ucol_getSortKey(collator.get(), chars, length, reinterpret_cast<uint8_t*>(key.data()),
+                        static_cast<int32_t>(key.size()));
+    if (n > key.size()) {
+        key.resize(n);
+        n = ucol_getSortKey(collator.get(), chars, length, reinterpret_cast<uint8_t*>(key.data()),
+                            n);
+    }
+    key.resize(n > 0 ? n - 1 : 0);  // without the terminating zero byte
+    return key;
+}
 
 QString foldCase(QStringView text) {
     // Upper then lower case, so that every spelling of a letter meets in one form ("ß" and

@@ -1,0 +1,183 @@
+#include "core/catalogue/Odvodene.h"
+
+#include <QStringList>
+#include <vector>
+
+#include "platform/db/CaseFold.h"
+#include "platform/db/Connection.h"
+
+using platform::db::Connection;
+using platform::db::Provider;
+
+namespace odvodene {
+
+namespace {
+
+struct Definicia {
+    QString tabulka, id, poradie, kluc, hladaj;
+    QStringList stlpce;  // the searched columns
+};
+
+const Definicia& Def(Tabulka t) {
+    static const Definicia podn{
+        QStringLiteral("PODN"),
+        QStringLiteral("IDPODN"),
+        QStringLiteral("PODN_PORADIE"),
+        QStringLiteral("FIRMA"),
+        QStringLiteral("PODN_HLADAJ"),
+        {QStringLiteral("FIRMA"), QStringLiteral("FULICA"), QStringLiteral("FOBEC"),
+         QStringLiteral("MENO"), QStringLiteral("POZN"), QStringLiteral("PRIEZ"),
+         QStringLiteral("ULICA"), QStringLiteral("OBEC")}};
+    static const Definicia prev{
+        QStringLiteral("PREV"),
+        QStringLiteral("IDPREV"),
+        QStringLiteral("PREV_PORADIE"),
+        QStringLiteral("ULICA"),
+        QStringLiteral("PREV_HLADAJ"),
+        {QStringLiteral("NAZOV"), QStringLiteral("ULICA"), QStringLiteral("OBEC"),
+         QStringLiteral("POZNAMKA"), QStringLiteral("PREDMET")}};
+    return t == Tabulka::PODN ? podn : prev;
+}
+
+QString Znacky(qsizetype n) {
+    QStringList z;
+    for (qsizetype i = 0; i < n; ++i) z << QStringLiteral("?");
+    return z.join(QStringLiteral(", "));
+}
+
+// The statements that write one row's derived rows, prepared once.
+class Zapisovac {
+public:
+    Zapisovac(Connection& conn, const Definicia& d)
+        : d_(d),
+          poradie_(conn.prepare(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
+                                    .arg(d.poradie, d.id, d.kluc))),
+          hladaj_(conn.prepare(
+              QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (?, %3)")
+                  .arg(d.hladaj, d.stlpce.join(QStringLiteral(", ")), Znacky(d.stlpce.size())))) {}
+
+    // riadok: the id, the key column, then the searched columns (the SELECT of Vyber()).
+    void zapis(const QVariantList& riadok) {
+        const QVariant& kluc = riadok.at(1);
+        poradie_.execute({riadok.at(0), kluc.isNull()
+                                            ? QByteArray("")
+                                            : platform::db::slovakSortKeyBytes(kluc.toString())});
+        QVariantList h{riadok.at(0)};
+        for (qsizetype i = 2; i < riadok.size(); ++i)
+            h << (riadok.at(i).isNull()
+                      ? QVariant()
+                      : QVariant(platform::db::searchFold(riadok.at(i).toString())));
+        hladaj_.execute(h);
+    }
+
+private:
+    const Definicia& d_;
+    platform::db::PreparedStatement poradie_;
+    platform::db::PreparedStatement hladaj_;
+};
+
+QString Vyber(const Definicia& d) {
+    return QStringLiteral("SELECT %1, %2, %3 FROM %4")
+        .arg(d.id, d.kluc, d.stlpce.join(QStringLiteral(", ")), d.tabulka);
+}
+
+}  // namespace
+
+void Zapis(Connection& conn, Tabulka tabulka, qint64 id) {
+    Zmaz(conn, tabulka, id);
+    const Definicia& d = Def(tabulka);
+    const auto rs = conn.query(Vyber(d) + QStringLiteral(" WHERE %1 = ?").arg(d.id), {id});
+    if (rs.isEmpty()) return;
+    Zapisovac(conn, d).zapis(rs.rows().front());
+}
+
+void Zmaz(Connection& conn, Tabulka tabulka, qint64 id) {
+    const Definicia& d = Def(tabulka);
+    conn.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(d.poradie, d.id), {id});
+    conn.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(d.hladaj), {id});
+}
+
+void ObnovVsetky(Connection& conn, Tabulka tabulka) {
+    const Definicia& d = Def(tabulka);
+    conn.execute(QStringLiteral("DELETE FROM ") + d.poradie);
+    conn.execute(QStringLiteral("DELETE FROM ") + d.hladaj);
+    Zapisovac zapisovac(conn, d);
+    // A batch at a time: a register's texts need not fit in memory at once.
+    constexpr int kDavka = 2000;
+    const QString davka =
+        Vyber(d) + QStringLiteral(" WHERE %1 > ? ORDER BY %1 LIMIT %2").arg(d.id).arg(kDavka);
+    qint64 posledne = -1;
+    for (;;) {
+        const auto rs = conn.query(davka, {posledne});
+        for (const QVariantList& r : rs.rows()) zapisovac.zapis(r);
+        if (rs.recordCount() < kDavka) break;
+        posledne = rs.rows().back().at(0).toLongLong();
+    }
+}
+
+QStringList Schema(bool postgres) {
+    if (!postgres)
+        return {
+            QStringLiteral("CREATE TABLE PODN_PORADIE (IDPODN INTEGER PRIMARY KEY, FIRMA BLOB NOT "
+                           "NULL)"),
+            QStringLiteral("CREATE INDEX PODN_PORADIE_FIRMA ON PODN_PORADIE (FIRMA)"),
+            QStringLiteral("CREATE TABLE PREV_PORADIE (IDPREV INTEGER PRIMARY KEY, ULICA BLOB NOT "
+                           "NULL)"),
+            QStringLiteral("CREATE INDEX PREV_PORADIE_ULICA ON PREV_PORADIE (ULICA)"),
+            QStringLiteral("CREATE VIRTUAL TABLE PODN_HLADAJ USING fts5(FIRMA, FULICA, FOBEC, "
+                           "MENO, POZN, PRIEZ, ULICA, OBEC, tokenize='trigram', detail=none)"),
+            QStringLiteral("CREATE VIRTUAL TABLE PREV_HLADAJ USING fts5(NAZOV, ULICA, OBEC, "
+                           "POZNAMKA, PREDMET, tokenize='trigram', detail=none)"),
+        };
+    QStringList p{
+        QStringLiteral("CREATE TABLE PODN_PORADIE (IDPODN integer PRIMARY KEY, FIRMA bytea NOT "
+                       "NULL)"),
+        QStringLiteral("CREATE INDEX podn_poradie_firma ON PODN_PORADIE (FIRMA, IDPODN)"),
+        QStringLiteral("CREATE TABLE PREV_PORADIE (IDPREV integer PRIMARY KEY, ULICA bytea NOT "
+                       "NULL)"),
+        QStringLiteral("CREATE INDEX prev_poradie_ulica ON PREV_PORADIE (ULICA, IDPREV)"),
+        QStringLiteral("CREATE TABLE PODN_HLADAJ (rowid integer PRIMARY KEY, FIRMA text, FULICA "
+                       "text, FOBEC text, MENO text, POZN text, PRIEZ text, ULICA text, OBEC "
+                       "text)"),
+        QStringLiteral("CREATE TABLE PREV_HLADAJ (rowid integer PRIMARY KEY, NAZOV text, ULICA "
+                       "text, OBEC text, POZNAMKA text, PREDMET text)"),
+    };
+    // pg_trgm is one per database: found where it is, or created in public.
+    QString indexy;
+    for (const Tabulka t : {Tabulka::PODN, Tabulka::PREV})
+        for (const QString& s : Def(t).stlpce)
+            indexy += QStringLiteral(
+                          "EXECUTE format('CREATE INDEX %1_%2 ON %3 USING gin (%2 "
+                          "%I.gin_trgm_ops)', s);\n")
+                          .arg(Def(t).hladaj.toLower(), s.toLower(), Def(t).hladaj);
+    p << QStringLiteral(
+             "DO $$\nDECLARE s text;\nBEGIN\n"
+             "SELECT n.nspname INTO s FROM pg_extension e JOIN pg_namespace n ON n.oid = "
+             "e.extnamespace WHERE e.extname = 'pg_trgm';\n"
+             "IF s IS NULL THEN CREATE EXTENSION pg_trgm SCHEMA public; s := 'public'; END IF;\n") +
+             indexy + QStringLiteral("END\n$$");
+    return p;
+}
+
+bool JeHladany(const QString& stlpec) {
+    const int bodka = stlpec.indexOf(u'.');
+    if (bodka < 0) return false;
+    const QString tabulka = stlpec.left(bodka);
+    const QString meno = stlpec.mid(bodka + 1);
+    if (tabulka == QLatin1String("PODN")) return Def(Tabulka::PODN).stlpce.contains(meno);
+    if (tabulka == QLatin1String("PREV")) return Def(Tabulka::PREV).stlpce.contains(meno);
+    return false;
+}
+
+Predfilter PredfilterPre(const QString& stlpec, const QString& vzor) {
+    if (!JeHladany(stlpec)) return {};
+    const QString like = platform::db::likePrefilter(vzor);
+    if (like.isEmpty()) return {};
+    const Definicia& d =
+        Def(stlpec.startsWith(QLatin1String("PODN.")) ? Tabulka::PODN : Tabulka::PREV);
+    return {QStringLiteral("%1.%2 IN (SELECT rowid FROM %3 WHERE %4 LIKE ?)")
+                .arg(d.tabulka, d.id, d.hladaj, stlpec.mid(stlpec.indexOf(u'.') + 1)),
+            like};
+}
+
+}  // namespace odvodene

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace platform::db {
+class Connection;
+}
+
+// The values the program derives from the rows of PODN and PREV and keeps beside them, so that
+// the lists take their order from an index and their searches from a substring index:
+//  - PODN_PORADIE (IDPODN, FIRMA) and PREV_PORADIE (IDPREV, ULICA): the Slovak sort key of the
+//    business name and of the establishment's street (platform::db::slovakSortKeyBytes), an
+//    empty key for Null, so that the binary order of the key is the Slovak order on both
+//    engines, empty values first;
+//  - PODN_HLADAJ and PREV_HLADAJ (rowid = the row's id): the searched texts folded
+//    (platform::db::searchFold), under an FTS5 trigram index on SQLite and pg_trgm on
+//    PostgreSQL.
+// Every write of the program that adds or changes those rows goes through here, in the
+// transaction of the row: the saves of the detail windows, the deletes, both imports.
+namespace odvodene {
+
+enum class Tabulka { PODN, PREV };
+
+// The derived rows of one row anew, read from the row as it is now (after its insert or update).
+void Zapis(platform::db::Connection& conn, Tabulka tabulka, qint64 id);
+// The derived rows of a row that was deleted (or is no longer there).
+void Zmaz(platform::db::Connection& conn, Tabulka tabulka, qint64 id);
+// Every derived row of the table anew, the rows read a batch at a time (the imports, after they
+// wrote the table; a register that lacks them).
+void ObnovVsetky(platform::db::Connection& conn, Tabulka tabulka);
+
+// The statements that create the derived tables and their indexes on an engine (the schema
+// files hold the same).
+QStringList Schema(bool postgres);
+
+// The searched columns of each table, as the list filter names them ("PODN.FIRMA").
+bool JeHladany(const QString& stlpec);
+// The condition that narrows a JETLIKE(stlpec, vzor) search through the substring index before
+// JETLIKE decides ("PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ WHERE PREDMET LIKE ?)") with
+// the value of its marker; "" when the column is not searched this way or the pattern offers no
+// run an index could use.
+struct Predfilter {
+    QString sql;
+    QString hodnota;
+};
+Predfilter PredfilterPre(const QString& stlpec, const QString& vzor);
+
+}  // namespace odvodene
