@@ -18,8 +18,9 @@ namespace prevadzky {
 inline const QString kStlpce = QStringLiteral(
     "PREV.IDPREV, PREV.OBEC, PREV.ULICA, PREV.NAZOV, PREV.STAV, PREV.VLASTNY, PODN.IDPODN, "
     "PODN.FIRMA");
-// Street in Slovak order; equal streets keep the order in which they were registered.
-inline const QString kZoradenie = QStringLiteral("PREV.ULICA COLLATE SK, PREV.IDPREV");
+// Street in Slovak order, a missing one first on both engines (as in the prints); equal
+// streets keep the order in which they were registered.
+inline const QString kZoradenie = QStringLiteral("PREV.ULICA COLLATE SK NULLS FIRST, PREV.IDPREV");
 
 // The overview's list over the shared filter (for OtvorRS: no limit). Every establishment is
 // one row, also one whose entity is missing (its entity columns are Null).

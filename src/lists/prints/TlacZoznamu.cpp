@@ -78,7 +78,11 @@ QString Zoradenie(ZdrojTlace zdroj, int poloha) {
     const auto zoznam = triedenia(zdroj);
     if (poloha < 0 || poloha >= static_cast<int>(zoznam.size()) || !zoznam[poloha].stlpec)
         return {};
-    return QStringLiteral("%1 COLLATE SK NULLS FIRST").arg(QLatin1String(zoznam[poloha].stlpec));
+    // Equal values keep the order in which the rows were registered, as in the list windows.
+    return QStringLiteral("%1 COLLATE SK NULLS FIRST, %2")
+        .arg(QLatin1String(zoznam[poloha].stlpec), zdroj == ZdrojTlace::Evidencia
+                                                       ? QStringLiteral("PODN.IDPODN")
+                                                       : QStringLiteral("PREV.IDPREV"));
 }
 
 Zostava ZostavaPre(ZdrojTlace zdroj, const TlacoveVolby& volby) {

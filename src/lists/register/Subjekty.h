@@ -18,8 +18,9 @@ namespace subjekty {
 // The register's select list; the grid shows it after its two marker columns.
 inline const QString kStlpce = QStringLiteral(
     "PODN.IDPODN, PODN.ICO, PODN.FIRMA, PODN.FOBEC, PODN.STAV, PODN.VLASTNY, PODN.FULICA");
-// Business name in Slovak order; equal names keep the order in which they were registered.
-inline const QString kZoradenie = QStringLiteral("PODN.FIRMA COLLATE SK, PODN.IDPODN");
+// Business name in Slovak order, a missing one first on both engines (as in the prints);
+// equal names keep the order in which they were registered.
+inline const QString kZoradenie = QStringLiteral("PODN.FIRMA COLLATE SK NULLS FIRST, PODN.IDPODN");
 
 // The register's list over the shared filter (for OtvorRS: no limit).
 zoznamy::Dotaz DotazZoznamu(const zoznamy::Filter& filter);
