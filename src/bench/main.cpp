@@ -823,6 +823,13 @@ void SpustiImporty(const Volby& v, const Register& reg, int n, bool len_orig,
         admin->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(databazaPG));
 }
 
+// The machine's load average: figures taken under a high load are not to be judged.
+QString Zataz() {
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("unknown");
+    return QString::fromLatin1(f.readAll()).section(u' ', 0, 2);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -903,6 +910,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    const QString zatazNaZaciatku = Zataz();
     std::vector<Vysledok> vysledky;
     std::vector<Vysledok> rast;
     try {
@@ -972,11 +980,17 @@ int main(int argc, char** argv) {
         QStringLiteral(
             "# Ozar benchmark, %1\n\nN = %2 entities, %3 runs per scenario "
             "(median after one uncounted run; the prints and the legacy import at most two, "
-            "the office import at most three, without it), seed %4.\n\n")
+            "the office import at most three, without it), seed %4. Load average (1, 5, 15 "
+            "min) at the start: %5; at the end: %6 on %7 processors.\n\n"
+            "Peak MB: the most that resident memory grew over a run above its level before it; "
+            "for the legacy import the peak of the whole process that imports. Cold: a new "
+            "connection and its first query (the system's file cache as it is).\n\n")
             .arg(QDate::currentDate().toString(Qt::ISODate))
             .arg(v.n)
             .arg(v.behov)
-            .arg(v.seed);
+            .arg(v.seed)
+            .arg(zatazNaZaciatku, Zataz())
+            .arg(QThread::idealThreadCount());
     text += Tabulka(vysledky);
     if (!rast.empty())
         text += QStringLiteral("\n## Growth with N\n\n") + Tabulka(rast) + QStringLiteral("\n") +

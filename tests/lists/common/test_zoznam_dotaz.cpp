@@ -10,6 +10,8 @@
 #include "lists/common/Filter.h"
 #include "lists/common/ZoznamDotaz.h"
 #include "lists/filter/KriteriaFiltra.h"
+#include "lists/overview/Prevadzky.h"
+#include "lists/prints/TlacZoznamu.h"
 #include "lists/register/Subjekty.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "support/AppEnv.h"
@@ -229,6 +231,48 @@ TEST_P(ZoznamDotazTest, WholeStatementWithLimit) {
         DruhZoznamu::Prevadzky, QStringLiteral("PREV.NAZOV"), f, kZoradeniePrehladu, 2);
     EXPECT_TRUE(dva.sql().endsWith(QLatin1String(" LIMIT 2")));
     EXPECT_EQ(conn().query(dva.sql(), dva.hodnoty).recordCount(), 2);
+}
+
+// A missing business name or street comes first on both engines, in the list windows and in
+// their prints; equal values keep the order of the ids.
+TEST_P(ZoznamDotazTest, MissingValuesFirstAndTiesByIdOnBothEngines) {
+    const qint64 bezMena = conn().insert(
+        QStringLiteral("INSERT INTO PODN (ICO, STAV, VLASTNY) VALUES ('99', '1', TRUE)"), {},
+        QStringLiteral("IDPODN"));
+    const qint64 bezUlice = conn().insert(
+        QStringLiteral("INSERT INTO PREV (IDPODN, KOD_PREV, STAV) VALUES (?, 'B999999', '1')"),
+        {bezMena}, QStringLiteral("IDPREV"));
+    const auto idcka = [](const QString& sql, const QVariantList& hodnoty, int stlpec) {
+        QList<qint64> v;
+        const auto rs = conn().query(sql, hodnoty);
+        for (int r = 0; r < rs.recordCount(); ++r) v << rs.value(r, stlpec).toLongLong();
+        return v;
+    };
+    const auto dvojniky =
+        conn().query(QStringLiteral("SELECT IDPODN FROM PODN WHERE FIRMA = ? ORDER BY IDPODN"),
+                     {QStringLiteral("Dvojník")});
+    ASSERT_EQ(dvojniky.recordCount(), 2);
+
+    const zoznamy::Dotaz register_ = subjekty::DotazZoznamu(zoznamy::Filter{});
+    const QList<qint64> zoznam = idcka(register_.sql(), register_.hodnoty, 0);
+    ASSERT_FALSE(zoznam.isEmpty());
+    EXPECT_EQ(zoznam.first(), bezMena);
+    const qsizetype prvy = zoznam.indexOf(dvojniky.value(0, 0).toLongLong());
+    EXPECT_EQ(zoznam.value(prvy + 1), dvojniky.value(1, 0).toLongLong());
+
+    const zoznamy::Dotaz prehlad = prevadzky::DotazZoznamu(zoznamy::Filter{});
+    EXPECT_EQ(idcka(prehlad.sql(), prehlad.hodnoty, 0).value(0), bezUlice);
+
+    // The prints, ordered by the name and by the street, select the id last.
+    TlacoveVolby volby;
+    volby.Triedenie = 2;
+    auto tlac = tlac::DotazPreTlac(ZdrojTlace::Evidencia, volby);
+    tlac.sql.replace(QStringLiteral("SELECT "), QStringLiteral("SELECT PODN.IDPODN, "));
+    EXPECT_EQ(idcka(tlac.sql, tlac.hodnoty, 0), zoznam);
+    volby.Triedenie = 1;
+    tlac = tlac::DotazPreTlac(ZdrojTlace::Prehlad, volby);
+    tlac.sql.replace(QStringLiteral("SELECT "), QStringLiteral("SELECT PREV.IDPREV, "));
+    EXPECT_EQ(idcka(tlac.sql, tlac.hodnoty, 0), idcka(prehlad.sql(), prehlad.hodnoty, 0));
 }
 
 OZAR_ON_BOTH_ENGINES(ZoznamDotazTest);

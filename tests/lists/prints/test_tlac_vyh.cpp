@@ -113,17 +113,17 @@ TEST_P(PrintOrder, PositionStandsForItsOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, PrintOrder,
-    ::testing::Values(OrderCase{ZdrojTlace::Evidencia, 0, ""},
-                      OrderCase{ZdrojTlace::Evidencia, 1, "PODN.ICO COLLATE SK NULLS FIRST"},
-                      OrderCase{ZdrojTlace::Evidencia, 2, "PODN.FIRMA COLLATE SK NULLS FIRST"},
-                      OrderCase{ZdrojTlace::Evidencia, 3, "PODN.FIRMA COLLATE SK NULLS FIRST"},
-                      OrderCase{ZdrojTlace::Evidencia, 4, "PODN.FOBEC COLLATE SK NULLS FIRST"},
-                      OrderCase{ZdrojTlace::Evidencia, 5, "PODN.FULICA COLLATE SK NULLS FIRST"},
-                      OrderCase{ZdrojTlace::Evidencia, 6, ""},
-                      OrderCase{ZdrojTlace::Prehlad, 0, ""},
-                      OrderCase{ZdrojTlace::Prehlad, 1, "PREV.ULICA COLLATE SK NULLS FIRST"},
-                      OrderCase{ZdrojTlace::Prehlad, 2, "PREV.OBEC COLLATE SK NULLS FIRST"},
-                      OrderCase{ZdrojTlace::Prehlad, 3, "PREV.NAZOV COLLATE SK NULLS FIRST"},
-                      OrderCase{ZdrojTlace::Prehlad, 4, "PODN.ICO COLLATE SK NULLS FIRST"},
-                      OrderCase{ZdrojTlace::Prehlad, 5, "PODN.FIRMA COLLATE SK NULLS FIRST"},
-                      OrderCase{ZdrojTlace::Prehlad, -1, ""}));
+    ::testing::Values(
+        OrderCase{ZdrojTlace::Evidencia, 0, ""},
+        OrderCase{ZdrojTlace::Evidencia, 1, "PODN.ICO COLLATE SK NULLS FIRST, PODN.IDPODN"},
+        OrderCase{ZdrojTlace::Evidencia, 2, "PODN.FIRMA COLLATE SK NULLS FIRST, PODN.IDPODN"},
+        OrderCase{ZdrojTlace::Evidencia, 3, "PODN.FIRMA COLLATE SK NULLS FIRST, PODN.IDPODN"},
+        OrderCase{ZdrojTlace::Evidencia, 4, "PODN.FOBEC COLLATE SK NULLS FIRST, PODN.IDPODN"},
+        OrderCase{ZdrojTlace::Evidencia, 5, "PODN.FULICA COLLATE SK NULLS FIRST, PODN.IDPODN"},
+        OrderCase{ZdrojTlace::Evidencia, 6, ""}, OrderCase{ZdrojTlace::Prehlad, 0, ""},
+        OrderCase{ZdrojTlace::Prehlad, 1, "PREV.ULICA COLLATE SK NULLS FIRST, PREV.IDPREV"},
+        OrderCase{ZdrojTlace::Prehlad, 2, "PREV.OBEC COLLATE SK NULLS FIRST, PREV.IDPREV"},
+        OrderCase{ZdrojTlace::Prehlad, 3, "PREV.NAZOV COLLATE SK NULLS FIRST, PREV.IDPREV"},
+        OrderCase{ZdrojTlace::Prehlad, 4, "PODN.ICO COLLATE SK NULLS FIRST, PREV.IDPREV"},
+        OrderCase{ZdrojTlace::Prehlad, 5, "PODN.FIRMA COLLATE SK NULLS FIRST, PREV.IDPREV"},
+        OrderCase{ZdrojTlace::Prehlad, -1, ""}));
