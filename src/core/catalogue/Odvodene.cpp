@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "platform/db/AppError.h"
 #include "platform/db/CaseFold.h"
 #include "platform/db/Connection.h"
 
@@ -97,21 +98,56 @@ void Zmaz(Connection& conn, Tabulka tabulka, qint64 id) {
     conn.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(d.hladaj), {id});
 }
 
-void ObnovVsetky(Connection& conn, Tabulka tabulka) {
-    const Definicia& d = Def(tabulka);
-    conn.execute(QStringLiteral("DELETE FROM ") + d.poradie);
-    conn.execute(QStringLiteral("DELETE FROM ") + d.hladaj);
+namespace {
+
+// The derived rows of every row whose id is above `od`, a batch at a time: a register's texts
+// need not fit in memory at once.
+void ZapisOd(Connection& conn, const Definicia& d, qint64 od) {
     Zapisovac zapisovac(conn, d);
     // A batch at a time: a register's texts need not fit in memory at once.
     constexpr int kDavka = 2000;
     const QString davka =
         Vyber(d) + QStringLiteral(" WHERE %1 > ? ORDER BY %1 LIMIT %2").arg(d.id).arg(kDavka);
-    qint64 posledne = -1;
+    qint64 posledne = od;
     for (;;) {
         const auto rs = conn.query(davka, {posledne});
         for (const QVariantList& r : rs.rows()) zapisovac.zapis(r);
         if (rs.recordCount() < kDavka) break;
         posledne = rs.rows().back().at(0).toLongLong();
+    }
+}
+
+}  // namespace
+
+void ObnovVsetky(Connection& conn, Tabulka tabulka) {
+    const Definicia& d = Def(tabulka);
+    conn.execute(QStringLiteral("DELETE FROM ") + d.poradie);
+    conn.execute(QStringLiteral("DELETE FROM ") + d.hladaj);
+    ZapisOd(conn, d, -1);
+}
+
+void Doplnit(Connection& conn) {
+    for (const Tabulka t : {Tabulka::PODN, Tabulka::PREV}) {
+        const Definicia& d = Def(t);
+        const auto rs = conn.query(QStringLiteral("SELECT (SELECT MAX(%1) FROM %2), "
+                                                  "(SELECT MAX(%1) FROM %3)")
+                                       .arg(d.id, d.tabulka, d.poradie));
+        const QVariant zaklad = rs.value(0, 0);
+        const QVariant odvodene = rs.value(0, 1);
+        if (zaklad.isNull() || (!odvodene.isNull() && odvodene.toLongLong() >= zaklad.toLongLong()))
+            continue;
+        const qint64 od = odvodene.isNull() ? -1 : odvodene.toLongLong();
+        if (conn.inTransaction()) {
+            ZapisOd(conn, d, od);
+            continue;
+        }
+        try {
+            platform::db::Transaction transakcia(conn);
+            ZapisOd(conn, d, od);
+            transakcia.commit();
+        } catch (const platform::AppError&) {
+            // Another workstation wrote them meanwhile (the same keys): nothing is missing.
+        }
     }
 }
 

@@ -31,6 +31,11 @@ void Zmaz(platform::db::Connection& conn, Tabulka tabulka, qint64 id);
 // wrote the table; a register that lacks them).
 void ObnovVsetky(platform::db::Connection& conn, Tabulka tabulka);
 
+// Writes the derived rows of the rows added since the last ones written (by a program or a tool
+// that does not write them): cheap when none is missing (the highest ids of the two tables
+// compared). Runs before a list, its print or its export reads the register.
+void Doplnit(platform::db::Connection& conn);
+
 // The statements that create the derived tables and their indexes on an engine (the schema
 // files hold the same).
 QStringList Schema(bool postgres);

@@ -108,6 +108,7 @@ void Aktualizuj(Connection& conn) {
         ++verzia;
     }
     if (verzia > kAktualna) Novsia(verzia);
+    odvodene::Doplnit(conn);
     // Cheap when nothing is missing: HESLA holds a handful of rows.
     if (!conn.query(QStringLiteral("SELECT 1 FROM HESLA WHERE MenoFold IS NULL AND Meno IS NOT "
                                    "NULL LIMIT 1"))

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 
+#include "core/catalogue/Odvodene.h"
 #include "core/mainwindow/HlavneOkno.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
@@ -139,6 +140,7 @@ void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
 
     const bool ok = sChybou(QString(), [&] {
         platform::db::Connection& spojenie = conn();
+        odvodene::Doplnit(spojenie);
         if (CelPocet) {
             qint64 n = 0;
             if (const QString spolu = zoznamy::DotazSPoctom(dotaz, hodnoty, limit);

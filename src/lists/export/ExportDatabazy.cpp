@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 #include <cstdio>
 
+#include "core/catalogue/Odvodene.h"
 #include "lists/common/ZoznamDotaz.h"
 #include "platform/db/AppError.h"
 #include "platform/db/Connection.h"
@@ -265,6 +266,7 @@ Vysledok ExportRiadkami(platform::db::Connection& zdroj, Tabulka tabulka,
 Vysledok Exportuj(platform::db::Connection& zdroj, Tabulka tabulka, const zoznamy::Filter& filter,
                   const QString& ciel, const std::function<void(qint64)>& zaciatok,
                   const std::function<bool(qint64)>& priebeh, int intervalMs, int davka) {
+    odvodene::Doplnit(zdroj);
     DocasnySubor docasny;
     docasny.cesta = NovyDocasnySubor(ciel);
     const Vysledok vysledok =

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <span>
 
+#include "core/catalogue/Odvodene.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "lists/common/Filter.h"
@@ -140,6 +141,7 @@ std::unique_ptr<platform::report::Layout> PripravTlac(
     platform::db::Connection& conn, Zostava zostava, const QString& sql,
     const QVariantList& hodnoty, const TlacoveVolby& volby, const QString& pataZostavy, QDate datum,
     const platform::report::Layout::Progress& priebeh) {
+    odvodene::Doplnit(conn);
     auto riadky = std::make_shared<RiadkyTlace>(conn.query(sql, hodnoty));
     if (riadky->rowCount() == 0) return nullptr;
     return std::make_unique<platform::report::Layout>(

@@ -218,6 +218,9 @@ TEST(PostgresRegister, PgDumpAndPgRestoreGiveAWorkingRegister) {
                        .arg(nova));
     // In a connection string the last value of a keyword counts.
     const QString obnovena = server + QStringLiteral(" dbname=") + nova;
+    // A dump of one schema leaves out the database's extensions, as it leaves out the role.
+    Connection::open(Provider::PostgreSQL, obnovena)
+        ->execute(QStringLiteral("CREATE EXTENSION pg_trgm SCHEMA public"));
     run(pgRestore, {QStringLiteral("-d"), obnovena, dump});
     {
         auto conn =

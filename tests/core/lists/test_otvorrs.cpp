@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include "core/catalogue/Odvodene.h"
 #include "core/lists/Zoznamy.h"
 #include "core/mainwindow/HlavneOkno.h"
 #include "core/services/Globals.h"
@@ -181,6 +182,8 @@ TEST_P(OtvorRSTest, CountsALargeRegister) {
         "INSERT INTO PODN (FIRMA, OBEC) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
         "FROM n WHERE i < 100000) SELECT 'F' || CAST(i AS VARCHAR(10)), CASE WHEN i % 2 = 0 "
         "THEN 'P' ELSE 'N' END FROM n"));
+    // A register written by the program has its derived rows; these rows were written by SQL.
+    odvodene::Doplnit(db_->conn());
     CelPocet = true;
     QElapsedTimer cas;
     cas.start();

@@ -2,8 +2,10 @@
 // what order, through the list opener with and without the full count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "core/catalogue/Odvodene.h"
 #include "core/lists/Zoznamy.h"
 #include "core/services/Globals.h"
 #include "lists/RegisterFixture.h"
@@ -221,6 +223,7 @@ TEST_P(ZoznamDotazTest, RowLimitAndCountOncePerEntity) {
 
 // A print or an export takes the whole statement, with or without a limit.
 TEST_P(ZoznamDotazTest, WholeStatementWithLimit) {
+    odvodene::Doplnit(conn());  // as the print and the export do before they read
     KriteriaFiltra k;
     k.texty[K("txtfields_1")] = QStringLiteral("Kostolná");
     const zoznamy::Filter f = filter::VytvorFilter(k);
@@ -242,6 +245,7 @@ TEST_P(ZoznamDotazTest, MissingValuesFirstAndTiesByIdOnBothEngines) {
     const qint64 bezUlice = conn().insert(
         QStringLiteral("INSERT INTO PREV (IDPODN, KOD_PREV, STAV) VALUES (?, 'B999999', '1')"),
         {bezMena}, QStringLiteral("IDPREV"));
+    odvodene::Doplnit(conn());  // as the list windows, prints and exports do before they read
     const auto idcka = [](const QString& sql, const QVariantList& hodnoty, int stlpec) {
         QList<qint64> v;
         const auto rs = conn().query(sql, hodnoty);
@@ -275,6 +279,74 @@ TEST_P(ZoznamDotazTest, MissingValuesFirstAndTiesByIdOnBothEngines) {
     EXPECT_EQ(idcka(tlac.sql, tlac.hodnoty, 0), idcka(prehlad.sql(), prehlad.hodnoty, 0));
 }
 
+// The substring index only narrows: on a generated register every search selects exactly the
+// rows that JETLIKE alone selects, with and without accents, on both engines.
+TEST_P(ZoznamDotazTest, IndexedSearchSelectsExactlyWhatJetlikeAloneSelects) {
+    const QStringList kusy = {
+        QStringLiteral("Štúr"),   QStringLiteral("stur"),     QStringLiteral("ŠTÚR"),
+        QStringLiteral("Štùr"),   QStringLiteral("sťur"),     QStringLiteral("oprava"),
+        QStringLiteral("OPRÁVA"), QStringLiteral("vozidiel"), QStringLiteral("Motorových"),
+        QStringLiteral("údržba"), QStringLiteral("udrzba"),   QStringLiteral("ch"),
+        QStringLiteral("ß"),      QStringLiteral("SS"),       QStringLiteral("%"),
+        QStringLiteral("_"),      QStringLiteral("["),        QStringLiteral("Å"),
+        QStringLiteral("Ä"),      QStringLiteral("ô"),        QStringLiteral(" "),
+        QStringLiteral("\\"),     QStringLiteral("Šaľa"),     QStringLiteral("Ĺ"),
+        QStringLiteral("ς"),      QStringLiteral("Σ")};
+    quint32 stav = 7;
+    const auto nahodne = [&](int n) {
+        stav = stav * 1664525u + 1013904223u;
+        return static_cast<int>((stav >> 8) % static_cast<quint32>(n));
+    };
+    const auto text = [&](int najviac) {
+        QString t;
+        for (int i = 0, n = 1 + nahodne(4); i < n; ++i) t += kusy.at(nahodne(kusy.size()));
+        return t.left(najviac);
+    };
+    for (int i = 0; i < 150; ++i) {
+        const qint64 id = conn().insert(
+            QStringLiteral("INSERT INTO PODN (FIRMA, STAV, VLASTNY) VALUES (?, '1', TRUE)"),
+            {text(144)}, QStringLiteral("IDPODN"));
+        conn().execute(QStringLiteral("INSERT INTO PREV (IDPODN, ULICA, PREDMET, STAV) VALUES "
+                                      "(?, ?, ?, '1')"),
+                       {id, text(25), text(500)});
+    }
+    odvodene::Doplnit(conn());
+
+    const auto idcka = [](const QString& sql, const QVariantList& hodnoty) {
+        QList<qint64> v;
+        const auto rs = conn().query(sql, hodnoty);
+        for (int r = 0; r < rs.recordCount(); ++r) v << rs.value(r, 0).toLongLong();
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    int najdene = 0;
+    for (const char* box : {"txtPodn_1", "txtfields_1", "txtPodn_12"}) {
+        const auto& kriterium = filter::kKriteria[K(box)];
+        const bool prev = kriterium.prevadzka;
+        const QString id = prev ? QStringLiteral("PREV.IDPREV") : QStringLiteral("PODN.IDPODN");
+        for (const char* hladany : {"stur", "štúr", "ŠTUR", "sala", "ss", "ß", "udrzba motor",
+                                    "oprava voz", "ch", "%", "_ur", "a", "ôÄ", "σ"}) {
+            for (const bool bezDiakritiky : {false, true}) {
+                SCOPED_TRACE(std::string(box) + " " + hladany + (bezDiakritiky ? " (bez)" : ""));
+                KriteriaFiltra k;
+                k.texty[K(box)] = QString::fromUtf8(hladany);
+                k.bezDiakritiky = bezDiakritiky;
+                const zoznamy::Filter f = filter::VytvorFilter(k);
+                const QList<qint64> dnes =
+                    idcka(QStringLiteral("SELECT %1 FROM %2 WHERE JETLIKE(%3, ?)")
+                              .arg(id, prev ? QStringLiteral("PREV") : QStringLiteral("PODN"),
+                                   QLatin1String(kriterium.stlpec)),
+                          {f.hodnoty.first()});
+                const zoznamy::Dotaz d = zoznamy::DotazZoznamu(
+                    prev ? DruhZoznamu::Prevadzky : DruhZoznamu::Subjekty, id, f);
+                EXPECT_EQ(idcka(d.sql(), d.hodnoty), dnes);
+                najdene += static_cast<int>(dnes.size());
+            }
+        }
+    }
+    EXPECT_GT(najdene, 100);  // the searches found rows, not only nothing
+}
+
 OZAR_ON_BOTH_ENGINES(ZoznamDotazTest);
 
 // The condition text of the builder: one marker per filled box, untrimmed text, fixed pair
@@ -291,12 +363,14 @@ TEST(VytvorFilter, ConditionValuesAndFlags) {
     k.zruseny = false;
     k.obecnymUradomP = false;
     f = filter::VytvorFilter(k);
+    // A searched text column is narrowed through its substring index first; IČO is not.
     EXPECT_EQ(f.sql, QStringLiteral(" JETLIKE(PODN.ICO, ?) and JETLIKE(PREV.PREDMET, ?) and "
-                                    "ROZH.DRUH_ROZH = ? and JETLIKE(PODN.STAV, '1') and "
-                                    "PREV.VLASTNY = FALSE"));
+                                    "PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ WHERE PREDMET "
+                                    "LIKE ?) and ROZH.DRUH_ROZH = ? and JETLIKE(PODN.STAV, '1') "
+                                    "and PREV.VLASTNY = FALSE"));
     EXPECT_EQ(f.hodnoty,
               (QVariantList{QStringLiteral("% 12 %"), QStringLiteral("%[sš][aáä][lľĺ][aáä]%"),
-                            QStringLiteral("1")}));
+                            QStringLiteral("%sala%"), QStringLiteral("1")}));
     EXPECT_TRUE(f.prev);
     EXPECT_TRUE(f.vyj);
 

@@ -79,11 +79,15 @@ TEST_P(frmPODN_VYHTest, OkCommitsTheWholeFilter) {
     d.cmdOK->click();
     EXPECT_TRUE(d.isUnloaded());
     const zoznamy::Filter f = zoznamy::AktualnyFilter();
-    EXPECT_EQ(f.sql, QStringLiteral(" JETLIKE(PODN.FOBEC, ?) and JETLIKE(PREV.ULICA, ?) and "
-                                    "ROZH.DRUH_ROZH = ? and JETLIKE(PREV.STAV, '1')"));
+    EXPECT_EQ(f.sql, QStringLiteral(
+                         " JETLIKE(PODN.FOBEC, ?) and PODN.IDPODN IN (SELECT rowid FROM "
+                         "PODN_HLADAJ WHERE FOBEC LIKE ?) and JETLIKE(PREV.ULICA, ?) and "
+                         "PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ WHERE ULICA LIKE ?) and "
+                         "ROZH.DRUH_ROZH = ? and JETLIKE(PREV.STAV, '1')"));
     EXPECT_EQ(f.hodnoty,
-              (QVariantList{QStringLiteral("%[sš][aáä][lľĺ][aáä]%"),
-                            QStringLiteral("%h[lľĺ][aáä]v[nň][aáä]%"), QStringLiteral("1")}));
+              (QVariantList{QStringLiteral("%[sš][aáä][lľĺ][aáä]%"), QStringLiteral("%sala%"),
+                            QStringLiteral("%h[lľĺ][aáä]v[nň][aáä]%"), QStringLiteral("%hlavna%"),
+                            QStringLiteral("1")}));
     EXPECT_TRUE(f.prev);
     EXPECT_TRUE(f.vyj);
     EXPECT_FALSE(FilterStorno);
