@@ -1,7 +1,7 @@
 // ozar-bench: measures the register's main work against the bare database engines.
 //   ozar-bench [--n N] [--runs R] [--seed S] [--data DIR] [--pg CONNINFO] [--scale]
 //              [--out FILE] [--ozar PROGRAM --window PROGRAM --probe DIR [--display :N]]
-//              [--only TEXT]
+//              [--only TEXT[|TEXT...]]
 //   ozar-bench --write-zo FILE [--zo-rows R] | --write-legacy DIR [--n N]   (the imports' files)
 //   ozar-bench --run-legacy-import DIR --provider SQLite|PostgreSQL --register PATH
 //              (one legacy import, then "<seconds> <peak MB>": the benchmark's own child)
@@ -74,7 +74,7 @@ struct Volby {
     bool skala = false;
     QString vystup;
     QString ozar, okno, sonda;
-    QString len;                   // only the scenarios whose name holds this text
+    QStringList len;               // only the scenarios whose name holds one of these texts ("a|b")
     QString suborZO, adresarOrig;  // write the import files and end
     int riadkovZO = 200000;
     QString importOrig;  // run the legacy import of this directory into --register and end
@@ -634,7 +634,9 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
 
     for (const Scenar& s : scenare) {
         if (len_skalovane && !s.skalovany) continue;
-        if (!v.len.isEmpty() && !s.nazov.contains(v.len)) continue;
+        if (!v.len.isEmpty() && std::none_of(v.len.begin(), v.len.end(),
+                                             [&](const QString& t) { return s.nazov.contains(t); }))
+            continue;
         try {
             const int behov = s.behov > 0 ? s.behov : v.behov;
             const Casy p = Zmeraj(behov, s.projekt, s.priprava, s.behov == 0);
@@ -702,7 +704,10 @@ int SpustiImportOrig(const QString& adresar, Provider provider, const QString& c
 // len_orig: the legacy import alone (the scale runs: how its memory grows with N).
 void SpustiImporty(const Volby& v, const Register& reg, int n, bool len_orig,
                    std::vector<Vysledok>& vysledky) {
-    if (!v.len.isEmpty() && !v.len.contains(QLatin1String("import"))) return;
+    if (!v.len.isEmpty() && std::none_of(v.len.begin(), v.len.end(), [](const QString& t) {
+            return t.contains(QLatin1String("import"));
+        }))
+        return;
     const bool sqlite = reg.provider == Provider::SQLite;
     const QString motor = platform::db::providerName(reg.provider);
     QTemporaryDir pracovny;
@@ -871,7 +876,7 @@ int main(int argc, char** argv) {
         else if (o == QLatin1String("--write-legacy"))
             v.adresarOrig = dalsi();
         else if (o == QLatin1String("--only"))
-            v.len = dalsi();
+            v.len = dalsi().split(u'|', Qt::SkipEmptyParts);
         else if (o == QLatin1String("--probe"))
             v.sonda = dalsi();
         else if (o == QLatin1String("--run-legacy-import"))
