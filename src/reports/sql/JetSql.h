@@ -31,6 +31,13 @@ namespace zostavy {
 // Number of the refusal (a statement the engine would not run).
 inline constexpr qint32 ChybaZostavy = -2147217900;
 
+// Far above what a designer writes, far below what exhausts the stack or the engines' own limits
+// (the translation adds a few levels of its own to each): deeper expressions, subqueries and
+// joins are refused.
+inline constexpr int MaxHlbkaVyrazu = 100;
+// The longest translated query; also bounds the work of translating any text.
+inline constexpr int MaxDlzkaDotazu = 1024 * 1024;
+
 struct JetToken {
     enum Kind { Word, Bracket, String, Date, Number, Op, Param, Placeholder, End };
     Kind kind = End;
@@ -59,8 +66,15 @@ struct PrelozenyDotaz {
     QVariantList parametre;
 };
 
-// Translates one Jet SELECT with ? parameters (their values in order) for the engine.
+// Translates one Jet SELECT with ? parameters (their values in order) for the engine. Each value
+// is bound at the place of its own ? whatever the order in which the translation was built.
+// With maxRiadkov > 0 the query returns at most maxRiadkov + 1 rows (TOP n within the bound
+// stays as written), so that the caller sees that the bound is passed without reading more.
 PrelozenyDotaz PrelozJet(const QString& jet, const QVariantList& parametre,
-                         platform::db::Provider provider);
+                         platform::db::Provider provider, int maxRiadkov = 0);
+
+// The engine's query from a text whose parameters are written $n (n the index into hodnoty,
+// outside quotes): each marker becomes ? and the values follow in the markers' text order.
+PrelozenyDotaz PoradieParametrov(const QString& sql, const QVariantList& hodnoty);
 
 }  // namespace zostavy
