@@ -21,9 +21,15 @@ const QString kZdroj = QStringLiteral("Ozar.Zostavy");
     throw platform::AppError(ChybaZostavy, popis, kZdroj);
 }
 
+[[noreturn]] void odmietniVnorenie() {
+    odmietni(QStringLiteral("Výraz tlačovej zostavy je vnorený hlbšie ako %1 úrovní (zátvorky, "
+                            "Not, znamienka, funkcie, poddotazy).")
+                 .arg(MaxVnorenie));
+}
+
 [[noreturn]] void odmietniHlbku() {
-    odmietni(QStringLiteral("Výraz tlačovej zostavy je vnorený hlbšie ako %1 úrovní "
-                            "(zátvorky, Not, spojenia And, Or a &).")
+    odmietni(QStringLiteral("Výraz tlačovej zostavy je príliš zložitý: má viac ako %1 úrovní "
+                            "(spojenia And, Or, &, +, tabuliek a vnorenia).")
                  .arg(MaxHlbkaVyrazu));
 }
 
@@ -226,7 +232,7 @@ private:
     class Zanorenie {
     public:
         explicit Zanorenie(Parser& p) : p_(p) {
-            if (++p_.hlbka_ > MaxHlbkaVyrazu) odmietniHlbku();
+            if (++p_.hlbka_ > MaxVnorenie) odmietniVnorenie();
         }
         ~Zanorenie() { --p_.hlbka_; }
         Zanorenie(const Zanorenie&) = delete;
@@ -1090,7 +1096,10 @@ private:
             for (const Vyraz* c : clenovia) {
                 nikdyNull = nikdyNull || c->druh == Vyraz::Retazec ||
                             (c->druh == Vyraz::Parameter && typ(*c) == Typ::Text);
-                casti.append(QStringLiteral("COALESCE(") + text(*c) + QStringLiteral(", '')"));
+                // SQLite's || turns a number into the same text as CAST does; one level of
+                // nesting less for its parser, which holds only about a hundred.
+                casti.append(QStringLiteral("COALESCE(") + (pg_ ? text(*c) : vyraz(*c)) +
+                             QStringLiteral(", '')"));
             }
             const QString spojene = obmedz(casti.join(QStringLiteral(" || ")));
             if (nikdyNull) return QLatin1Char('(') + spojene + QLatin1Char(')');

@@ -31,10 +31,13 @@ namespace zostavy {
 // Number of the refusal (a statement the engine would not run).
 inline constexpr qint32 ChybaZostavy = -2147217900;
 
-// Far above what a designer writes, far below what exhausts the stack or the engines' own limits
-// (the translation adds a few levels of its own to each): deeper expressions, subqueries and
-// joins are refused.
-inline constexpr int MaxHlbkaVyrazu = 100;
+// Far above what a designer writes, far below what exhausts the stack of the translation:
+// deeper nesting (parentheses, Not, signs, functions, subqueries, tables in parentheses) is
+// refused, and so are longer chains (And, Or, &, +, joins), which make the tree that the
+// translation walks as high. (An engine may refuse less deep queries itself: SQLite's parser
+// holds about a hundred open constructs; that refusal is told in Slovak by OtvorDotazZostavy.)
+inline constexpr int MaxVnorenie = 64;
+inline constexpr int MaxHlbkaVyrazu = 200;
 // The longest translated query; also bounds the work of translating any text.
 inline constexpr int MaxDlzkaDotazu = 1024 * 1024;
 

@@ -68,12 +68,18 @@ platform::db::Rowset OtvorDotazZostavy(platform::db::Connection& spojenie,
         // A lost server says so in Slovak already; every other refusal of the engine gets a
         // Slovak sentence first, the engine's own words after it.
         if (e.number() == platform::db::DB_E_CANTCONNECT) throw;
-        const QString veta =
-            e.number() == platform::db::DB_E_BADPATTERN
-                ? QStringLiteral("Vzor porovnania Like v tlačovej zostave je chybný (napríklad "
-                                 "neuzavretá zátvorka [ ).")
-                : QStringLiteral("Databáza odmietla dotaz tlačovej zostavy.");
-        chyba(e.number(), veta + QLatin1Char('\n') + e.description());
+        const QString& text = e.description();
+        QString veta = QStringLiteral("Databáza odmietla dotaz tlačovej zostavy.");
+        if (e.number() == platform::db::DB_E_BADPATTERN)
+            veta = QStringLiteral("Vzor porovnania Like v tlačovej zostave je chybný (napríklad "
+                                  "neuzavretá zátvorka [ ).");
+        else if (text.contains(QLatin1String("stack overflow")) ||
+                 text.contains(QLatin1String("stack depth")) ||
+                 text.contains(QLatin1String("tree is too large")) ||
+                 text.contains(QLatin1String("too many")))
+            veta = QStringLiteral("Dotaz tlačovej zostavy je pre databázu príliš zložitý "
+                                  "(priveľa vnorených zátvoriek, funkcií alebo stĺpcov).");
+        chyba(e.number(), veta + QLatin1Char('\n') + text);
     }
     // The query asked for one row more than the bound: its presence is the refusal, and the
     // rows read go with this function.

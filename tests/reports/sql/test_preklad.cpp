@@ -266,16 +266,16 @@ TEST_P(ZostavaSql, AnswersAreBoundAtTheirOwnPrompts) {
     }
 }
 
-// What the translator accepts, the engine runs: the deepest expressions of each kind end in rows,
-// not in the engine's own refusal ("parser stack overflow"); what the engine still refuses, and
-// a report with more rows than the bound, is told in Slovak first.
+// Nesting that a report really uses runs on both engines; nesting up to the translator's limit
+// runs or is refused by the engine, and then in Slovak first ("parser stack overflow" after
+// it); a report with more rows than the bound, and a bad Like pattern, are told in Slovak.
 TEST_P(ZostavaSql, LimitsOfAReportAreToldInSlovak) {
     const auto opakuj = [](const QString& kus, int n) {
         QString out;
         for (int i = 0; i < n; ++i) out += kus;
         return out;
     };
-    const std::function<QString(int)> najhlbsie[] = {
+    const std::function<QString(int)> vnorenia[] = {
         [&](int n) { return opakuj("(", n) + "PODN.STAV = '1'" + opakuj(")", n); },
         [&](int n) { return opakuj("NOT NOT ", n / 2) + "PODN.STAV = '1'"; },
         [&](int n) {
@@ -288,19 +288,35 @@ TEST_P(ZostavaSql, LimitsOfAReportAreToldInSlovak) {
                    opakuj(")", k);
         },
         [&](int n) { return opakuj("- ", n) + "PODN.IDPODN " + (n % 2 ? "= -1" : "= 1"); },
+        [&](int n) {
+            return opakuj("UCase(PODN.FIRMA & ", n) + "PODN.ICO" + opakuj(")", n) +
+                   " <> 'X' AND PODN.STAV = '1'";
+        },
+        [&](int n) {
+            return opakuj("PODN.IDPODN In (Select PODN.IDPODN from PODN where ", n) +
+                   "PODN.STAV = '1'" + opakuj(")", n);
+        },
+        [&](int n) { return opakuj("Mid(", n) + "PODN.STAV" + opakuj(", 1, 1)", n) + " = '1'"; },
     };
-    for (const auto& kriterium : najhlbsie) {
-        // The deepest that the translator takes.
-        int n = MaxHlbkaVyrazu;
+    for (const auto& kriterium : vnorenia) {
         const auto jet = [&](int k) {
             return QStringLiteral("Select PODN.IDPODN from PODN where ") + kriterium(k);
         };
+        try {
+            EXPECT_EQ(idcka(jet(4)), QSet<int>({1})) << jet(4).toStdString();
+        } catch (const platform::AppError& e) {
+            ADD_FAILURE() << jet(4).toStdString() << ": " << e.description().toStdString();
+        }
+        // The deepest that the translator takes.
+        int n = MaxHlbkaVyrazu + 1;
         while (n > 0 && cisloChyby([&] { PrelozJet(jet(n), {}, GetParam()); }) != 0) --n;
-        ASSERT_GT(n, MaxHlbkaVyrazu / 2) << jet(1).toStdString();
+        ASSERT_GE(n, 4) << jet(1).toStdString();
         try {
             EXPECT_EQ(idcka(jet(n)), QSet<int>({1})) << n << ": " << jet(1).toStdString();
         } catch (const platform::AppError& e) {
-            ADD_FAILURE() << n << ": " << e.description().toStdString();
+            EXPECT_TRUE(e.description().startsWith(
+                QString::fromUtf8("Dotaz tlačovej zostavy je pre databázu príliš zložitý")))
+                << n << " " << jet(1).toStdString() << ": " << e.description().toStdString();
         }
     }
 

@@ -78,39 +78,40 @@ QString podmienka(const QString& kriterium) {
 TEST(UntrustedReportSql, DeepNestingIsRefusedInSlovak) {
     const struct {
         const char* nazov;
+        int limit;
         std::function<QString(int)> dotaz;
     } sposoby[] = {
-        {"parentheses",
+        {"parentheses", MaxVnorenie,
          [](int n) {
              return podmienka(opakuj("(", n) + "PODN.STAV = '1'" + opakuj(")", n));
          }},
-        {"Not", [](int n) { return podmienka(opakuj("NOT ", n) + "PODN.STAV = '1'"); }},
-        {"minus", [](int n) { return podmienka(opakuj("- ", n) + "PODN.IDPODN = 1"); }},
-        {"plus", [](int n) { return podmienka(opakuj("+", n) + "PODN.IDPODN = 1"); }},
-        {"And chain", [](int n) { return podmienka(opakuj("PODN.STAV = '1' AND ", n) + "True"); }},
-        {"select list of &",
+        {"Not", MaxVnorenie, [](int n) { return podmienka(opakuj("NOT ", n) + "PODN.STAV = '1'"); }},
+        {"minus", MaxVnorenie, [](int n) { return podmienka(opakuj("- ", n) + "PODN.IDPODN = 1"); }},
+        {"plus", MaxVnorenie, [](int n) { return podmienka(opakuj("+", n) + "PODN.IDPODN = 1"); }},
+        {"And chain", MaxHlbkaVyrazu, [](int n) { return podmienka(opakuj("PODN.STAV = '1' AND ", n) + "True"); }},
+        {"select list of &", MaxHlbkaVyrazu,
          [](int n) {
              return QStringLiteral("Select ") + opakuj("PODN.ICO & ", n) +
                     QStringLiteral("PODN.ICO from PODN");
          }},
-        {"sum", [](int n) { return podmienka(opakuj("PODN.IDPODN + ", n) + "1 = 2"); }},
-        {"functions",
+        {"sum", MaxHlbkaVyrazu, [](int n) { return podmienka(opakuj("PODN.IDPODN + ", n) + "1 = 2"); }},
+        {"functions", MaxVnorenie,
          [](int n) { return podmienka(opakuj("UCase(", n) + "PODN.ICO" + opakuj(")", n) + " = 'A'"); }},
-        {"subqueries",
+        {"subqueries", MaxVnorenie,
          [](int n) {
              return podmienka(opakuj("Exists (Select PODN.ICO from PODN where ", n) + "True" +
                               opakuj(")", n));
          }},
-        {"tables in commas",
+        {"tables in commas", MaxHlbkaVyrazu,
          [](int n) {
              return QStringLiteral("Select PODN.ICO from PODN") + opakuj(", PREV", n);
          }},
-        {"joins",
+        {"joins", MaxHlbkaVyrazu,
          [](int n) {
              return QStringLiteral("Select PODN.ICO from PODN") +
                     opakuj(" INNER JOIN PREV ON PODN.IDPODN = PREV.IDPODN", n);
          }},
-        {"parenthesised tables",
+        {"parenthesised tables", MaxVnorenie,
          [](int n) {
              return QStringLiteral("Select PODN.ICO from ") + opakuj("(", n) + "PODN" +
                     opakuj(")", n);
@@ -118,14 +119,13 @@ TEST(UntrustedReportSql, DeepNestingIsRefusedInSlovak) {
     };
     for (const auto& s : sposoby) {
         SCOPED_TRACE(s.nazov);
-        for (int n : {MaxHlbkaVyrazu + 1, 3000, 30000}) {
+        for (int n : {s.limit + 1, 3000, 30000}) {
             const QString popis = odmietnutie(s.dotaz(n));
-            EXPECT_TRUE(popis.contains(QString::number(MaxHlbkaVyrazu)))
-                << n << ": " << popis.toStdString();
+            EXPECT_TRUE(popis.contains(QString::number(s.limit))) << n << ": " << popis.toStdString();
             EXPECT_TRUE(jeSlovenska(popis)) << popis.toStdString();
         }
-        // Well within the limit nothing is refused (the translation adds levels of its own).
-        EXPECT_EQ(odmietnutie(s.dotaz(MaxHlbkaVyrazu / 2 - 5)), QString());
+        // Well within the limit nothing is refused.
+        EXPECT_EQ(odmietnutie(s.dotaz(s.limit / 2 - 3)), QString());
     }
 }
 
@@ -134,7 +134,7 @@ TEST(UntrustedReportSql, DeepNestingIsRefusedInSlovak) {
 TEST(UntrustedReportSql, LongTextsAndTokensStayBounded) {
     // A chain of & writes each member twice, not twice per level.
     QString clenovia = QStringLiteral("PODN.ICO");
-    for (int i = 0; i < MaxHlbkaVyrazu - 3; ++i) clenovia += QStringLiteral(" & PODN.FIRMA");
+    for (int i = 0; i < MaxHlbkaVyrazu - 5; ++i) clenovia += QStringLiteral(" & PODN.FIRMA");
     for (Provider p : kEngines) {
         const PrelozenyDotaz d =
             PrelozJet(QStringLiteral("Select ") + clenovia + QStringLiteral(" from PODN"), {}, p);
@@ -144,7 +144,7 @@ TEST(UntrustedReportSql, LongTextsAndTokensStayBounded) {
     // has a bound, and reaching it is a refusal in Slovak.
     QString vnorene = QStringLiteral("PODN.ICO");
     for (int i = 0; i < 40; ++i)
-        vnorene = QStringLiteral("UCase(") + vnorene + QStringLiteral(" & PODN.FIRMA)");
+        vnorene = "UCase(" + vnorene + " & PODN.FIRMA & PODN.MENO & PODN.PRIEZ)";
     const QString dlhy = odmietnutie(QStringLiteral("Select ") + vnorene + " from PODN");
     EXPECT_TRUE(dlhy.contains(QString::number(MaxDlzkaDotazu))) << dlhy.toStdString();
     EXPECT_TRUE(jeSlovenska(dlhy));
