@@ -21,8 +21,8 @@
 #include <QPointer>
 #include <QTextStream>
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 
 #include "Worker.h"
 #include "core/services/Globals.h"

@@ -29,12 +29,12 @@ namespace {
 const QString kSource = QStringLiteral("Ozar.Database");
 const QString kConnectionLost = QStringLiteral("The connection to the database server was lost.");
 // The clerk reads the first line; the server's own words follow for the administrator.
-const QString kNepripojeny =
-    QStringLiteral("Pripojenie k databázovému serveru sa nepodarilo. Skúste to znova alebo sa "
-                   "obráťte na správcu aplikácie.");
-const QString kPreruseny =
-    QStringLiteral("Spojenie s databázovým serverom sa prerušilo. Skúste to znova alebo sa "
-                   "obráťte na správcu aplikácie.");
+const QString kNepripojeny = QStringLiteral(
+    "Pripojenie k databázovému serveru sa nepodarilo. Skúste to znova alebo sa "
+    "obráťte na správcu aplikácie.");
+const QString kPreruseny = QStringLiteral(
+    "Spojenie s databázovým serverom sa prerušilo. Skúste to znova alebo sa "
+    "obráťte na správcu aplikácie.");
 
 AppError dbError(qint32 number, const QString& description) {
     return AppError(number, description, kSource);

@@ -45,9 +45,8 @@ struct Field {
 //    columns, the memo file's header against the files' real sizes; a file that is shorter than
 //    its header says or holds more whole records than its header counts (only the end-of-file
 //    mark 0x1A and a partial record may follow them), a field outside the record or an unknown
-//    field type is an AppError with
-//    DBF_E_FILE that names the file (and the column), never a crash. Only regular files are
-//    opened (a FIFO would block forever).
+//    field type is an AppError with DBF_E_FILE that names the file (and the column), never a
+//    crash. Only regular files are opened (a FIFO would block forever).
 //  - Rows marked deleted are skipped: record r (0 .. recordCount()-1) is the r-th live row in
 //    the file's own order.
 //  - value() delivers: Character as the stored bytes (padding kept, no code page applied);

@@ -64,9 +64,9 @@ qint32 ImportujZostavu(platform::db::Connection& conn, const QString& subor) {
     QVariantList parametre;
     for (int i = 0; i < hodnoty.size(); ++i) {
         if (maLimit255(i) && hodnoty.at(i).size() > 255)
-            throw AppError(ChybaPolozky,
-                           QStringLiteral("Pole %1 je dlhšie ako 255 znakov.").arg(StlpceTlz().at(i)),
-                           kZdroj);
+            throw AppError(
+                ChybaPolozky,
+                QStringLiteral("Pole %1 je dlhšie ako 255 znakov.").arg(StlpceTlz().at(i)), kZdroj);
         parametre << hodnoty.at(i);
     }
     return static_cast<qint32>(conn.insert(

@@ -1398,9 +1398,9 @@ PrelozenyDotaz PoradieParametrov(const QString& sql, const QVariantList& hodnoty
             bool ok = false;
             const int k = QStringView(sql).mid(i + 1, j - i - 1).toInt(&ok);
             if (!ok || k < 0 || k >= hodnoty.size())
-                throw platform::AppError(ChybaZostavy,
-                                         QStringLiteral("Dotaz tlačovej zostavy má chybný parameter."),
-                                         kZdroj);
+                throw platform::AppError(
+                    ChybaZostavy, QStringLiteral("Dotaz tlačovej zostavy má chybný parameter."),
+                    kZdroj);
             r.sql += QLatin1Char('?');
             r.parametre.append(hodnoty.at(k));
             i = j;

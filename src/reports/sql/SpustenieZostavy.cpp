@@ -71,14 +71,16 @@ platform::db::Rowset OtvorDotazZostavy(platform::db::Connection& spojenie,
         const QString& text = e.description();
         QString veta = QStringLiteral("Databáza odmietla dotaz tlačovej zostavy.");
         if (e.number() == platform::db::DB_E_BADPATTERN)
-            veta = QStringLiteral("Vzor porovnania Like v tlačovej zostave je chybný (napríklad "
-                                  "neuzavretá zátvorka [ ).");
+            veta = QStringLiteral(
+                "Vzor porovnania Like v tlačovej zostave je chybný (napríklad "
+                "neuzavretá zátvorka [ ).");
         else if (text.contains(QLatin1String("stack overflow")) ||
                  text.contains(QLatin1String("stack depth")) ||
                  text.contains(QLatin1String("tree is too large")) ||
                  text.contains(QLatin1String("too many")))
-            veta = QStringLiteral("Dotaz tlačovej zostavy je pre databázu príliš zložitý "
-                                  "(priveľa vnorených zátvoriek, funkcií alebo stĺpcov).");
+            veta = QStringLiteral(
+                "Dotaz tlačovej zostavy je pre databázu príliš zložitý "
+                "(priveľa vnorených zátvoriek, funkcií alebo stĺpcov).");
         chyba(e.number(), veta + QLatin1Char('\n') + text);
     }
     // The query asked for one row more than the bound: its presence is the refusal, and the

@@ -257,8 +257,8 @@ DotazZostavy ZostavDotaz(const DefiniciaDotazu& d, const QStringList& odpovede) 
         }
         kriteria = zaznamy.join(QStringLiteral(" AND "));
     } else {
-        kriteria = odpovede.isEmpty() ? t.kriterium
-                                      : nahradVyzvy(t.kriterium, odpovede, &dotaz.parametre);
+        kriteria =
+            odpovede.isEmpty() ? t.kriterium : nahradVyzvy(t.kriterium, odpovede, &dotaz.parametre);
     }
 
     QString poradie;

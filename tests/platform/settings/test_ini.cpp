@@ -139,8 +139,7 @@ TEST_F(Ini, EveryLineEndReadsAndWritesBack) {
         QByteArray ocakavane;
     } pripady[] = {
         {"CR", "[LOGIN]\rMENO=eva\r", "[LOGIN]\rMENO=jan\rX=1\r"},
-        {"CR, no section", "[DATABAZA]\rPATH=a\r",
-         "[DATABAZA]\rPATH=a\r[LOGIN]\rMENO=jan\rX=1\r"},
+        {"CR, no section", "[DATABAZA]\rPATH=a\r", "[DATABAZA]\rPATH=a\r[LOGIN]\rMENO=jan\rX=1\r"},
         {"first line CR", "\r[LOGIN]\nMENO=eva\n", "\r[LOGIN]\nMENO=jan\nX=1\n"},
         {"CR LF", "[LOGIN]\r\nMENO=eva\r\n", "[LOGIN]\r\nMENO=jan\r\nX=1\r\n"},
         {"LF", "[LOGIN]\nMENO=eva", "[LOGIN]\nMENO=jan\nX=1\n"},
@@ -148,8 +147,7 @@ TEST_F(Ini, EveryLineEndReadsAndWritesBack) {
     };
     for (const auto& p : pripady) {
         put(p.obsah);
-        EXPECT_EQ(readIni("LOGIN", "MENO", file_), p.obsah.contains("eva") ? "eva" : "")
-            << p.nazov;
+        EXPECT_EQ(readIni("LOGIN", "MENO", file_), p.obsah.contains("eva") ? "eva" : "") << p.nazov;
         ASSERT_TRUE(writeIni("LOGIN", "MENO", "jan", file_)) << p.nazov;
         ASSERT_TRUE(writeIni("LOGIN", "X", "1", file_)) << p.nazov;
         EXPECT_EQ(readIni("LOGIN", "MENO", file_), "jan") << p.nazov;

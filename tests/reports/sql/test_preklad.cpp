@@ -10,11 +10,11 @@
 #include "platform/db/AppError.h"
 #include "platform/db/DbErrors.h"
 #include "platform/settings/AppPaths.h"
+#include "reports/ChybaZostavy.h"
 #include "reports/definitions/Definicia.h"
 #include "reports/sql/JetSql.h"
 #include "reports/sql/VyzvyZostavy.h"
 #include "reports/sql/Zostava.h"
-#include "reports/ChybaZostavy.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
 
@@ -230,23 +230,42 @@ TEST_P(ZostavaSql, AnswersAreBoundAtTheirOwnPrompts) {
         QStringList odpovede;
         QSet<int> ocakavane;
     } pripady[] = {
-        {"designed, text and pattern", true, "PS^PODN.FOBEC^= <?>|PS^PODN.ICO^Like '<?>%'",
-         {"Bratislava", "12"}, {100}},
-        {"designed, text and number", true, "PS^PODN.FOBEC^= <?>|RO^ROZH.POPLSPR^> <?>",
-         {"Bratislava", "50"}, {100}},
-        {"designed, two dates", true, "RO^ROZH.DAT_ROZH^>= <?>|RO^ROZH.DAT_ROZH^< <?>",
-         {"1.12.2003", "1.1.2004"}, {100}},
-        {"designed, three numbers", true,
+        {"designed, text and pattern",
+         true,
+         "PS^PODN.FOBEC^= <?>|PS^PODN.ICO^Like '<?>%'",
+         {"Bratislava", "12"},
+         {100}},
+        {"designed, text and number",
+         true,
+         "PS^PODN.FOBEC^= <?>|RO^ROZH.POPLSPR^> <?>",
+         {"Bratislava", "50"},
+         {100}},
+        {"designed, two dates",
+         true,
+         "RO^ROZH.DAT_ROZH^>= <?>|RO^ROZH.DAT_ROZH^< <?>",
+         {"1.12.2003", "1.1.2004"},
+         {100}},
+        {"designed, three numbers",
+         true,
          "RO^ROZH.POPLSPR^>= <?>|RO^ROZH.POPLSPR^<= <?>|RO^ROZH.IDROZH^<> <?>",
-         {"10", "200", "102"}, {100}},
+         {"10", "200", "102"},
+         {100}},
         {"designed, between", true, "RO^ROZH.POPLSPR^Between <?> And <?>", {"100.5"}, {100}},
-        {"imported, text and pattern", false, "PODN.FOBEC = <?> AND PODN.ICO Like '<?>%'",
-         {"Bratislava", "12"}, {100}},
+        {"imported, text and pattern",
+         false,
+         "PODN.FOBEC = <?> AND PODN.ICO Like '<?>%'",
+         {"Bratislava", "12"},
+         {100}},
         {"imported, between", false, "ROZH.POPLSPR BETWEEN <?> AND <?>", {"100", "200"}, {100}},
-        {"imported, between dates", false, "ROZH.DAT_ROZH Between <?> And <?>",
-         {"1.12.2003", "31.12.2003"}, {100}},
-        {"imported, three of one type", false,
-         "ROZH.POPLSPR > <?> AND ROZH.POPLSPR < <?> AND ROZH.IDROZH <> <?>", {"10", "200", "100"},
+        {"imported, between dates",
+         false,
+         "ROZH.DAT_ROZH Between <?> And <?>",
+         {"1.12.2003", "31.12.2003"},
+         {100}},
+        {"imported, three of one type",
+         false,
+         "ROZH.POPLSPR > <?> AND ROZH.POPLSPR < <?> AND ROZH.IDROZH <> <?>",
+         {"10", "200", "100"},
          {102}},
     };
     for (const auto& p : pripady) {
@@ -329,7 +348,8 @@ TEST_P(ZostavaSql, LimitsOfAReportAreToldInSlovak) {
         return QString();
     };
     const QString zlyVzor = popis("Select PODN.IDPODN from PODN where PODN.FIRMA Like '[AB%'");
-    EXPECT_TRUE(zlyVzor.startsWith(QString::fromUtf8("Vzor porovnania Like"))) << zlyVzor.toStdString();
+    EXPECT_TRUE(zlyVzor.startsWith(QString::fromUtf8("Vzor porovnania Like")))
+        << zlyVzor.toStdString();
     EXPECT_TRUE(zlyVzor.section('\n', 1).contains("[AB%")) << zlyVzor.toStdString();
 
     // Two entities, three establishments, three decisions: 18 rows in all.

@@ -82,30 +82,32 @@ TEST(UntrustedReportSql, DeepNestingIsRefusedInSlovak) {
         std::function<QString(int)> dotaz;
     } sposoby[] = {
         {"parentheses", MaxVnorenie,
-         [](int n) {
-             return podmienka(opakuj("(", n) + "PODN.STAV = '1'" + opakuj(")", n));
-         }},
-        {"Not", MaxVnorenie, [](int n) { return podmienka(opakuj("NOT ", n) + "PODN.STAV = '1'"); }},
-        {"minus", MaxVnorenie, [](int n) { return podmienka(opakuj("- ", n) + "PODN.IDPODN = 1"); }},
+         [](int n) { return podmienka(opakuj("(", n) + "PODN.STAV = '1'" + opakuj(")", n)); }},
+        {"Not", MaxVnorenie,
+         [](int n) { return podmienka(opakuj("NOT ", n) + "PODN.STAV = '1'"); }},
+        {"minus", MaxVnorenie,
+         [](int n) { return podmienka(opakuj("- ", n) + "PODN.IDPODN = 1"); }},
         {"plus", MaxVnorenie, [](int n) { return podmienka(opakuj("+", n) + "PODN.IDPODN = 1"); }},
-        {"And chain", MaxHlbkaVyrazu, [](int n) { return podmienka(opakuj("PODN.STAV = '1' AND ", n) + "True"); }},
+        {"And chain", MaxHlbkaVyrazu,
+         [](int n) { return podmienka(opakuj("PODN.STAV = '1' AND ", n) + "True"); }},
         {"select list of &", MaxHlbkaVyrazu,
          [](int n) {
              return QStringLiteral("Select ") + opakuj("PODN.ICO & ", n) +
                     QStringLiteral("PODN.ICO from PODN");
          }},
-        {"sum", MaxHlbkaVyrazu, [](int n) { return podmienka(opakuj("PODN.IDPODN + ", n) + "1 = 2"); }},
+        {"sum", MaxHlbkaVyrazu,
+         [](int n) { return podmienka(opakuj("PODN.IDPODN + ", n) + "1 = 2"); }},
         {"functions", MaxVnorenie,
-         [](int n) { return podmienka(opakuj("UCase(", n) + "PODN.ICO" + opakuj(")", n) + " = 'A'"); }},
+         [](int n) {
+             return podmienka(opakuj("UCase(", n) + "PODN.ICO" + opakuj(")", n) + " = 'A'");
+         }},
         {"subqueries", MaxVnorenie,
          [](int n) {
              return podmienka(opakuj("Exists (Select PODN.ICO from PODN where ", n) + "True" +
                               opakuj(")", n));
          }},
         {"tables in commas", MaxHlbkaVyrazu,
-         [](int n) {
-             return QStringLiteral("Select PODN.ICO from PODN") + opakuj(", PREV", n);
-         }},
+         [](int n) { return QStringLiteral("Select PODN.ICO from PODN") + opakuj(", PREV", n); }},
         {"joins", MaxHlbkaVyrazu,
          [](int n) {
              return QStringLiteral("Select PODN.ICO from PODN") +
@@ -121,7 +123,8 @@ TEST(UntrustedReportSql, DeepNestingIsRefusedInSlovak) {
         SCOPED_TRACE(s.nazov);
         for (int n : {s.limit + 1, 3000, 30000}) {
             const QString popis = odmietnutie(s.dotaz(n));
-            EXPECT_TRUE(popis.contains(QString::number(s.limit))) << n << ": " << popis.toStdString();
+            EXPECT_TRUE(popis.contains(QString::number(s.limit)))
+                << n << ": " << popis.toStdString();
             EXPECT_TRUE(jeSlovenska(popis)) << popis.toStdString();
         }
         // Well within the limit nothing is refused.
@@ -159,7 +162,8 @@ TEST(UntrustedReportSql, LongTextsAndTokensStayBounded) {
     for (Provider e : kEngines) {
         const PrelozenyDotaz d = PrelozJet(
             QStringLiteral("Select PODN.IDPODN from PODN where - -PODN.IDPODN = - - -1"), {}, e);
-        EXPECT_EQ(mimoUvodzoviek(d.sql, QLatin1Char('-'), QLatin1Char('-')), 0) << d.sql.toStdString();
+        EXPECT_EQ(mimoUvodzoviek(d.sql, QLatin1Char('-'), QLatin1Char('-')), 0)
+            << d.sql.toStdString();
     }
     // A flat list as long as a file may hold: its translation is refused by its length.
     const QString zoznam = QStringLiteral("Select ") +
@@ -197,7 +201,8 @@ TEST(UntrustedReportSql, EachValueIsBoundAtItsOwnMarker) {
     const PrelozenyDotaz dvakrat =
         PrelozJet(QStringLiteral("Select PODN.ICO from PODN where PODN.ICO & ? = ?"),
                   {QVariant(1), QStringLiteral("x")}, Provider::SQLite);
-    EXPECT_EQ(dvakrat.parametre, QVariantList({1, 1, QStringLiteral("x")})) << dvakrat.sql.toStdString();
+    EXPECT_EQ(dvakrat.parametre, QVariantList({1, 1, QStringLiteral("x")}))
+        << dvakrat.sql.toStdString();
 
     // Markers inside literals and quoted names are text, not parameters.
     const PrelozenyDotaz r = PoradieParametrov(
@@ -221,8 +226,8 @@ TEST(UntrustedReportSql, MutatedQueriesNeverCrash) {
         "PODN.IDPODN AND IIf(Len(Trim(PREV.OBEC)) > 3, Mid(PREV.OBEC, 2, 1), Nz(PREV.ULICA, "
         "\"x\")) <> 'q''r?') AND - -PODN.IDPODN + ? * 2 <> 0",
     };
-    const QStringList vlozky = {"(", ")", "'", "\"", "#", "[", "]", "?", "<?>", ",", ".", "*",
-                                "-", "Not ", "Select ", " from ", ";", "--", "\t", "é"};
+    const QStringList vlozky = {"(", ")", "'", "\"",   "#",       "[",      "]", "?",  "<?>", ",",
+                                ".", "*", "-", "Not ", "Select ", " from ", ";", "--", "\t",  "é"};
     for (const char* semeno : semena) {
         const QString s = QString::fromUtf8(semeno);
         ASSERT_EQ(odmietnutie(s, {7}), QString()) << semeno;
