@@ -1312,8 +1312,15 @@ std::vector<JetToken> JetTokeny(const QString& s, bool allowParams) {
                 goto dalsi;
             }
         }
-        if (QStringLiteral("=<>+-*/&(),.").contains(c)) {
-            pridaj(JetToken::Op, QString(c), start, 1);
+        // One shared text for each operator: a file may hold millions of them.
+        static const QString kOperatory = QStringLiteral("=<>+-*/&(),.");
+        static const std::vector<QString> kTextyOperatorov = [] {
+            std::vector<QString> t;
+            for (const QChar o : kOperatory) t.push_back(QString(o));
+            return t;
+        }();
+        if (const qsizetype k = kOperatory.indexOf(c); k >= 0) {
+            pridaj(JetToken::Op, kTextyOperatorov[size_t(k)], start, 1);
             ++i;
             continue;
         }

@@ -210,21 +210,24 @@ std::vector<Vyzva> vyzvyTextu(const QString& kriterium) {
     return vyzvy;
 }
 
+std::vector<Vyzva> vyzvy(const Texty& t, bool uprava) {
+    if (!uprava) return vyzvyTextu(t.kriterium);
+    std::vector<Vyzva> out;
+    for (const Zaznam& z : zaznamyKriterii(t.kriterium)) {
+        if (z.podmienka.contains(kVyzva)) out.push_back(tabulkaAStlpec(z.stlpec));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<Vyzva> VyzvyDotazu(const DefiniciaDotazu& d) {
-    const Texty t = texty(d);
-    if (!d.uprava) return vyzvyTextu(t.kriterium);
-    std::vector<Vyzva> vyzvy;
-    for (const Zaznam& z : zaznamyKriterii(t.kriterium)) {
-        if (z.podmienka.contains(kVyzva)) vyzvy.push_back(tabulkaAStlpec(z.stlpec));
-    }
-    return vyzvy;
+    return vyzvy(texty(d), d.uprava);
 }
 
 DotazZostavy ZostavDotaz(const DefiniciaDotazu& d, const QStringList& odpovede) {
     const Texty t = texty(d);
-    const qsizetype pocet = static_cast<qsizetype>(VyzvyDotazu(d).size());
+    const qsizetype pocet = static_cast<qsizetype>(vyzvy(t, d.uprava).size());
     if (odpovede.size() != pocet)
         chyba(5, QStringLiteral("Zostava má %1 výziev <?>, zadaných odpovedí je %2.")
                      .arg(pocet)
