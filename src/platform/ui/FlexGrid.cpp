@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
@@ -391,9 +392,26 @@ int FlexGrid::colWidthTwips(int col) const {
 }
 
 int FlexGrid::headerPixels(int col) const {
-    const bool picture = model_->headerPics[col] != SortArrow::None;
-    if (model_->header.value(col).isEmpty() && !picture) return 0;
-    return horizontalHeader()->sectionSizeHint(col);
+    // The blanks before a header's text make room for a sort picture: they and the picture
+    // stay inside the column as it is, so a sort never widens a column (nor makes the grid
+    // scroll sideways).
+    QString text = model_->header.value(col);
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text.at(blanks) == QLatin1Char(' ')) ++blanks;
+    text.remove(0, blanks);
+    if (text.isEmpty()) return 0;
+    const QHeaderView* header = horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.section = col;
+    option.text = text;
+    // Measured in bold, as the header measures its sections.
+    QFont bold = header->font();
+    bold.setBold(true);
+    option.fontMetrics = QFontMetrics(bold);
+    return header->style()
+        ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header)
+        .width();
 }
 
 int FlexGrid::widthPixels(int col) const {

@@ -46,7 +46,8 @@ public:
     void setTextMatrix(int row, int col, const QString& text);
 
     // Twips, scaled to the grid's font (Twips.h); 0 hides the column. A column is never
-    // narrower than its header text.
+    // narrower than its header text; the blanks before that text and a sort picture (which
+    // stands in them) do not count, so a sort keeps every width.
     int colWidthTwips(int col) const;
     void setColWidthTwips(int col, int twips);
     // The width that shows every column side by side beside the vertical scroll bar and inside

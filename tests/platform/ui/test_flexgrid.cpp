@@ -113,10 +113,18 @@ TEST(FlexGrid, HeadersFitAndCutCellsHaveTheirTextInATooltip) {
     EXPECT_EQ(grid.cellToolTip(2, 3), QString());
     EXPECT_EQ(grid.cellToolTip(0, 3), QString());
     EXPECT_EQ(grid.textElideMode(), Qt::ElideRight);
-    // A sort mark that widens a header widens its column as well.
-    grid.setTextMatrix(0, 1, QStringLiteral("     Uzamknutá"));
-    grid.setHeaderPicture(1, SortArrow::Up);
-    EXPECT_GE(grid.columnWidth(1), grid.horizontalHeader()->sectionSizeHint(1));
+    // A sort mark (five blanks and the arrow) keeps every width, also of a marker column
+    // whose header is empty.
+    std::vector<int> sirky;
+    for (int col = 0; col < 4; ++col) sirky.push_back(grid.columnWidth(col));
+    for (int col : {0, 1}) {
+        grid.setTextMatrix(0, col, QStringLiteral("     ") + grid.textMatrix(0, col));
+        grid.setHeaderPicture(col, SortArrow::Up);
+    }
+    for (int col = 0; col < 4; ++col) EXPECT_EQ(grid.columnWidth(col), sirky[col]) << col;
+    // A longer text still widens its column.
+    grid.setTextMatrix(0, 1, QStringLiteral("     Uzamknutá tabuľka záznamov"));
+    EXPECT_GT(grid.columnWidth(1), sirky[1]);
 }
 
 TEST(FlexGrid, SortsTextsInSlovakOrderStablyBothWays) {
