@@ -490,8 +490,7 @@ void FlexGrid::setRow(int row) {
         return;
     }
     const QModelIndex index = model_->index(row - fixedRows_, std::min(col_, model_->cols - 1));
-    selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(index, selectionFlags());
 }
 
 void FlexGrid::setCol(int col) {
@@ -499,8 +498,21 @@ void FlexGrid::setCol(int col) {
     col_ = col;
     const QModelIndex current = currentIndex();
     if (current.isValid())
-        selectionModel()->setCurrentIndex(model_->index(current.row(), col),
-                                          QItemSelectionModel::NoUpdate);
+        selectionModel()->setCurrentIndex(
+            model_->index(current.row(), col),
+            selectionByRow_ ? QItemSelectionModel::NoUpdate : selectionFlags());
+}
+
+void FlexGrid::setSelectionByRow(bool byRow) {
+    selectionByRow_ = byRow;
+    setSelectionBehavior(byRow ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    const QModelIndex current = currentIndex();
+    if (current.isValid()) selectionModel()->setCurrentIndex(current, selectionFlags());
+}
+
+QItemSelectionModel::SelectionFlags FlexGrid::selectionFlags() const {
+    return selectionByRow_ ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                           : QItemSelectionModel::ClearAndSelect;
 }
 
 int FlexGrid::topRow() const {
@@ -630,10 +642,11 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
     QTableView::mousePressEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid()) {
-        // Any mouse button chooses the row.
-        if (!selectionModel()->isRowSelected(index.row(), QModelIndex()))
-            selectionModel()->setCurrentIndex(
-                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        // Any mouse button chooses the row (the cell, when the grid selects cells).
+        const bool chosen = selectionByRow_
+                                ? selectionModel()->isRowSelected(index.row(), QModelIndex())
+                                : selectionModel()->isSelected(index);
+        if (!chosen) selectionModel()->setCurrentIndex(index, selectionFlags());
         emit rowClicked(index.row() + fixedRows_, event->button());
     }
 }

@@ -319,6 +319,33 @@ TEST(FlexGrid, MouseAndKeyboardReportRowsAndHeaderCells) {
     EXPECT_EQ(header[0][1].value<Qt::MouseButton>(), Qt::LeftButton);
 }
 
+// A grid that selects cells: the current cell alone is selected, by code and by any mouse
+// button; in a hidden column nothing shows as chosen.
+TEST(FlexGrid, CellSelectionSelectsTheCurrentCellOnly) {
+    FlexGrid grid;
+    fillList(grid, {{"1", "A"}, {"2", "B"}, {"3", "C"}});
+    grid.setSelectionByRow(false);
+    grid.setColWidthTwips(2, 0);
+    grid.resize(400, 300);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const auto vybrane = [&] {
+        QList<QPair<int, int>> bunky;
+        for (const QModelIndex& i : grid.selectionModel()->selectedIndexes())
+            bunky.append({i.row() + 1, i.column()});
+        return bunky;
+    };
+    grid.setCol(2);
+    grid.setRow(1);
+    EXPECT_EQ(vybrane(), (QList<QPair<int, int>>{{1, 2}}));
+    grid.setCol(3);
+    EXPECT_EQ(vybrane(), (QList<QPair<int, int>>{{1, 3}}));
+    QTest::mouseClick(grid.viewport(), Qt::RightButton, {},
+                      grid.visualRect(grid.model()->index(2, 3)).center());
+    EXPECT_EQ(vybrane(), (QList<QPair<int, int>>{{3, 3}}));
+    EXPECT_EQ(grid.row(), 3);
+}
+
 TEST(FlexGrid, MarkerPicturesAreDrawn) {
     for (RowMarker m : {RowMarker::Pencil, RowMarker::Envelope, RowMarker::Cross})
         EXPECT_EQ(FlexGrid::markerPixmap(m).size(), QSize(16, 16));
