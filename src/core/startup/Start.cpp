@@ -6,6 +6,7 @@
 #include "core/catalogue/Katalog.h"
 #include "core/resources/Zdroje.h"
 #include "core/services/Globals.h"
+#include "core/services/Napoveda.h"
 #include "core/services/Sluzby.h"
 #include "core/startup/frmLOGIN.h"
 #include "platform/settings/SingleInstance.h"
@@ -30,6 +31,7 @@ bool Main() {
         return false;
     }
 
+    napoveda::InstalujF1();
     NaplnPolia();
     PataZostavy = CitajINI(QStringLiteral("PARAMETRE"), QStringLiteral("PATA"), SuborINI());
 

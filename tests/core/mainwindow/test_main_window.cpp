@@ -14,6 +14,7 @@
 #include "core/mainwindow/frmMain.h"
 #include "core/services/Globals.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Twips.h"
 #include "support/AppEnv.h"
 
@@ -85,7 +86,8 @@ TEST_F(MainWindow, MenuTableAndStructure) {
     EXPECT_EQ(pismena.size(), menus.size());
 
     QStringList servis;
-    for (QAction* a : okno->mnuServis->actions()) servis << (a->isSeparator() ? "-" : a->text());
+    for (QAction* a : okno->mnuServis->actions())
+        servis << (a->isSeparator() ? "-" : platform::ui::plainCaption(a->text()));
     EXPECT_EQ(servis, (QStringList{"Zmena používateľa", "-", "Nastavenia...", "-", "Zmena hesla",
                                    "Nastavenie prístupových práv", "-", "Import údajov zo ŽO OÚ",
                                    "-", "Import pôvodnej databázy", "-", "Uvoľnenie záznamov"}));

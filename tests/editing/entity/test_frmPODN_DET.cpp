@@ -17,6 +17,7 @@
 #include "editing/protocol/DrzaneZamky.h"
 #include "editing/protocol/Rozlozenie.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keyboard.h"
 #include "support/DetailTest.h"
 
 namespace {
@@ -114,7 +115,7 @@ TEST_P(PodnDetTest, NewCancelledEntityChangesNoEstablishment) {
     // View mode; an empty establishments list whose "Vložiť" is open to a user who may change.
     EXPECT_TRUE(okno->Zobraz);
     EXPECT_FALSE(okno->cmdUlozit->isEnabled());
-    EXPECT_EQ(okno->cmdZrusit->text(), QStringLiteral("Ukončiť"));
+    EXPECT_EQ(platform::ui::plainCaption(okno->cmdZrusit->text()), QStringLiteral("Ukončiť"));
     EXPECT_TRUE(okno->cmdVlozit_1->isEnabled());
     EXPECT_FALSE(okno->cmdOpravit_1->isEnabled());
     EXPECT_EQ(okno->mshfgPrev->rows(), 2);
@@ -392,7 +393,7 @@ TEST_P(PodnDetTest, CancelAndKeysAndLocksHeldAtTheEnd) {
     okno->cmdZrusit_Click();
     EXPECT_EQ(okno->Text(7), QString());
     EXPECT_TRUE(okno->Zobraz);
-    EXPECT_EQ(okno->cmdZrusit->text(), QStringLiteral("Ukončiť"));
+    EXPECT_EQ(platform::ui::plainCaption(okno->cmdZrusit->text()), QStringLiteral("Ukončiť"));
     EXPECT_EQ(Zamky(), 0);
     EXPECT_EQ(editing::PocetDrzanychZamkov(), 0);
     QTest::keyClick(okno, Qt::Key_Escape);  // Esc presses "Ukončiť"
