@@ -97,13 +97,20 @@ void Form::unload() {
 
 void Form::prepareKeyboard() {
     keyboardPrepared_ = true;
-    applyLayoutTabOrder(this);
     assignMnemonics(this);
     if (QWidget* chosen = focusWidget(); chosen && chosen != this) return;
     if (openingFocus_ && isTabStop(openingFocus_))
         openingFocus_->setFocus(Qt::TabFocusReason);
     else
         focusFirst(this);
+}
+
+bool Form::focusNextPrevChild(bool next) {
+    if (QWidget* target = nextTabStop(this, focusWidget(), next)) {
+        target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QDialog::focusNextPrevChild(next);
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {

@@ -51,10 +51,13 @@ protected:
     virtual bool onQueryUnload() { return true; }
     virtual void onUnload() {}
 
-    // The first show sets the tab order from the layouts, the buttons' Alt letters and the
-    // opening focus (a window that chose its focus before keeps it).
+    // The first show gives the buttons their Alt letters and sets the opening focus (a window
+    // that chose its focus before keeps it).
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab follow the layouts (platform::ui::layoutOrder): top to bottom, left to
+    // right, a tab's boxes after its tab bar.
+    bool focusNextPrevChild(bool next) override;
     // Enter presses the focused button, else the default button (a box of several lines keeps
     // its Enter); Esc closes the window unless setEscapeCloses(false).
     void keyPressEvent(QKeyEvent* event) override;

@@ -263,21 +263,18 @@ QList<QWidget*> layoutOrder(QWidget* container) {
     return order;
 }
 
-void applyLayoutTabOrder(QWidget* window) {
-    QList<QWidget*> controls;
-    for (QWidget* w : layoutOrder(window))
-        if (isControl(w) || w->focusPolicy() != Qt::NoFocus) controls.append(w);
-    // Qt leaves a control that takes no focus out of setTabOrder; a box that is locked now may
-    // be unlocked later, so it gets its place in the chain all the same.
-    QList<QWidget*> locked;
-    for (QWidget* w : controls) {
-        if (w->focusPolicy() != Qt::NoFocus) continue;
-        locked.append(w);
-        w->setFocusPolicy(Qt::ClickFocus);
+QWidget* nextTabStop(QWidget* window, QWidget* from, bool forward) {
+    const QList<QWidget*> order = layoutOrder(window);
+    qsizetype at = -1;
+    for (QWidget* w = from; w && w != window && at < 0; w = w->parentWidget())
+        at = order.indexOf(w);
+    if (at < 0) return nullptr;
+    const qsizetype n = order.size();
+    for (qsizetype step = 1; step < n; ++step) {
+        QWidget* w = order[(at + (forward ? step : n - step)) % n];
+        if (isTabStop(w)) return w;
     }
-    for (qsizetype i = 1; i < controls.size(); ++i)
-        QWidget::setTabOrder(controls[i - 1], controls[i]);
-    for (QWidget* w : locked) w->setFocusPolicy(Qt::NoFocus);
+    return nullptr;
 }
 
 bool isEditableBox(const QWidget* w) {

@@ -48,8 +48,10 @@ QStringList mnemonicProblems(QMenu* menu);
 // order, a grid row by row and left to right in each row, a tab widget's tab bar and then each
 // page; a widget holding a layout of its own (a frame, a panel) is opened in place.
 QList<QWidget*> layoutOrder(QWidget* container);
-// Tab then follows layoutOrder(window).
-void applyLayoutTabOrder(QWidget* window);
+// The tab stop that Tab (forward) or Shift+Tab reaches from `from` in layoutOrder(window), round
+// the end to the beginning; nullptr when `from` is no control of the layouts or nothing else
+// takes the focus. A control inside a listed one (the box of a combo) counts as that one.
+QWidget* nextTabStop(QWidget* window, QWidget* from, bool forward);
 // True for a control that takes typing now: an editable line, text, spin or combo box.
 bool isEditableBox(const QWidget* widget);
 // True when Tab would stop at the widget now (enabled, shown within its window, a tab stop).
