@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/catalogue/Katalog.h"
+#include "core/catalogue/Tabulky.h"
 #include "core/resources/Zdroje.h"
 #include "core/services/Globals.h"
 #include "core/services/Napoveda.h"
@@ -33,6 +34,7 @@ bool Main() {
 
     napoveda::InstalujF1();
     NaplnPolia();
+    DefinujTabulky();
     PataZostavy = CitajINI(QStringLiteral("PARAMETRE"), QStringLiteral("PATA"), SuborINI());
 
     auto* login = new frmLOGIN();
