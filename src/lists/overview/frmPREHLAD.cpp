@@ -218,6 +218,8 @@ QWidget* frmPREHLAD::PanelRozhodnuti() {
     mshfgRozh->setObjectName(QStringLiteral("mshfgRozh"));
     mshfgRozh->setCols(6);
     mshfgRozh->setFixedCols(0);
+    // The current cell stands in the hidden last column: no decision shows as chosen.
+    mshfgRozh->setSelectionByRow(false);
     (new QVBoxLayout(fr3))->addWidget(mshfgRozh);
     return fr3;
 }

@@ -28,9 +28,20 @@ namespace {
 
 const QString kSource = QStringLiteral("Ozar.Database");
 const QString kConnectionLost = QStringLiteral("The connection to the database server was lost.");
+// The clerk reads the first line; the server's own words follow for the administrator.
+const QString kNepripojeny = QStringLiteral(
+    "Pripojenie k databázovému serveru sa nepodarilo. Skúste to znova alebo sa "
+    "obráťte na správcu aplikácie.");
+const QString kPreruseny = QStringLiteral(
+    "Spojenie s databázovým serverom sa prerušilo. Skúste to znova alebo sa "
+    "obráťte na správcu aplikácie.");
 
 AppError dbError(qint32 number, const QString& description) {
     return AppError(number, description, kSource);
+}
+
+AppError serverError(const QString& veta, const QString& text) {
+    return dbError(DB_E_CANTCONNECT, text.isEmpty() ? veta : veta + QLatin1Char('\n') + text);
 }
 
 // ---- error mapping ---------------------------------------------------------------------
@@ -105,6 +116,9 @@ AppError fromSqlError(Provider provider, const QSqlError& error) {
     }
     QString text = postgresMessage(error.databaseText());
     if (text.isEmpty()) text = error.text();
+    // The server ended the session (a restart, an administrator, the network).
+    if (native.startsWith(QLatin1String("08")) || native.startsWith(QLatin1String("57P")))
+        return serverError(kPreruseny, text);
     return dbError(postgresErrorNumber(native, text), text);
 }
 
@@ -272,7 +286,7 @@ AppError statementError(const QSqlDatabase& db, Provider provider, const QSqlErr
     if (provider != Provider::PostgreSQL || db.isOpen()) return fromSqlError(provider, error);
     QString text = postgresMessage(error.databaseText());
     if (text.isEmpty()) text = kConnectionLost;
-    return dbError(DB_E_CANTCONNECT, text);
+    return serverError(kPreruseny, text);
 }
 
 QSqlQuery run(const QSqlDatabase& db, Provider provider, const QString& sql,
@@ -416,6 +430,7 @@ std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QStrin
             if (text.isEmpty()) text = error.text();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
+            if (provider == Provider::PostgreSQL) throw serverError(kNepripojeny, text);
             throw dbError(DB_E_CANTCONNECT, text);
         }
     }
@@ -469,8 +484,7 @@ void Connection::reconnect(QSqlDatabase& database) const {
         const QSqlError error = database.lastError();
         QString text = postgresMessage(error.databaseText());
         if (text.isEmpty()) text = error.text().trimmed();
-        if (text.isEmpty()) text = kConnectionLost;
-        throw dbError(DB_E_CANTCONNECT, text);
+        throw serverError(kNepripojeny, text);
     }
     run(database, provider_, QStringLiteral("SET client_encoding TO 'UTF8'"), {});
     run(database, provider_, QStringLiteral("SET client_min_messages TO warning"), {});

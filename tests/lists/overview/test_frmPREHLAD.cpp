@@ -20,8 +20,6 @@
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "lists/ListWindowTest.h"
-#include "platform/ui/Keyboard.h"
-#include "support/Klavesnica.h"
 #include "lists/Registracia.h"
 #include "lists/common/Filter.h"
 #include "lists/common/Panel.h"
@@ -29,10 +27,12 @@
 #include "lists/overview/Prevadzky.h"
 #include "lists/overview/frmPREHLAD.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/MaskBox.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
+#include "support/Klavesnica.h"
 
 namespace {
 
@@ -139,6 +139,13 @@ TEST_P(frmPREHLADTest, SixTabsOfAFullRow) {
     EXPECT_EQ(rozh->textMatrix(3, 0), QStringLiteral("/"));
     EXPECT_EQ(rozh->textMatrix(3, 1), QString());
     EXPECT_EQ(rozh->textMatrix(3, 2), QString());
+    // The current cell is row 1 in the hidden column: no decision shows as chosen.
+    EXPECT_EQ(rozh->row(), 1);
+    EXPECT_EQ(rozh->col(), 5);
+    EXPECT_TRUE(rozh->isColumnHidden(5));
+    const QModelIndexList vybrane = rozh->selectionModel()->selectedIndexes();
+    ASSERT_EQ(vybrane.size(), 1);
+    EXPECT_EQ(vybrane[0].column(), 5);
 
     Klik(Riadok(QStringLiteral("Predajňa")));
     EXPECT_EQ(okno.rtbPopCinn->toPlainText(), QStringLiteral("predaj potravín"));

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
-
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
