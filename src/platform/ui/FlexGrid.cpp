@@ -477,7 +477,7 @@ void FlexGrid::applyWidths() {
         setColumnWidth(col, widthPixels(col));
     }
     const QModelIndex current = currentIndex();
-    if (current.isValid() && isColumnHidden(current.column()))
+    if (selectionByRow_ && current.isValid() && isColumnHidden(current.column()))
         placeCurrent(current.row(), QItemSelectionModel::NoUpdate);
 }
 
@@ -519,9 +519,11 @@ int FlexGrid::shownCol(int col) const {
 }
 
 void FlexGrid::placeCurrent(int modelRow, QItemSelectionModel::SelectionFlags flags) {
-    // The current cell of a hidden column (a list's id) would leave the arrow keys dead and the
-    // cell unmarked: the view's cell stands in the nearest shown column, col() stays.
-    const QModelIndex index = model_->index(modelRow, shownCol(std::min(col_, model_->cols - 1)));
+    // A list's current cell in a hidden column (its id) would leave the arrow keys dead and the
+    // row unmarked: the view's cell stands in the nearest shown column, col() stays. A grid that
+    // selects cells keeps a hidden current cell, which shows nothing as chosen.
+    const int col = std::min(col_, model_->cols - 1);
+    const QModelIndex index = model_->index(modelRow, selectionByRow_ ? shownCol(col) : col);
     placing_ = true;
     selectionModel()->setCurrentIndex(index, flags);
     placing_ = false;

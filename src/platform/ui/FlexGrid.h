@@ -68,9 +68,9 @@ public:
     bool redraw() const { return updatesEnabled(); }
 
     // The current data row (0 when none) and column. setRow selects the whole row; a row
-    // that is not a data row clears the selection. A hidden current column (a list's id) keeps
-    // col(), while the view marks the nearest shown cell of the row, so that the arrow keys
-    // move from it at once.
+    // that is not a data row clears the selection. In a grid that selects rows, a hidden current
+    // column (a list's id) keeps col() while the view marks the nearest shown cell of the row, so
+    // that the arrow keys move from it at once.
     int row() const;
     void setRow(int row);
     int col() const { return col_; }

@@ -190,7 +190,7 @@ TEST_P(EditorOkno, ListCellsByMouseAndArrows) {
     w->show();
     w->tbsTlac->setCurrentIndex(1);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    FlexGrid* g = w->flxXRozm;
+    platform::ui::FlexGrid* g = w->flxXRozm;
     QComboBox* zoznam = w->txtPom->listBox();
     const auto klik = [g](int riadok, int stlpec) {
         g->scrollTo(g->model()->index(riadok - 1, stlpec));
