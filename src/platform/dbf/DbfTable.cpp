@@ -216,9 +216,10 @@ Table Table::open(const QString& path, Access access) {
                                              "uvádza hlavička)."));
     // A count that is too small would silently drop the rest of the table: after the counted
     // records only the end-of-file mark and a partial record may follow.
-    if (needed < size && d[needed] != '\x1A') {
+    // Read through the window: a sequential one holds only part of the file.
+    if (needed < size && *t.data_.at(needed, 1) != '\x1A') {
         qint64 rest = size - needed;
-        if (d[size - 1] == '\x1A') --rest;
+        if (*t.data_.at(size - 1, 1) == '\x1A') --rest;
         if (rest >= recordLength)
             throw fileError(path, QStringLiteral("hlavička je poškodená (súbor obsahuje viac "
                                                  "záznamov, než uvádza hlavička: %1).")

@@ -110,6 +110,20 @@ TEST_F(DbfTest, ASequentialReadGivesWhatTheWholeFileGives) {
     for (int r = 0; r < cela.recordCount(); ++r) rovnake(r);
     for (int r = cela.recordCount() - 1; r >= 0; r -= 7) rovnake(r);
     EXPECT_EQ(postupne.nonBlankSorted(0, 0, 1), cela.nonBlankSorted(0, 0, 1));
+
+    // A header that counts fewer records than the file holds is refused read either way; the
+    // check reads the end of the file, far beyond a sequential window.
+    QFile velka(file("velka.dbf"));
+    ASSERT_TRUE(velka.open(QIODevice::ReadOnly));
+    QByteArray bajty = velka.readAll();
+    const quint32 pocet = quint32(quint8(bajty[4])) | quint32(quint8(bajty[5])) << 8 |
+                          quint32(quint8(bajty[6])) << 16 | quint32(quint8(bajty[7])) << 24;
+    const quint32 menej = pocet - 10;
+    for (int i = 0; i < 4; ++i) bajty[4 + i] = char((menej >> (8 * i)) & 0xFF);
+    writeBytes("kratka.dbf", bajty);
+    ASSERT_TRUE(QFile::copy(file("velka.fpt"), file("kratka.fpt")));
+    EXPECT_THROW(Table::open(file("kratka.dbf")), AppError);
+    EXPECT_THROW(Table::open(file("kratka.dbf"), Table::Access::Sequential), AppError);
 }
 
 TEST_F(DbfTest, FindsFilesWithoutRegardToCase) {
