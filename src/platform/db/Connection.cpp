@@ -33,6 +33,10 @@ AppError dbError(qint32 number, const QString& description) {
     return AppError(number, description, kSource);
 }
 
+AppError cancelledError() {
+    return dbError(DB_E_CANCELED, QStringLiteral("The statement was cancelled."));
+}
+
 // ---- error mapping ---------------------------------------------------------------------
 
 qint32 sqliteErrorNumber(int code, const QString& message) {
@@ -280,6 +284,9 @@ struct LibPq {
     decltype(&PQerrorMessage) errorMessage = nullptr;
     decltype(&PQclear) clear = nullptr;
     decltype(&PQstatus) status = nullptr;
+    decltype(&PQgetCancel) getCancel = nullptr;
+    decltype(&PQfreeCancel) freeCancel = nullptr;
+    decltype(&PQcancel) cancel = nullptr;
 };
 
 const LibPq* libpq() {
@@ -295,7 +302,8 @@ const LibPq* libpq() {
             find(l->resultStatus, "PQresultStatus") &&
             find(l->resultErrorField, "PQresultErrorField") &&
             find(l->errorMessage, "PQerrorMessage") && find(l->clear, "PQclear") &&
-            find(l->status, "PQstatus"))
+            find(l->status, "PQstatus") && find(l->getCancel, "PQgetCancel") &&
+            find(l->freeCancel, "PQfreeCancel") && find(l->cancel, "PQcancel"))
             return l;
         delete l;
         return nullptr;
@@ -413,6 +421,85 @@ QString providerName(Provider provider) {
                                             : QStringLiteral("SQLite");
 }
 
+// ---- cancelling from another thread --------------------------------------------------------
+
+QueryCanceller::~QueryCanceller() {
+    setPostgres(nullptr);
+}
+
+void QueryCanceller::cancel() {
+    cancelled_.store(true, std::memory_order_release);
+    // Under the lock, so that no handle closes while it is being interrupted.
+    const std::lock_guard lock(mutex_);
+    for (sqlite3* handle : sqlite_) sqlite3_interrupt(handle);
+    if (postgres_) {
+        if (const LibPq* pq = libpq()) {
+            char error[256];
+            pq->cancel(postgres_, error, sizeof error);
+        }
+    }
+}
+
+void QueryCanceller::attach(sqlite3* handle) {
+    const std::lock_guard lock(mutex_);
+    sqlite_.push_back(handle);
+}
+
+void QueryCanceller::detach(sqlite3* handle) {
+    const std::lock_guard lock(mutex_);
+    std::erase(sqlite_, handle);
+}
+
+void QueryCanceller::setPostgres(pg_cancel* cancel) {
+    const std::lock_guard lock(mutex_);
+    if (postgres_)
+        if (const LibPq* pq = libpq()) pq->freeCancel(postgres_);
+    postgres_ = cancel;
+}
+
+namespace {
+
+// SQLite: a cancel that came just before a statement started, when sqlite3_interrupt had
+// nothing to end, ends it at its next thousand steps.
+int cancelledProgress(void* canceller) {
+    return static_cast<const QueryCanceller*>(canceller)->cancelled() ? 1 : 0;
+}
+
+}  // namespace
+
+void Connection::attachCanceller() {
+    if (name_.isEmpty()) return;
+    const QSqlDatabase database = QSqlDatabase::database(name_, false);
+    if (provider_ == Provider::SQLite) {
+        attachedSqlite_ = sqliteHandle(database);
+        if (attachedSqlite_) {
+            canceller_->attach(attachedSqlite_);
+            sqlite3_progress_handler(attachedSqlite_, 1000, &cancelledProgress, canceller_.get());
+        }
+        return;
+    }
+    PGconn* handle = database.isOpen() ? postgresHandle(database) : nullptr;
+    const LibPq* pq = handle ? libpq() : nullptr;
+    canceller_->setPostgres(pq ? pq->getCancel(handle) : nullptr);
+}
+
+void Connection::detachCanceller() {
+    if (attachedSqlite_) canceller_->detach(attachedSqlite_);
+    attachedSqlite_ = nullptr;
+    if (provider_ == Provider::PostgreSQL) canceller_->setPostgres(nullptr);
+}
+
+template <typename F>
+auto Connection::cancellable(F&& body) const {
+    if (canceller_->cancelled()) throw cancelledError();
+    try {
+        return body();
+    } catch (const AppError&) {
+        if (canceller_->cancelled()) throw cancelledError();
+        throw;
+    }
+}
+
 Connection::Connection(Provider provider, QString path, QString name)
     : provider_(provider), path_(std::move(path)), name_(std::move(name)) {}
 
@@ -425,7 +512,8 @@ std::unique_ptr<Connection> Connection::open(Provider provider, const QString& p
 }
 
 std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QString& path,
-                                                 bool readOnly) {
+                                                 bool readOnly,
+                                                 std::shared_ptr<QueryCanceller> canceller) {
     if (provider == Provider::SQLite) {
         // Never let SQLite create a new empty register where the user named a missing one.
         const QFileInfo file(path);
@@ -465,6 +553,8 @@ std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QStrin
     }
 
     std::unique_ptr<Connection> connection(new Connection(provider, path, name));
+    if (canceller) connection->canceller_ = std::move(canceller);
+    connection->attachCanceller();
     try {
         if (provider == Provider::SQLite) {
             sqlite3* handle = sqliteHandle(connection->db());
@@ -484,6 +574,8 @@ std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QStrin
             connection->execute(QStringLiteral("SET client_min_messages TO warning"));
         }
     } catch (const AppError& e) {
+        // A companion opened while its connection's work was cancelled.
+        if (connection->canceller_->cancelled()) throw cancelledError();
         // Whatever fails here (not a database file, no rights) means it cannot be opened.
         throw dbError(DB_E_CANTCONNECT, e.description());
     }
@@ -508,6 +600,7 @@ void Connection::reconnect(QSqlDatabase& database) const {
     // was reported; the next one connects again, once, and reports only when that fails too.
     // A transaction the loss cut off is gone with it.
     inTransaction_ = false;
+    canceller_->setPostgres(nullptr);
     database.close();
     if (!database.open()) {
         const QSqlError error = database.lastError();
@@ -516,16 +609,17 @@ void Connection::reconnect(QSqlDatabase& database) const {
         if (text.isEmpty()) text = kConnectionLost;
         throw dbError(DB_E_CANTCONNECT, text);
     }
+    if (PGconn* handle = postgresHandle(database))
+        if (const LibPq* pq = libpq()) canceller_->setPostgres(pq->getCancel(handle));
     run(database, provider_, QStringLiteral("SET client_encoding TO 'UTF8'"), {});
     run(database, provider_, QStringLiteral("SET client_min_messages TO warning"), {});
 }
 
 Rowset Connection::query(const QString& sql, const QVariantList& params) const {
-    RawResult raw;
-    {
+    RawResult raw = cancellable([&] {
         QSqlQuery q = run(db(), provider_, sql, params);
-        raw = readAll(q, provider_);
-    }
+        return readAll(q, provider_);
+    });
     if (!raw.select) return Rowset(QStringList(), {});
     if (provider_ == Provider::PostgreSQL) {
         for (qsizetype i = 0; i < raw.names.size(); ++i)
@@ -550,8 +644,10 @@ QString Connection::postgresTableName(unsigned oid) const {
 }
 
 int Connection::execute(const QString& sql, const QVariantList& params) {
-    QSqlQuery q = run(db(), provider_, sql, params);
-    return q.numRowsAffected();
+    return cancellable([&] {
+        QSqlQuery q = run(db(), provider_, sql, params);
+        return q.numRowsAffected();
+    });
 }
 
 qint64 Connection::insert(const QString& sql, const QVariantList& params, const QString& idColumn) {
@@ -842,6 +938,7 @@ void Connection::executeScript(const QString& script) {
 
 void Connection::close() {
     readOnlyCompanion_.reset();
+    detachCanceller();
     for (const auto& weak : nativeStatements_)
         if (const auto native = weak.lock()) native->finalize();
     nativeStatements_.clear();
@@ -865,6 +962,7 @@ bool Connection::isOpen() const {
 namespace {
 
 struct SqliteGuard {
+    const QueryCanceller* canceller = nullptr;
     QSet<QString> tables;  // lower case
     QElapsedTimer clock;
     qint64 limitMs = 0;
@@ -889,6 +987,8 @@ int confinedAuthorizer(void* data, int action, const char* first, const char*, c
 
 int confinedProgress(void* data) {
     auto* guard = static_cast<SqliteGuard*>(data);
+    // A cancel that came just before the statement started is not lost.
+    if (guard->canceller->cancelled()) return 1;
     if (guard->clock.elapsed() <= guard->limitMs) return 0;
     guard->timedOut = true;
     return 1;
@@ -903,10 +1003,12 @@ AppError timeLimitError() {
 Rowset Connection::queryConfined(const QString& sql, const QVariantList& params,
                                  const Confinement& confinement) const {
     if (provider_ == Provider::SQLite) {
-        if (!readOnlyCompanion_) readOnlyCompanion_ = openImpl(provider_, path_, true);
+        if (canceller_->cancelled()) throw cancelledError();
+        if (!readOnlyCompanion_) readOnlyCompanion_ = openImpl(provider_, path_, true, canceller_);
         sqlite3* handle = sqliteHandle(readOnlyCompanion_->db());
         if (!handle) throw dbError(DB_E_CANTCONNECT, QStringLiteral("No SQLite handle."));
         SqliteGuard guard;
+        guard.canceller = canceller_.get();
         for (const QString& table : confinement.readableTables)
             guard.tables.insert(table.toLower());
         guard.limitMs = confinement.timeLimitMs;
@@ -915,14 +1017,16 @@ Rowset Connection::queryConfined(const QString& sql, const QVariantList& params,
         sqlite3_progress_handler(handle, 1000, &confinedProgress, &guard);
         struct Reset {
             sqlite3* h;
+            QueryCanceller* canceller;
             ~Reset() {
-                sqlite3_progress_handler(h, 0, nullptr, nullptr);
+                sqlite3_progress_handler(h, 1000, &cancelledProgress, canceller);
                 sqlite3_set_authorizer(h, nullptr, nullptr);
             }
-        } reset{handle};
+        } reset{handle, canceller_.get()};
         try {
             return readOnlyCompanion_->query(sql, params);
         } catch (const AppError&) {
+            if (canceller_->cancelled()) throw cancelledError();
             if (guard.timedOut) throw timeLimitError();
             throw;
         }

@@ -1,10 +1,15 @@
 #include "platform/report/ReportPainter.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QTemporaryFile>
+#include <cstdio>
 
 #include "platform/db/AppError.h"
 
@@ -96,7 +101,11 @@ void printLayout(QPrinter& printer, const Layout& layout, int first, int last,
                        QStringLiteral("Report"));
     ReportPainter reportPainter(painter);
     for (int page = first; page <= last; ++page) {
-        if (progress && !progress(page)) break;
+        if (progress && !progress(page)) {
+            printer.abort();
+            painter.end();
+            return;
+        }
         if (page > first) printer.newPage();
         reportPainter.beginPage(printer.resolution(), layout.pageSetup());
         reportPainter.paint(layout.page(page));
@@ -106,23 +115,50 @@ void printLayout(QPrinter& printer, const Layout& layout, int first, int last,
                        QStringLiteral("Report"));
 }
 
-void writePdf(const Layout& layout, const QString& fileName) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    printer.setCreator(QStringLiteral("Ozar"));
-    printer.setDocName(layout.design().title);
-    printer.setResolution(1200);
-    preparePrinter(printer, layout.design().orientation);
-    try {
-        printLayout(printer, layout);
-    } catch (const AppError&) {
-        throw AppError(75, QStringLiteral("Súbor %1 sa nepodarilo zapísať.").arg(fileName),
-                       QStringLiteral("Report"));
+bool writePdf(const Layout& layout, const QString& fileName, const PageProgress& progress) {
+    const auto failed = [&fileName] {
+        return AppError(75, QStringLiteral("Súbor %1 sa nepodarilo zapísať.").arg(fileName),
+                        QStringLiteral("Report"));
+    };
+    // The name is reserved now (unique, beside the target, so that the rename stays on one file
+    // system); the writer then writes the file whole under it.
+    QTemporaryFile part(QFileInfo(fileName).absoluteDir().filePath(
+        QStringLiteral(".%1.XXXXXX").arg(QFileInfo(fileName).fileName())));
+    if (!part.open()) throw failed();
+    part.close();
+    bool stopped = false;
+    {
+        // QPdfWriter rather than a QPrinter: the PDF engine alone, which a worker thread may use.
+        QPdfWriter writer(part.fileName());
+        writer.setCreator(QStringLiteral("Ozar"));
+        writer.setTitle(layout.design().title);
+        writer.setResolution(1200);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                         layout.design().orientation == Orientation::Landscape
+                                             ? QPageLayout::Landscape
+                                             : QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0)));
+        QPainter painter;
+        if (!painter.begin(&writer)) throw failed();
+        ReportPainter reportPainter(painter);
+        const int pages = layout.pageCount();
+        for (int page = 0; page < pages && !stopped; ++page) {
+            stopped = progress && !progress(page, pages);
+            if (stopped) break;
+            if (page > 0) writer.newPage();
+            reportPainter.beginPage(writer.resolution(), layout.pageSetup());
+            reportPainter.paint(layout.page(page));
+        }
+        if (!painter.end() && !stopped) throw failed();
     }
-    if (!QFileInfo(fileName).isFile())
-        throw AppError(75, QStringLiteral("Súbor %1 sa nepodarilo zapísať.").arg(fileName),
-                       QStringLiteral("Report"));
+    if (stopped) return false;  // the part is removed with `part`
+    if (QFileInfo(part.fileName()).size() == 0) throw failed();
+    // The PDF is owner-only, as the exports are: it holds the register's data.
+    const QByteArray from = QFile::encodeName(part.fileName());
+    const QByteArray to = QFile::encodeName(fileName);
+    if (std::rename(from.constData(), to.constData()) != 0) throw failed();
+    part.setAutoRemove(false);  // it is the file now
+    return true;
 }
 
 }  // namespace platform::report

@@ -24,6 +24,7 @@
 
 #include "core/catalogue/Katalog.h"
 #include "core/mainwindow/MenuOkna.h"
+#include "core/progress/NahladTlace.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "platform/report/Layout.h"
@@ -1003,11 +1004,12 @@ void frmTLAC_UPR::cmdNahlad_Click() {
     if (!UlozRozmiestnenie()) return;
     if (RsTZ.pocet() > 0 && !KontrolaSirkyPoloziek()) return;
     sChybou(QStringLiteral("21-5"), [this] {
-        const platform::report::Layout layout(
+        // No rows: laid out at once; the preview's PDF and printing run off the window thread.
+        const auto layout = std::make_shared<platform::report::Layout>(
             navrh::NavrhNahladu(RsTZ.polozky(), optPortret->isChecked(), txtZahlavie->text(),
                                 txtPodzahlavie->text()),
             std::make_shared<platform::report::TableSource>(),
             std::make_shared<platform::report::FontMeasurer>(), QDate::currentDate());
-        platform::report::showPreview(layout, this);
+        ZobrazNahlad(layout, this);
     });
 }

@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include "core/progress/Praca.h"
 #include "core/progress/frmPriebeh.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
@@ -194,8 +195,19 @@ void ExportExcel(QWidget* okno, qint32 IDTZ, const std::function<bool()>& prerus
     const std::optional<DotazZostavy> dotaz = VytvorSQLZostavy(IDTZ);
     if (!dotaz) return;
 
+    // The query runs off the window thread behind the progress window; "Zrušiť" ends it at once
+    // and the export with it, before any file is made.
+    const QString nadpis = QStringLiteral("Priebeh exportu tlačovej zostavy do MS Excel");
     platform::db::Rowset rs;
-    if (!sChybou(QStringLiteral("20-2"), [&] { rs = OtvorDotazZostavy(conn(), *dotaz); })) return;
+    bool dokonceny = false;
+    if (!sChybou(QStringLiteral("20-2"), [&] {
+            Praca praca;
+            dokonceny = SPriebehom(praca, okno, nadpis, [&](Praca::Kontext& k) {
+                rs = OtvorDotazZostavy(k.spojenie(), *dotaz);
+            });
+        }))
+        return;
+    if (!dokonceny) return;
     if (rs.isEmpty()) {
         platform::ui::msgBox(QStringLiteral("Tlačová zostava neobsahuje žiadne záznamy"),
                              MsgIcon::Information);
@@ -205,7 +217,7 @@ void ExportExcel(QWidget* okno, qint32 IDTZ, const std::function<bool()>& prerus
     QPointer<QWidget> vlastnik(okno);
     QPointer<frmPriebeh> priebeh = new frmPriebeh(okno);
     priebeh->Zdroj = QStringLiteral("Tlac");
-    priebeh->setWindowTitle(QStringLiteral("Priebeh exportu tlačovej zostavy do MS Excel"));
+    priebeh->setWindowTitle(nadpis);
     priebeh->showModeless(okno);
     QApplication::processEvents();
     const auto zavriPriebeh = [&] {
