@@ -169,7 +169,13 @@ bool SPriebehom(Praca& praca, QWidget* vlastnik, const QString& nadpis, Praca::K
     QObject::connect(&praca, &Praca::skoncila, &slucka, koniec);
     QObject::connect(&praca, &Praca::pripravenaZmena, &slucka, koniec);
 
+    // The latest progress, shown on the window as soon as it shows.
+    int hotovych = 0, spolu = 0;
+    QString popis;
     const auto ukazPriebeh = [&](int h, int c, const QString& text) {
+        hotovych = h;
+        spolu = c;
+        popis = text;
         if (!okno) return;
         QProgressBar* bar = okno->prbPriebeh;
         bar->setRange(0, std::max(0, c));  // 0 of 0: the bar shows that it works
@@ -189,7 +195,7 @@ bool SPriebehom(Praca& praca, QWidget* vlastnik, const QString& nadpis, Praca::K
         okno = new frmPriebeh(vlastnik);
         okno->setWindowTitle(nadpis);
         okno->setWindowModality(Qt::ApplicationModal);
-        ukazPriebeh(0, 0, QString());
+        ukazPriebeh(hotovych, spolu, popis);
         QObject::connect(okno, &frmPriebeh::zrusenieVyziadane, &praca, [&praca, w = okno] {
             praca.zrus();
             w->cmdZrusit->setEnabled(false);  // once is enough; the step ends at once

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
+#include "core/progress/frmPriebeh.h"
 #include "core/services/Globals.h"
 #include "platform/db/AppError.h"
 #include "platform/report/ReportPainter.h"
@@ -376,6 +379,50 @@ TEST_P(ReportPrint, PdfOfASmallReportReadsBack) {
     EXPECT_TRUE(text.contains(QRegularExpression("1\\s+Žltá ruža\\s+87654321")));
     EXPECT_TRUE(text.contains(QRegularExpression("2\\s+Ťažba ľadu s\\.r\\.o\\.\\s+12345678")));
     EXPECT_TRUE(text.contains(QRegularExpression("Obecný úrad\\s+1\\s*$")));
+}
+
+TEST_P(ReportPrint, ARunawayQueryEndsWithinASecondOfZrusitAndTheRegisterIsUnchanged) {
+    entity("1", "a");
+    entity("2", "b");
+    // An imported report whose cross join of forty tables would outrun the time limit.
+    QString tabulka = " PODN";
+    QString sucet = "PODN.IDPODN";
+    for (int i = 1; i < 40; ++i) {
+        tabulka += QStringLiteral(", PODN AS p%1").arg(i);
+        sucet += QStringLiteral(" + p%1.IDPODN").arg(i);
+    }
+    const qint64 id = ConnGlob->insert(
+        "INSERT INTO TLAC (Nazov, Zaklad, Tabulka, Kriterium, Triedenie, Rozmiestnenie, "
+        "Parametre, Uprava) VALUES ('Z', 'PODN.FIRMA AS ST0001', ?, ?, '', ?, '10200|0|True', ?)",
+        {tabulka, sucet + " < 0", ZapisRozmiestnenie({items[0]}), false}, "IDTZ");
+
+    QElapsedTimer odKliku;
+    bool modalne = false;
+    auto token = std::make_shared<int>(0);
+    WhenModal<frmPriebeh>(
+        [&](frmPriebeh* okno) {
+            // Modal for the whole program: the other windows and their menus are inert.
+            modalne = okno->windowModality() == Qt::ApplicationModal &&
+                      QApplication::activeModalWidget() == okno &&
+                      okno->windowTitle() == NadpisPripravy;
+            odKliku.start();
+            okno->cmdZrusit->click();
+        },
+        token);
+    WhenModal<platform::report::ReportPreview>(
+        [&](platform::report::ReportPreview* preview) {
+            previewShown = true;
+            preview->close();
+        },
+        token);
+    TlacZostavy(static_cast<qint32>(id), VolbyTlace{}, nullptr);
+    ASSERT_TRUE(odKliku.isValid());
+    EXPECT_LT(odKliku.elapsed(), 1000);
+    token.reset();
+    EXPECT_TRUE(modalne);
+    EXPECT_FALSE(previewShown);
+    EXPECT_TRUE(env.messages.boxes.isEmpty()) << env.messages.lastText().toStdString();
+    EXPECT_EQ(ConnGlob->query("SELECT FIRMA FROM PODN ORDER BY ICO").recordCount(), 2);
 }
 
 OZAR_ON_BOTH_ENGINES(ReportPrint);
