@@ -26,6 +26,7 @@
 #include <numeric>
 
 #include "bench/DbfData.h"
+#include "bench/DlhaPraca.h"
 #include "bench/Generator.h"
 #include "bench/Holy.h"
 #include "bench/Meranie.h"
@@ -735,6 +736,8 @@ int main(int argc, char** argv) {
                                     SpickaPamateMB(), QStringLiteral("one run")});
             SpustiScenare(v, reg, v.n, false, vysledky);
             SpustiImporty(v, reg, v.n, vysledky);
+            if (v.len.isEmpty() || v.len.contains(QLatin1String("long work")))
+                SpustiDlhuPracu(p, reg.cesta, v.n, v.behov, vysledky);
         }
         if (!v.ozar.isEmpty() && !v.okno.isEmpty() && !v.sonda.isEmpty()) {
             // CPU seconds of each start, and its wall time; one uncounted start first.
