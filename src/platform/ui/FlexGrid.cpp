@@ -15,6 +15,7 @@
 #include <limits>
 #include <numeric>
 
+#include "FlexGridCellEditor.h"
 #include "Twips.h"
 #include "platform/db/AppError.h"
 #include "platform/db/JetLike.h"
@@ -314,7 +315,11 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridMod
             });
 }
 
-FlexGrid::~FlexGrid() = default;
+// A cell editor filters this grid's events: it goes while the grid is still whole, so that the
+// events of the destruction below (focus, hide) never reach it through a half-destroyed grid.
+FlexGrid::~FlexGrid() {
+    qDeleteAll(findChildren<FlexGridCellEditor*>(Qt::FindDirectChildrenOnly));
+}
 
 void FlexGrid::checkRow(int row) const {
     if (row < 0 || row >= rows()) outOfRange();

@@ -7,6 +7,7 @@
 #include "platform/db/AppError.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/MessageService.h"
+#include "reports/sql/VyzvyZostavy.h"
 #include "reports/sql/Zostava.h"
 
 using platform::report::Align;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -228,6 +229,26 @@ TEST_P(ImportZOTest, AFileThatBreaksOrIsEmptyChangesNothing) {
         }
         EXPECT_EQ(register_(), pred);
     }
+
+    // A header that counts only half the rows: replacing would lose the rest of the register.
+    const QString polovica = dir_.filePath("polovica.dbf");
+    zapisSubor(polovica, kSubor);
+    {
+        QFile f(polovica);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        bytes[4] = char(kSubor.size() / 2);
+        f.seek(0);
+        f.write(bytes);
+    }
+    try {
+        importuj(Sposob::Nahradit, polovica);
+        ADD_FAILURE() << "a file with a short count was imported";
+    } catch (const platform::AppError& e) {
+        EXPECT_TRUE(e.description().contains(QString::fromUtf8("viac záznamov")))
+            << e.description().toStdString();
+    }
+    EXPECT_EQ(register_(), pred);
 
     const QString prazdny = dir_.filePath("prazdny.dbf");
     zapisSubor(prazdny, {{"", "Bez ICO", "", "", "nic", "", "", "B000007"}});

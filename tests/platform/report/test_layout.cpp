@@ -124,7 +124,8 @@ TEST(Layout, PageNumbersAndDateFollowTheirItemsVisibility) {
     Layout numbered = makeLayout(design, rows(30));
     ASSERT_EQ(numbered.pageCount(), 3);
     for (int p = 0; p < 3; ++p) {
-        const PlacedItem* number = find(numbered.page(p), "lblPage");
+        const std::vector<PlacedItem> items = numbered.page(p);
+        const PlacedItem* number = find(items, "lblPage");
         ASSERT_TRUE(number);
         EXPECT_EQ(number->text(), QString::number(p + 1));
     }
