@@ -54,6 +54,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The page keys; true when the key turned (or tried to turn) the page.
+    bool navigate(const QKeyEvent* event);
     void updateZoom();
     void updateControls();
     // Runs long page work through the runner; false when cancelled or failed (reported).
