@@ -17,6 +17,7 @@
 #include "lists/prints/TlacZoznamu.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/ScriptedMessageService.h"
 #include "reports/sql/Zostava.h"
 
 namespace bench {
@@ -30,28 +31,6 @@ double median(std::vector<double> v) {
     const size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
-
-// The clerk's answers: the PDF's file name, and "Yes" to replacing it. Any other box ends the
-// run, as in the other scenarios.
-class OdpovedePdf : public platform::ui::MessageService {
-public:
-    explicit OdpovedePdf(QString subor) : subor_(std::move(subor)) {}
-    platform::ui::MsgResult message(const QString& text, platform::ui::MsgIcon,
-                                    platform::ui::MsgButtons buttons) override {
-        if (buttons == platform::ui::MsgButtons::YesNo) return platform::ui::MsgResult::Yes;
-        throw std::runtime_error("the program showed a message: " + text.toStdString());
-    }
-    QString openFile(QWidget*, const QString&, const QString&, const QString&) override {
-        throw std::runtime_error("the program asked for a file");
-    }
-    QString saveFile(QWidget*, const QString&, const QString&, const QString&) override {
-        return subor_;
-    }
-    void showHelp(QWidget*, const QString&) override {}
-
-private:
-    QString subor_;
-};
 
 // Runs act on each modal window of type T as it shows, as a clerk's hand would, while f runs.
 template <typename T>
@@ -126,7 +105,9 @@ void SpustiDlhuPracu(platform::db::Provider provider, const QString& path, int n
     {
         QTemporaryDir pracovny;
         const QString subor = pracovny.filePath(QStringLiteral("zoznam.pdf"));
-        OdpovedePdf odpovede(subor);
+        // The clerk's answers: the PDF's file name, and "Yes" to replacing it; any other box
+        // ends the run, as in the other scenarios.
+        platform::ui::ScriptedMessageService odpovede;
         platform::ui::MessageService& predtym = platform::ui::MessageService::instance();
         platform::ui::MessageService::setInstance(&odpovede);
         std::vector<double> casy;
@@ -149,9 +130,15 @@ void SpustiDlhuPracu(platform::db::Provider provider, const QString& path, int n
                     nahlad->close();
                 },
                 [&] {
+                    odpovede.answerFile(subor);
+                    odpovede.answer(platform::ui::MsgResult::Yes);
                     t.start();
                     TlacVsetkych();
                 });
+            for (const auto& box : odpovede.boxes)
+                if (box.buttons != platform::ui::MsgButtons::YesNo)
+                    throw std::runtime_error("the program showed a message: " +
+                                             box.text.toStdString());
             if (cas < 0 || !QFile::exists(subor))
                 throw std::runtime_error("the PDF was not written");
             casy.push_back(cas);
