@@ -41,9 +41,10 @@ private:
 void preparePrinter(QPrinter& printer, Orientation orientation);
 
 // Prints pages first..last (0-based, inclusive; last -1 = the last page) onto a prepared
-// printer, one page at a time. progress(page) is asked before each page; false stops and
-// abandons the print job (nothing is printed). Throws AppError when the printer cannot be
-// opened. May run on a worker thread (one thread at a time per printer).
+// printer, one page at a time. progress(page) is asked before each page; false stops and asks
+// the print system to abandon the job (QPrinter::abort; a print system that cannot still gets
+// the pages painted so far). Throws AppError when the printer cannot be opened. May run on a
+// worker thread (one thread at a time per printer).
 void printLayout(QPrinter& printer, const Layout& layout, int first = 0, int last = -1,
                  const std::function<bool(int)>& progress = {});
 
