@@ -23,15 +23,17 @@ const char* const kPomoc =
     "usage: ozar-init --default | --sqlite FILE | --postgresql CONNINFO\n"
     "Creates an empty Ozar register from the built-in schema.\n"
     "\n"
-    "  --default              when ~/.config/Ozar/Ozar.ini names no database yet: creates the\n"
-    "                         default SQLite register ~/.local/share/Ozar/ozar.db (an existing file\n"
-    "                         is kept as it is) and names it in Ozar.ini; when the INI already\n"
-    "                         names a database, does nothing\n"
-    "  --sqlite FILE          creates a new SQLite register in FILE; refuses a FILE that exists\n"
-    "  --postgresql CONNINFO  creates the register's tables, functions and the role ozar_zostavy\n"
-    "                         in the existing PostgreSQL database that the libpq connection string\n"
-    "                         names (\"host=server dbname=ozar user=clerk\"); refuses a\n"
-    "                         database that holds the register's tables already\n"
+    "  --default              when ~/.config/Ozar/Ozar.ini names no database yet: creates\n"
+    "                         the default SQLite register ~/.local/share/Ozar/ozar.db\n"
+    "                         (an existing file is kept as it is) and names it in Ozar.ini;\n"
+    "                         when the INI already names a database, does nothing\n"
+    "  --sqlite FILE          creates a new SQLite register in FILE; refuses a FILE that\n"
+    "                         exists\n"
+    "  --postgresql CONNINFO  creates the register's tables, functions and the role\n"
+    "                         ozar_zostavy in the existing PostgreSQL database that the\n"
+    "                         libpq connection string names (\"host=server dbname=ozar\n"
+    "                         user=clerk\"); refuses a database that holds the register's\n"
+    "                         tables already\n"
     "  --help                 prints this help\n";
 
 int fail(const QString& text) {
@@ -54,7 +56,8 @@ void createSqlite(const QString& file) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() == 1 && (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h"))) {
+    if (args.size() == 1 &&
+        (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h"))) {
         std::fputs(kPomoc, stdout);
         return 0;
     }

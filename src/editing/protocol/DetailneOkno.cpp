@@ -69,10 +69,6 @@ void DetailneOkno::NastavPauzuCakania(int ms) {
     g_pauza = ms;
 }
 
-int DetailneOkno::pauzaCakania() {
-    return g_pauza;
-}
-
 QHBoxLayout* DetailneOkno::RiadokUlozenia() {
     lblPokus = VytvorLblPokus(this);
     cmdUlozit =

@@ -116,7 +116,6 @@ private:
     void paginate(const Progress& progress);
     Band band(int section, int row) const;
     Band bandFor(int section, int row) const;
-    std::vector<int> unsafeCuts(const Band& band, int section) const;
     int cutPoint(const Band& band, int section, int from, int limit) const;
     QString itemText(int section, const Item& item, int itemIndex, int row, int page) const;
     void place(std::vector<PlacedItem>& out, const Slice& slice, int page) const;
