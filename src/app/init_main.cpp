@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "core/catalogue/Tabulky.h"
 #include "core/resources/Zdroje.h"
 #include "core/services/Sluzby.h"
 #include "platform/db/AppError.h"
@@ -55,6 +56,7 @@ void createSqlite(const QString& file) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    DefinujTabulky();
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 1 &&
         (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h"))) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/catalogue/Katalog.h"
+#include "core/catalogue/Tabulky.h"
 #include "core/resources/Zdroje.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
@@ -31,6 +32,7 @@ bool Main() {
     }
 
     NaplnPolia();
+    DefinujTabulky();
     PataZostavy = CitajINI(QStringLiteral("PARAMETRE"), QStringLiteral("PATA"), SuborINI());
 
     auto* login = new frmLOGIN();

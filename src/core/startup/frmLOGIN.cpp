@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/catalogue/Katalog.h"
+#include "core/catalogue/VerziaSchemy.h"
 #include "core/mainwindow/HlavneOkno.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
@@ -169,6 +170,8 @@ bool frmLOGIN::prihlas() {
         koniec();
         return false;
     }
+
+    verzia_schemy::Aktualizuj(*ConnGlob);
 
     switch (prihlasenie::Over(*ConnGlob, txtMeno->text(), txtHeslo->text(), ini)) {
         case prihlasenie::Vysledok::Prihlaseny:
