@@ -160,7 +160,7 @@ int Relacia(const QStringList& args) {
     otvarac->load();
     QPointer<editing::DetailneOkno> okno;
     Druh aktualny;
-    auto* hlasCakania = new HlasCakania(otvarac);
+    auto* hlasCakania = new HlasCakania(otvarac.get());
     worker::say(QStringLiteral("READY"));
     QTextStream vstup(stdin);
     for (;;) {
