@@ -7,6 +7,7 @@
 #include "core/catalogue/Tabulky.h"
 #include "core/resources/Zdroje.h"
 #include "core/services/Globals.h"
+#include "core/services/Napoveda.h"
 #include "core/services/Sluzby.h"
 #include "core/startup/frmLOGIN.h"
 #include "platform/settings/SingleInstance.h"
@@ -31,6 +32,7 @@ bool Main() {
         return false;
     }
 
+    napoveda::InstalujF1();
     NaplnPolia();
     DefinujTabulky();
     PataZostavy = CitajINI(QStringLiteral("PARAMETRE"), QStringLiteral("PATA"), SuborINI());
