@@ -32,8 +32,8 @@
 #include "platform/ui/PanelStatusBar.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
-#include "support/Mriezka.h"
 #include "support/Klavesnica.h"
+#include "support/Mriezka.h"
 
 namespace {
 

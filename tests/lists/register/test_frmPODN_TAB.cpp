@@ -31,8 +31,8 @@
 #include "platform/ui/PanelStatusBar.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
-#include "support/Mriezka.h"
 #include "support/Klavesnica.h"
+#include "support/Mriezka.h"
 #include "support/WhenModal.h"
 
 namespace {
