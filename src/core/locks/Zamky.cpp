@@ -89,3 +89,58 @@ bool ZamkniTabulku(const QString& nazov, bool zamknut) {
         return false;
     }
 }
+
+namespace {
+
+// Longest part of an establishment's address shown in a lock's description.
+constexpr int kDlzkaAdresy = 65;
+
+}  // namespace
+
+std::vector<ZamokTabulky> ZamkyTabuliek(Connection& conn) {
+    const auto rs = conn.query(QStringLiteral("SELECT XTAB, XLOCK FROM SEMAFT"));
+    std::vector<ZamokTabulky> zamky;
+    for (int i = 0; i < rs.recordCount(); ++i)
+        zamky.push_back({rs.text(i, QStringLiteral("XTAB")), rs.value(i, QStringLiteral("XLOCK"))});
+    return zamky;
+}
+
+std::vector<ZamokZaznamu> ZamkyZaznamov(Connection& conn) {
+    const auto rs = conn.query(QStringLiteral("SELECT XTAB, XID FROM SEMAFR"));
+    std::vector<ZamokZaznamu> zamky;
+    for (int i = 0; i < rs.recordCount(); ++i)
+        zamky.push_back({rs.text(i, QStringLiteral("XTAB")), rs.text(i, QStringLiteral("XID"))});
+    return zamky;
+}
+
+QString PopisZamknutehoZaznamu(Connection& conn, const QString& tabulka, qint64 id) {
+    const QString nazov = tabulka.toUpper();
+    if (nazov == QLatin1String("PODN")) {
+        const auto rs = conn.query(QStringLiteral("SELECT ICO FROM PODN WHERE IDPODN = ?"), {id});
+        if (!rs.isEmpty() && !rs.isNull(0, QStringLiteral("ICO")))
+            return QStringLiteral("IČO: ") + rs.text(0, QStringLiteral("ICO"));
+    } else if (nazov == QLatin1String("PREV")) {
+        const auto rs =
+            conn.query(QStringLiteral("SELECT OBEC, ULICA FROM PREV WHERE IDPREV = ?"), {id});
+        if (!rs.isEmpty()) {
+            const QString adresa =
+                rs.text(0, QStringLiteral("OBEC")) + u' ' + rs.text(0, QStringLiteral("ULICA"));
+            return QStringLiteral("Adresa prevádzky: ") + adresa.left(kDlzkaAdresy);
+        }
+    } else if (nazov == QLatin1String("ROZH")) {
+        const auto rs = conn.query(
+            QStringLiteral("SELECT REG_ROK, REG_CISLO FROM ROZH WHERE IDROZH = ?"), {id});
+        if (!rs.isEmpty())
+            return QStringLiteral("Registračné číslo rozhodnutia: ") +
+                   rs.text(0, QStringLiteral("REG_ROK")) + u'/' +
+                   rs.text(0, QStringLiteral("REG_CISLO"));
+    }
+    return QString();
+}
+
+void UvolniVsetkyZamky(Connection& conn) {
+    platform::db::Transaction transakcia(conn);
+    conn.execute(QStringLiteral("DELETE FROM SEMAFR"));
+    conn.execute(QStringLiteral("DELETE FROM SEMAFT"));
+    transakcia.commit();
+}

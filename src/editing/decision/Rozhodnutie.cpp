@@ -59,7 +59,8 @@ std::vector<Druh> NacitajDruhy(Connection& conn) {
         conn.query(QStringLiteral("SELECT KOD, TEXT FROM CISELNIK ORDER BY TEXT COLLATE SK, KOD"));
     std::vector<Druh> druhy;
     for (int r = 0; r < rs.recordCount(); ++r)
-        druhy.push_back({rs.text(r, QStringLiteral("KOD")), rs.text(r, QStringLiteral("TEXT"))});
+        druhy.push_back({rs.text(r, QStringLiteral("KOD")), rs.text(r, QStringLiteral("TEXT")),
+                         !rs.isNull(r, QStringLiteral("KOD"))});
     return druhy;
 }
 

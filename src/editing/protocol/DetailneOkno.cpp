@@ -70,10 +70,6 @@ void DetailneOkno::NastavPauzuCakania(int ms) {
     g_pauza = ms;
 }
 
-int DetailneOkno::pauzaCakania() {
-    return g_pauza;
-}
-
 QHBoxLayout* DetailneOkno::RiadokUlozenia() {
     lblPokus = VytvorLblPokus(this);
     // Alt+U saves and Alt+Z cancels in every detail window; Enter saves where no box of several

@@ -63,7 +63,6 @@ public:
 
     // The pause between two attempts at the table lock (about 100 ms; tests shorten it).
     static void NastavPauzuCakania(int ms);
-    static int pauzaCakania();
 
 protected:
     // The window's own part of the load; false when it failed (it has shown its message).

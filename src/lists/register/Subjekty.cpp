@@ -1,6 +1,6 @@
 #include "lists/register/Subjekty.h"
 
-#include "lists/common/ZoznamZaznamov.h"
+#include "lists/common/StavZaznamu.h"
 #include "platform/db/Connection.h"
 
 namespace subjekty {

@@ -17,8 +17,8 @@
 #include "core/mainwindow/MenuOkna.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
-#include "editing/entity/frmPODN_DET.h"
 #include "editing/protocol/DetailneOkno.h"
+#include "editing/protocol/Detaily.h"
 #include "lists/common/Filter.h"
 #include "lists/common/OknoZoznamu.h"
 #include "lists/common/Panel.h"
@@ -409,7 +409,7 @@ void frmPODN_TAB::OtvorDetail(editing::Rezim rezim, const QString& miesto) {
     }
     sChybou(miesto, [&] {
         editing::OtvorDieta(*this, rezim, VybraneID, true, QStringLiteral("PODN"), AktIDPODN,
-                            [] { return new frmPODN_DET(); });
+                            [] { return editing::NovyDetail(QStringLiteral("PODN")); });
     });
 }
 
@@ -462,13 +462,9 @@ void frmPODN_TAB::cmdOdstranit_Click() {
 void frmPODN_TAB::cmdExport_Click() {
     if (const AkciaZoznamu& akcia = exportZoznamu())
         sChybou(QStringLiteral("3-16"), [&] { akcia(this); });
-    else
-        OznamNedostupne();
 }
 
 void frmPODN_TAB::cmdTlacVyh_Click() {
     if (const AkciaZoznamu& akcia = tlacZoznamu())
         sChybou(QStringLiteral("3-17"), [&] { akcia(this); });
-    else
-        OznamNedostupne();
 }

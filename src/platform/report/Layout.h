@@ -135,7 +135,6 @@ private:
 
     Band band(int section, int row) const;
     Band bandFor(int section, int row) const;
-    std::vector<int> unsafeCuts(const Band& band, int section) const;
     int cutPoint(const Band& band, int section, int from, int limit) const;
     QString itemText(int section, const Item& item, int itemIndex, int row, int page) const;
     // The font of a one-line item marked to shrink: its own, or the largest quarter-point size

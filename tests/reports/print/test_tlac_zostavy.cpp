@@ -210,26 +210,26 @@ using testing_support::WhenModal;
 
 class ReportPrint : public testing_support::ConnGlobTest {
 protected:
-    qint64 report(const QString& zaklad, const QString& triedenie, const std::vector<Polozka>& p,
+    qint64 report(const QString& sql, const QString& triedenie, const std::vector<Polozka>& p,
                   const QVariant& parametre = QStringLiteral("10200|0|True"), int join = 0) {
         return ConnGlob->insert(
             "INSERT INTO TLAC (Nazov, Zaklad, Tabulka, Kriterium, Triedenie, Rozmiestnenie, "
             "Parametre, Uprava) VALUES ('Z', ?, ?, '', ?, ?, ?, ?)",
-            {zaklad, FromText(join), triedenie, ZapisRozmiestnenie(p), parametre, true}, "IDTZ");
+            {sql, FromText(join), triedenie, ZapisRozmiestnenie(p), parametre, true}, "IDTZ");
     }
     void entity(const QString& ico, const QString& firma) {
         ConnGlob->execute("INSERT INTO PODN (ICO, FIRMA) VALUES (?, ?)", {ico, firma});
     }
     // Prints and returns the items of the preview's first page; none when no preview opened.
     std::vector<PlacedItem> print(qint64 id, const VolbyTlace& v, int* pages = nullptr) {
-        std::vector<PlacedItem> items;
+        std::vector<PlacedItem> naStrane;
         bool shown = false;
         auto token = std::make_shared<int>(0);
         WhenModal<platform::report::ReportPreview>(
             [&](platform::report::ReportPreview* preview) {
                 shown = true;
                 EXPECT_EQ(preview->windowTitle(), "Tlačová zostava");
-                items = preview->layout().page(0);
+                naStrane = preview->layout().page(0);
                 if (pages) *pages = preview->pageCount();
                 if (!pdf.isEmpty()) platform::report::writePdf(preview->layout(), pdf);
                 preview->close();
@@ -237,13 +237,13 @@ protected:
             token);
         TlacZostavy(static_cast<qint32>(id), v, nullptr);
         token.reset();
-        if (!shown) items.clear();
+        if (!shown) naStrane.clear();
         previewShown = shown;
-        return items;
+        return naStrane;
     }
-    static QStringList column(const std::vector<PlacedItem>& items, const QString& name) {
+    static QStringList column(const std::vector<PlacedItem>& strana, const QString& name) {
         QStringList texts;
-        for (const PlacedItem& i : items)
+        for (const PlacedItem& i : strana)
             if (i.name == name && i.row >= 0) texts << i.text();
         return texts;
     }
