@@ -158,7 +158,7 @@ bool frmLOGIN::prihlas() {
             varovanie = true;
         }
         if (varovanie || CestaDB.isEmpty() || chkVybrat->isChecked()) {
-            const QString subor = MessageService::instance().openFile(
+            const QString subor = MessageService::instance().openDatabase(
                 this, QStringLiteral("Databáza aplikácie"),
                 CestaDB.isEmpty() ? QDir::homePath() : QFileInfo(CestaDB).absolutePath(),
                 QStringLiteral("Databázy Ozar (*.db);;Všetky typy súborov (*)"));

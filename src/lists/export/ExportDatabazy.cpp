@@ -1,7 +1,5 @@
 #include "lists/export/ExportDatabazy.h"
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -48,14 +46,6 @@ QString NazovTabulky(Tabulka tabulka) {
     return tabulka == Tabulka::Subjekty ? QStringLiteral("SUBJEKTY") : QStringLiteral("PREVADZKY");
 }
 
-bool RovnakySubor(const QString& a, const QString& b) {
-    struct stat sa {};
-    struct stat sb {};
-    if (::stat(QFile::encodeName(a).constData(), &sa) != 0) return false;
-    if (::stat(QFile::encodeName(b).constData(), &sb) != 0) return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 // Removes the temporary file unless it was handed over.
 struct DocasnySubor {
     QString cesta;
@@ -91,19 +81,11 @@ QString SlovoStavu(const QVariant& stav) {
 
 QString ChybaCiela(const QString& ciel, const platform::db::Connection& evidencia) {
     const QFileInfo info(ciel);
-    if (evidencia.provider() == platform::db::Provider::SQLite) {
-        const QString register_ = QFileInfo(evidencia.path()).canonicalFilePath();
-        const QString cesta = info.exists() ? info.canonicalFilePath()
-                                            : QDir(info.absolutePath()).canonicalPath() +
-                                                  QLatin1Char('/') + info.fileName();
-        for (const char* pripona : {"", "-wal", "-shm", "-journal"}) {
-            const QString subor = register_ + QLatin1String(pripona);
-            if (cesta == subor || (info.exists() && RovnakySubor(ciel, subor)))
-                return QStringLiteral(
-                    "Zvolený súbor je databáza evidencie, ktorá je otvorená. "
-                    "Zvoľte iný súbor!");
-        }
-    }
+    // By the file's identity, never by opening it (that would drop the register's locks).
+    if (evidencia.provider() == platform::db::Provider::SQLite &&
+        platform::db::isOpenDatabaseFile(ciel))
+        return QStringLiteral(
+            "Zvolený súbor je databáza evidencie, ktorá je otvorená. Zvoľte iný súbor!");
     if (info.isSymLink() || (info.exists() && !info.isFile()))
         return QStringLiteral("Zvolený súbor nie je obyčajný súbor. Zvoľte iný súbor!");
     return QString();

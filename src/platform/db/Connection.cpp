@@ -3,10 +3,14 @@
 #include <dlfcn.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlDriver>
@@ -16,6 +20,7 @@
 #include <QSqlResult>
 #include <QVarLengthArray>
 #include <atomic>
+#include <optional>
 #include <utility>
 
 #include "AppError.h"
@@ -385,6 +390,32 @@ RawResult readAll(QSqlQuery& q, Provider provider) {
 
 std::atomic<int> connectionCounter{0};
 
+// The database files of this process's open SQLite connections (one entry per connection).
+QMutex openFilesMutex;
+QStringList& openDatabaseFiles() {
+    static QStringList files;
+    return files;
+}
+
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+std::optional<FileId> fileId(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    return FileId{info.st_dev, info.st_ino};
+}
+
+// The absolute name with every directory link resolved; the file itself need not exist.
+QString resolvedName(const QString& path) {
+    const QFileInfo info(path);
+    const QString directory = QDir(info.absolutePath()).canonicalPath();
+    return directory.isEmpty() ? info.absoluteFilePath()
+                               : directory + QLatin1Char('/') + info.fileName();
+}
+
 }  // namespace
 
 // ---- Connection ------------------------------------------------------------------------
@@ -401,6 +432,30 @@ struct NativeStatement {
     sqlite3* handle;
     sqlite3_stmt* statement;
 };
+
+bool isOpenDatabaseFile(const QString& path) {
+    if (path.isEmpty()) return false;
+    QStringList databases;
+    {
+        const QMutexLocker lock(&openFilesMutex);
+        databases = openDatabaseFiles();
+    }
+    const std::optional<FileId> chosen = fileId(path);
+    const QString chosenName = resolvedName(path);
+    for (const QString& database : std::as_const(databases)) {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            const QString file = database + QLatin1String(suffix);
+            if (chosen) {
+                const std::optional<FileId> other = fileId(file);
+                if (other && other->device == chosen->device && other->inode == chosen->inode)
+                    return true;
+            } else if (chosenName == resolvedName(file)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 Provider providerFromName(const QString& name) {
     return name.trimmed().compare(QLatin1String("PostgreSQL"), Qt::CaseInsensitive) == 0
@@ -465,6 +520,10 @@ std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QStrin
     }
 
     std::unique_ptr<Connection> connection(new Connection(provider, path, name));
+    if (provider == Provider::SQLite) {
+        const QMutexLocker lock(&openFilesMutex);
+        openDatabaseFiles().append(QFileInfo(path).absoluteFilePath());
+    }
     try {
         if (provider == Provider::SQLite) {
             sqlite3* handle = sqliteHandle(connection->db());
@@ -849,6 +908,10 @@ void Connection::close() {
     {
         QSqlDatabase database = QSqlDatabase::database(name_, false);
         if (database.isOpen()) database.close();
+    }
+    if (provider_ == Provider::SQLite) {
+        const QMutexLocker lock(&openFilesMutex);
+        openDatabaseFiles().removeOne(QFileInfo(path_).absoluteFilePath());
     }
     QSqlDatabase::removeDatabase(name_);
     name_.clear();

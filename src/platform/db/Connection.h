@@ -41,6 +41,12 @@ QString providerName(Provider provider);
 
 class PreparedStatement;
 
+// True when path names a file that an open SQLite connection of this process works on: a
+// database file or its -wal, -shm or -journal companion. An existing file is compared by device
+// and inode, a missing one by its resolved name; the file is never opened, since on Linux
+// closing any handle to a file drops every lock the process holds on it, the engine's included.
+bool isOpenDatabaseFile(const QString& path);
+
 // One open database connection. `?` parameters are bound in order; every driver error is
 // raised as an AppError with a database error number (DbErrors.h).
 //
