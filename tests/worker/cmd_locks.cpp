@@ -109,7 +109,29 @@ int Citaj(const QStringList& args) {
     return 0;
 }
 
+// locks-save-hang PROVIDER PATH: starts a save of a new entity under the table lock PODN,
+// prints LOCKED between the lock and the data, and waits there to be killed.
+int UlozAVisni(const QStringList& args) {
+    if (args.size() != 2) return 2;
+    try {
+        Spojenie spojenie(args[0], args[1]);
+        UlozPodZamkom(
+            QStringLiteral("PODN"), std::nullopt,
+            [](platform::db::Connection&) -> bool {
+                worker::say(QStringLiteral("LOCKED"));
+                for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+            },
+            [](int) { return false; });
+        worker::say(QStringLiteral("REFUSED"));
+    } catch (const platform::AppError& e) {
+        worker::say(QStringLiteral("ERR %1 %2").arg(e.number()).arg(e.description()));
+        return 1;
+    }
+    return 0;
+}
+
 const worker::Register kPreteky("locks-race", Preteky);
+const worker::Register kUlozAVisni("locks-save-hang", UlozAVisni);
 const worker::Register kSkus("locks-try", Skus);
 const worker::Register kCitaj("db-read", Citaj);
 const worker::Register kDrz("locks-hold", Drz);
