@@ -182,6 +182,7 @@ bool frmLOGIN::prihlas() {
         koniec();
         return false;
     }
+    VarujCitatelnuDatabazu();
 
     PrazdneHesla = ConnGlob->query(QStringLiteral("SELECT 1 FROM HESLA LIMIT 1")).isEmpty();
 

@@ -79,11 +79,10 @@ QString SlovoStavu(const QVariant& stav) {
     return QStringLiteral("aktívny");
 }
 
-QString ChybaCiela(const QString& ciel, const platform::db::Connection& evidencia) {
+QString ChybaCiela(const QString& ciel, const platform::db::Connection&) {
     const QFileInfo info(ciel);
     // By the file's identity, never by opening it (that would drop the register's locks).
-    if (evidencia.provider() == platform::db::Provider::SQLite &&
-        platform::db::isOpenDatabaseFile(ciel))
+    if (platform::db::isOpenDatabaseFile(ciel))
         return QStringLiteral(
             "Zvolený súbor je databáza evidencie, ktorá je otvorená. Zvoľte iný súbor!");
     if (info.isSymLink() || (info.exists() && !info.isFile()))

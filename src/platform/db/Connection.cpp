@@ -1,9 +1,11 @@
 #include "Connection.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +22,8 @@
 #include <QSqlResult>
 #include <QVarLengthArray>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -549,6 +553,34 @@ std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QStrin
     return connection;
 }
 
+std::unique_ptr<Connection> Connection::createSqlite(const QString& path) {
+    const QFileInfo file(path);
+    // Every folder that is missing on the way, readable by the owner only.
+    QStringList missing;
+    for (QDir dir(file.absolutePath()); !dir.exists(); dir.setPath(QFileInfo(dir.path()).path()))
+        missing.prepend(dir.path());
+    for (const QString& dir : std::as_const(missing))
+        if (::mkdir(QFile::encodeName(dir).constData(), 0700) != 0 && !QFileInfo(dir).isDir())
+            throw dbError(DB_E_CANTCONNECT, QStringLiteral("The folder %1 cannot be created: %2")
+                                                .arg(dir, QString::fromLocal8Bit(strerror(errno))));
+    // No connection has the file open yet, so this handle costs no lock. The engine gives its
+    // log files the database file's permissions.
+    const int fd = ::open(QFile::encodeName(file.absoluteFilePath()).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw dbError(DB_E_CANTCONNECT, QStringLiteral("The database file %1 cannot be created: %2")
+                                            .arg(path, QString::fromLocal8Bit(strerror(errno))));
+    ::close(fd);
+    return open(Provider::SQLite, path);
+}
+
+bool Connection::readableByOthers() const {
+    if (provider_ != Provider::SQLite) return false;
+    struct stat info {};
+    if (::stat(QFile::encodeName(path_).constData(), &info) != 0) return false;
+    return (info.st_mode & (S_IRGRP | S_IROTH)) != 0;
+}
+
 QSqlDatabase Connection::db() const {
     if (name_.isEmpty())
         throw dbError(DB_E_OBJECTCLOSED,
@@ -592,6 +624,12 @@ Rowset Connection::query(const QString& sql, const QVariantList& params) const {
                 registerSpelling(postgresTableName(raw.sourceTables.value(i)), raw.names[i]);
     }
     return Rowset(std::move(raw.names), std::move(raw.rows));
+}
+
+Rowset Connection::queryForUpdate(const QString& sql, const QVariantList& params) const {
+    if (provider_ == Provider::PostgreSQL)
+        return query(sql + QStringLiteral(" FOR UPDATE"), params);
+    return query(sql, params);
 }
 
 QString Connection::postgresTableName(unsigned oid) const {

@@ -65,6 +65,9 @@ class Connection {
 public:
     // path: the database file for SQLite, a libpq connection string for PostgreSQL.
     static std::unique_ptr<Connection> open(Provider provider, const QString& path);
+    // A new, empty SQLite database file, readable and writable by its owner only, in a folder
+    // that is made (owner only) when missing; refused when the file exists.
+    static std::unique_ptr<Connection> createSqlite(const QString& path);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -73,6 +76,10 @@ public:
     const QString& path() const { return path_; }
 
     Rowset query(const QString& sql, const QVariantList& params = {}) const;
+    // A SELECT inside the caller's transaction whose rows stay held until the transaction
+    // ends, so that no other workstation changes or deletes them in between (PostgreSQL: the
+    // rows are locked; SQLite: the write transaction holds the whole database already).
+    Rowset queryForUpdate(const QString& sql, const QVariantList& params = {}) const;
     // Runs a statement without result; returns the number of rows it changed.
     int execute(const QString& sql, const QVariantList& params = {});
     // Runs an INSERT and returns the id the database gave the new row (idColumn names the
@@ -105,6 +112,9 @@ public:
     // The names of the database's tables and views in the register's spelling
     // (PODN, HESLA, ...; PostgreSQL's folded names are mapped back).
     QStringList tables() const;
+
+    // SQLite: true when users other than the file's owner may read the database file.
+    bool readableByOthers() const;
 
     // True when every table of the register is there (the table names are the register's).
     bool isRegister() const;
