@@ -11,6 +11,7 @@
 #include "core/services/Sluzby.h"
 #include "core/startup/frmLOGIN.h"
 #include "platform/settings/SingleInstance.h"
+#include "platform/settings/TemporaryFiles.h"
 #include "platform/ui/MessageService.h"
 
 using namespace platform::ui;
@@ -32,6 +33,8 @@ bool Main() {
         return false;
     }
 
+    // What a killed export or document left behind is no result.
+    platform::settings::removeLeftTemporaries();
     NaplnPolia();
     PataZostavy = CitajINI(QStringLiteral("PARAMETRE"), QStringLiteral("PATA"), SuborINI());
 

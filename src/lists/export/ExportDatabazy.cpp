@@ -4,12 +4,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <cstdio>
 
 #include "lists/common/ZoznamDotaz.h"
 #include "platform/db/AppError.h"
 #include "platform/db/Connection.h"
+#include "platform/settings/TemporaryFiles.h"
 
 namespace exportdb {
 
@@ -50,11 +50,7 @@ QString NazovTabulky(Tabulka tabulka) {
 struct DocasnySubor {
     QString cesta;
     ~DocasnySubor() {
-        if (cesta.isEmpty()) return;
-        QFile::remove(cesta);
-        QFile::remove(cesta + QStringLiteral("-journal"));
-        QFile::remove(cesta + QStringLiteral("-wal"));
-        QFile::remove(cesta + QStringLiteral("-shm"));
+        if (!cesta.isEmpty()) platform::settings::removeTemporary(cesta);
     }
 };
 
@@ -109,17 +105,17 @@ QString ZoznamStlpcov(Tabulka tabulka) {
     return nazvy.join(QStringLiteral(", "));
 }
 
-// A new empty file beside the target, readable by its owner only (QTemporaryFile makes it
-// 0600).
+// A new empty file beside the target, hidden, readable by its owner only and listed, so that
+// a killed export leaves nothing that the next run does not remove.
 QString NovyDocasnySubor(const QString& ciel) {
-    QTemporaryFile subor(QFileInfo(ciel).absoluteFilePath() + QStringLiteral(".XXXXXX"));
-    subor.setAutoRemove(false);
-    if (!subor.open())
+    QString chyba;
+    const QString subor = platform::settings::createTemporaryBeside(ciel, &chyba);
+    if (subor.isEmpty())
         throw platform::AppError(75,
                                  QStringLiteral("Súbor %1 sa nedá vytvoriť: %2")
-                                     .arg(QDir::toNativeSeparators(ciel), subor.errorString()),
+                                     .arg(QDir::toNativeSeparators(ciel), chyba),
                                  QStringLiteral("Ozar"));
-    return subor.fileName();
+    return subor;
 }
 
 // An SQLite register: the engine copies the rows itself, one range of ids at a time, all on a
@@ -260,6 +256,7 @@ Vysledok Exportuj(platform::db::Connection& zdroj, Tabulka tabulka, const zoznam
         throw platform::AppError(
             75, QStringLiteral("Súbor %1 sa nedá zapísať.").arg(QDir::toNativeSeparators(ciel)),
             QStringLiteral("Ozar"));
+    platform::settings::unlistTemporary(docasny.cesta);
     docasny.cesta.clear();
     return vysledok;
 }

@@ -1,12 +1,15 @@
 #include "platform/report/ReportPainter.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <cstdio>
 
 #include "platform/db/AppError.h"
+#include "platform/settings/TemporaryFiles.h"
 
 namespace platform::report {
 
@@ -107,9 +110,23 @@ void printLayout(QPrinter& printer, const Layout& layout, int first, int last,
 }
 
 void writePdf(const Layout& layout, const QString& fileName) {
+    const auto failed = [&] {
+        return AppError(75, QStringLiteral("Súbor %1 sa nepodarilo zapísať.").arg(fileName),
+                        QStringLiteral("Report"));
+    };
+    // Written beside the target and renamed when complete: a killed run leaves no half PDF
+    // under the target's name, and its temporary file is removed later.
+    const QString part = settings::createTemporaryBeside(fileName);
+    if (part.isEmpty()) throw failed();
+    struct Remove {
+        QString path;
+        ~Remove() {
+            if (!path.isEmpty()) settings::removeTemporary(path);
+        }
+    } remove{part};
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
+    printer.setOutputFileName(part);
     printer.setCreator(QStringLiteral("Ozar"));
     printer.setDocName(layout.design().title);
     printer.setResolution(1200);
@@ -117,12 +134,13 @@ void writePdf(const Layout& layout, const QString& fileName) {
     try {
         printLayout(printer, layout);
     } catch (const AppError&) {
-        throw AppError(75, QStringLiteral("Súbor %1 sa nepodarilo zapísať.").arg(fileName),
-                       QStringLiteral("Report"));
+        throw failed();
     }
-    if (!QFileInfo(fileName).isFile())
-        throw AppError(75, QStringLiteral("Súbor %1 sa nepodarilo zapísať.").arg(fileName),
-                       QStringLiteral("Report"));
+    if (!QFileInfo(part).isFile() || std::rename(QFile::encodeName(part).constData(),
+                                                 QFile::encodeName(fileName).constData()) != 0)
+        throw failed();
+    settings::unlistTemporary(part);
+    remove.path.clear();
 }
 
 }  // namespace platform::report
