@@ -17,9 +17,9 @@ BEGIN
 END
 $$;
 
--- FOLDCASE(value): the one case fold of user names, in their unique index and in every
--- look-up, the same as Ozar's on SQLite: upper then lower case by ICU's root rules (not by the
--- database's locale), final sigma written as sigma.
+-- FOLDCASE(value): the one case fold of user names, the same as Ozar's own (which writes
+-- HESLA.MenoFold): upper then lower case by ICU's root rules (not by the database's locale),
+-- final sigma written as sigma.
 CREATE FUNCTION foldcase(value text) RETURNS text
 LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
 RETURN replace(lower(upper(value COLLATE "und-x-icu") COLLATE "und-x-icu"), 'ς', 'σ');
@@ -203,11 +203,13 @@ CREATE TABLE CISELNIK (
 );
 
 -- Heslo holds a password hash string, Prava the scrambled right (name of 15 + 1 letter).
+-- MenoFold is the name's case fold, written by the program with the name.
 CREATE TABLE HESLA (
     Meno       varchar(15),
     Heslo      varchar(128),
     Prava      varchar(16),
-    celemeno   varchar(30)
+    celemeno   varchar(30),
+    MenoFold   text
 );
 
 CREATE TABLE SEMAFR (
@@ -240,7 +242,7 @@ CREATE UNIQUE INDEX semafr_xtab_xid ON SEMAFR (XTAB, XID);
 CREATE UNIQUE INDEX semaft_xtab ON SEMAFT (XTAB);
 CREATE UNIQUE INDEX ciselnik_kod ON CISELNIK (KOD);
 -- User names are unique without regard to case: "Ján" and "JÁN" are one name.
-CREATE UNIQUE INDEX hesla_meno ON HESLA (foldcase(Meno));
+CREATE UNIQUE INDEX hesla_meno ON HESLA (MenoFold);
 
 CREATE INDEX prev_idpodn ON PREV (IDPODN);
 CREATE INDEX prev_idpodn_ulica ON PREV (IDPODN, ULICA);
@@ -266,3 +268,7 @@ BEGIN
 END
 $$;
 GRANT SELECT ON PODN, PREV, ROZH, CISELNIK TO ozar_zostavy;
+
+-- The version of this schema; the program upgrades an older register when it opens it.
+CREATE TABLE VERZIA_SCHEMY (VERZIA integer NOT NULL);
+INSERT INTO VERZIA_SCHEMY (VERZIA) VALUES (2);

@@ -1,8 +1,8 @@
 -- Ozar register on SQLite.
 --
--- Apply through Ozar's database layer (ozar-init, or Connection::executeScript): the
--- case-blind index on user names uses the connection's FOLDCASE, the same case fold that
--- every look-up of a name uses.
+-- A plain SQLite database: no table, index or trigger needs a function or collation of the
+-- program's own, so that the sqlite3 shell checks, vacuums, dumps and restores it. Values the
+-- program derives (HESLA.MenoFold) are written by the program with their row.
 --
 -- AUTOINCREMENT keeps ids from ever being reused, also after the last row is deleted.
 -- Every text column refuses a value longer than its width instead of keeping it; dates are
@@ -151,11 +151,14 @@ CREATE TABLE CISELNIK (
 );
 
 -- Heslo holds a password hash string, Prava the scrambled right (name of 15 + 1 letter).
+-- MenoFold is the name's case fold, written by the program with the name: names are unique
+-- and found without regard to case through it.
 CREATE TABLE HESLA (
     Meno       TEXT CHECK (length(Meno) <= 15),
     Heslo      TEXT CHECK (length(Heslo) <= 128),
     Prava      TEXT CHECK (length(Prava) <= 16),
-    celemeno   TEXT CHECK (length(celemeno) <= 30)
+    celemeno   TEXT CHECK (length(celemeno) <= 30),
+    MenoFold   TEXT
 );
 
 CREATE TABLE SEMAFR (
@@ -187,7 +190,7 @@ CREATE TABLE TLAC (
 CREATE UNIQUE INDEX SEMAFR_XTAB_XID ON SEMAFR (XTAB, XID);
 CREATE UNIQUE INDEX SEMAFT_XTAB ON SEMAFT (XTAB);
 CREATE UNIQUE INDEX CISELNIK_KOD ON CISELNIK (KOD);
-CREATE UNIQUE INDEX HESLA_MENO ON HESLA (FOLDCASE(Meno));
+CREATE UNIQUE INDEX HESLA_MENO ON HESLA (MenoFold);
 
 CREATE INDEX PREV_IDPODN ON PREV (IDPODN);
 -- Covers the register's filter on an establishment's street without reading the rows.
@@ -196,3 +199,7 @@ CREATE INDEX PREV_KOD_PREV ON PREV (KOD_PREV);
 CREATE INDEX ROZH_IDPREV ON ROZH (IDPREV);
 CREATE INDEX ROZH_DRUH_ROZH ON ROZH (DRUH_ROZH);
 CREATE INDEX PODN_ICO ON PODN (ICO);
+
+-- The version of this schema; the program upgrades an older register when it opens it.
+CREATE TABLE VERZIA_SCHEMY (VERZIA INTEGER NOT NULL);
+INSERT INTO VERZIA_SCHEMY (VERZIA) VALUES (2);

@@ -5,7 +5,7 @@
 OZAR_PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev
-    libsqlite3-dev libpq-dev libicu-dev libsodium-dev libzip-dev libxlsxwriter-dev
+    libsqlite3-dev sqlite3 libpq-dev libicu-dev libsodium-dev libzip-dev libxlsxwriter-dev
     qt6-translations-l10n fonts-liberation2 poppler-utils
     libgtest-dev libgmock-dev
     postgresql-15 postgresql-client-15

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "core/catalogue/Tabulky.h"
 #include "core/resources/Zdroje.h"
 #include "core/services/Sluzby.h"
 #include "platform/db/AppError.h"
@@ -35,6 +36,7 @@ void createSqlite(const QString& file) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    DefinujTabulky();
     const QStringList args = app.arguments().mid(1);
     try {
         if (args.value(0) == QLatin1String("--default") && args.size() == 1) {

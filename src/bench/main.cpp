@@ -29,6 +29,7 @@
 #include "bench/Generator.h"
 #include "bench/Holy.h"
 #include "bench/Meranie.h"
+#include "core/catalogue/Tabulky.h"
 #include "core/lists/Zoznamy.h"
 #include "core/resources/Zdroje.h"
 #include "core/services/Globals.h"
@@ -660,6 +661,7 @@ int main(int argc, char** argv) {
     // The grids are measured, never shown to anyone.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    DefinujTabulky();
     SpravyAkoChyby spravy;
     platform::ui::MessageService::setInstance(&spravy);
     Volby v;

@@ -40,8 +40,11 @@ Form1::Form1(Platforma& platforma, QWidget* parent)
                                twipy(this, 120));
     layout->addLayout(horna);
     layout->addWidget(List1_, 1);
-    // Longer lines than the list is wide scroll sideways.
-    List1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A line longer than the list is wide wraps onto the next row: nothing scrolls sideways.
+    List1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1_->setWordWrap(true);
+    List1_->setTextElideMode(Qt::ElideNone);
+    List1_->setResizeMode(QListView::Adjust);
     setFixedSize(twipy(this, 3930), twipy(this, 2355));
 
     connect(Command1_, &QPushButton::clicked, this, &Form1::Command1_Click);

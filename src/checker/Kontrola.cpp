@@ -15,19 +15,21 @@ std::optional<bool> postacujucaVerziaSQLite(const QString& verzia) {
 
 namespace {
 
+// The lines are short enough for the narrow list; a longer one (a long system name) wraps.
 QString stav(bool je) {
-    return je ? QStringLiteral("je nainstalovany") : QStringLiteral("nie je nainstalovany");
+    return je ? QStringLiteral("ano") : QStringLiteral("nie");
 }
 
 QString riadokSQLite(const std::optional<QString>& verzia) {
     if (!verzia) return QStringLiteral("SQLite nie je nainstalovany");
     if (verzia->isEmpty()) return QStringLiteral("SQLite je nainstalovany, verzia neznama");
-    QString riadok = QStringLiteral("SQLite je nainstalovany, verzia: ") + *verzia;
     // An old library starts but cannot run the reports that join to the right.
     if (postacujucaVerziaSQLite(*verzia) == false)
-        riadok +=
-            QStringLiteral(" (potrebna je aspon %1.%2)").arg(kMinSQLiteMajor).arg(kMinSQLiteMinor);
-    return riadok;
+        return QStringLiteral("SQLite %1 nestaci, treba aspon %2.%3")
+            .arg(*verzia)
+            .arg(kMinSQLiteMajor)
+            .arg(kMinSQLiteMinor);
+    return QStringLiteral("SQLite %1 je nainstalovany").arg(*verzia);
 }
 
 }  // namespace
@@ -35,7 +37,7 @@ QString riadokSQLite(const std::optional<QString>& verzia) {
 QStringList riadkyTestu(Platforma& platforma) {
     QStringList riadky;
     const QString os = platforma.verziaOS().trimmed();
-    if (!os.isEmpty()) riadky << QStringLiteral("Verzia OS: ") + os;
+    if (!os.isEmpty()) riadky << QStringLiteral("OS: ") + os;
     riadky << QStringLiteral("Ovladac SQLite %1, PostgreSQL %2")
                   .arg(stav(platforma.jeOvladac(QStringLiteral("QSQLITE"))),
                        stav(platforma.jeOvladac(QStringLiteral("QPSQL"))));

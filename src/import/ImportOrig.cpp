@@ -135,7 +135,7 @@ public:
                     94,
                     QStringLiteral("%1. záznam súboru HESLA.DBF nemá vyplnený stĺpec "
                                    "%2.")
-                        .arg(r + 1)
+                        .arg(hesla.recordNumber(r))
                         .arg(kod.isNull() ? QStringLiteral("MENOKOD") : QStringLiteral("MENO")),
                     kZdroj);
             pouzivatelia_.append({kod.toString(), meno.toString()});

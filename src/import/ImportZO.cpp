@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <optional>
 
 #include "import/Dlzka.h"
 #include "import/Konverzie.h"
@@ -92,172 +93,259 @@ Nazov OverNazov(const QString& subor) {
     return Nazov::Platny;
 }
 
-Vysledok Importuj(Connection& conn, const QString& subor, Sposob sposob, const QString& oddelovac,
-                  PriebehImportu& priebeh) {
-    Vysledok vysledok;
+QString SpravaNaKonci(const Vysledok& v) {
+    QString sprava = QStringLiteral("Ukončený import údajov");
+    if (v.ponechanePrevadzky == 0) return sprava;
+    sprava += QStringLiteral(
+                  "\n\nPrevádzky s kódom C, ku ktorým sú evidované rozhodnutia, neboli "
+                  "odstránené: %1.")
+                  .arg(v.ponechanePrevadzky);
+    if (v.zdvojenePrevadzky == 0) return sprava;
+    const QString ku = v.zdvojenePrevadzky == v.ponechanePrevadzky
+                           ? QStringLiteral("ku každej z nich")
+                           : QStringLiteral("k %1 z nich").arg(v.zdvojenePrevadzky);
+    return sprava + QStringLiteral(
+                        "\nImport %1 pridal podľa súboru novú prevádzku s novým kódom C; "
+                        "rozhodnutia zostali pri pôvodnej prevádzke. Pôvodnú prevádzku a jej "
+                        "kópiu, prosím, zlúčte.")
+                        .arg(ku);
+}
 
-    // Read and check the file before anything is deleted.
-    const Table t = Table::open(subor);
+namespace {
+
+// The office's file, read and checked: the table, the columns the import reads and the rows with
+// an IČO in the order they are imported.
+struct Subor {
+    Table t;
+    Stlpce s;
+    std::vector<int> poradie;
+    QString nazov;  // the file's own name, for messages
+};
+
+Subor CitajSubor(const QString& cesta) {
+    Table t = Table::open(cesta);
     const QStringList& mena = StlpceSuboru();
     const Stlpce s{t.requireField(mena[0]), t.requireField(mena[1]), t.requireField(mena[2]),
                    t.requireField(mena[3]), t.requireField(mena[4]), t.requireField(mena[5]),
                    t.requireField(mena[6]), t.requireField(mena[7]), t.requireField(mena[8]),
                    t.requireField(mena[9])};
-    const std::vector<int> poradie = t.nonBlankSorted(s.ico, s.ico, s.kod);
-    if (poradie.empty()) {
-        vysledok.stav = Vysledok::Stav::PrazdnySubor;
-        return vysledok;
-    }
-    if (sposob != Sposob::Nahradit &&
-        conn.query(QStringLiteral("SELECT MAX(IDPODN) AS MAXID FROM PODN")).value(0, 0).isNull()) {
-        vysledok.stav = Vysledok::Stav::ZiadneSubjekty;
-        return vysledok;
+    std::vector<int> poradie = t.nonBlankSorted(s.ico, s.ico, s.kod);
+    return {std::move(t), s, std::move(poradie), QFileInfo(cesta).fileName()};
+}
+
+bool BezSubjektov(Connection& conn) {
+    return conn.query(QStringLiteral("SELECT MAX(IDPODN) AS MAXID FROM PODN")).value(0, 0).isNull();
+}
+
+// One run of the import over a checked file, inside the caller's transaction.
+class Beh {
+public:
+    Beh(Connection& conn, const Subor& subor, Sposob sposob, const QString& oddelovac,
+        PriebehImportu& priebeh)
+        : conn_(conn),
+          f_(subor),
+          sposob_(sposob),
+          spojka_(QLatin1Char(' ') + oddelovac + QLatin1Char(' ')),
+          priebeh_(priebeh) {}
+
+    Vysledok Spusti() {
+        PripravRegister();
+        priebeh_.Krok(QStringLiteral("Import nových údajov..."));
+        const int pocet = static_cast<int>(f_.poradie.size());
+        priebeh_.PocetZaznamov(pocet);
+        if (sposob_ != Sposob::Nahradit) NacitajKluce();
+        PripravPrikazy();
+        // One establishment (a run of rows with equal IČO and code) at a time.
+        int i = 0;
+        while (i < pocet) {
+            const Riadok r = citaj(f_.t, f_.s, f_.poradie[i], f_.nazov);
+            ZapisSubjekt(r, i == 0 || ico(i - 1) != ico(i));
+            const QString predmet = SpojCinnosti(i);
+            ZapisPrevadzku(r, predmet);
+        }
+        return vysledok_;
     }
 
-    Transaction transakcia(conn);
-    qint32 pocitadloKodov = 1;
-    const QString kodyC =
-        QStringLiteral("SELECT KOD_PREV FROM PREV WHERE UPPER(KOD_PREV) LIKE 'C%'");
-    const auto kodyVRegistri = [&] {
-        QStringList kody;
-        const auto rs = conn.query(kodyC);
-        for (const auto& row : rs.rows()) kody.append(row.value(0).toString());
-        return kody;
-    };
-    switch (sposob) {
-        case Sposob::Nahradit:
-            priebeh.Krok(QStringLiteral("Odstraňovanie pôvodných údajov..."));
-            conn.execute(QStringLiteral("DELETE FROM ROZH"));
-            conn.execute(QStringLiteral("DELETE FROM PREV"));
-            conn.execute(QStringLiteral("DELETE FROM PODN"));
-            break;
-        case Sposob::Aktualizovat:
-            priebeh.Krok(QStringLiteral("Odstraňovanie neaktuálnych údajov prevádzok"));
-            // An establishment with decisions stays, so that no decision loses its establishment.
-            conn.execute(
-                QStringLiteral("DELETE FROM PREV WHERE UPPER(KOD_PREV) LIKE 'C%' AND NOT EXISTS "
-                               "(SELECT 1 FROM ROZH WHERE ROZH.IDPREV = PREV.IDPREV)"));
-            {
-                const QStringList zostali = kodyVRegistri();
-                vysledok.ponechanePrevadzky = static_cast<int>(zostali.size());
-                pocitadloKodov = NasledujuciKod(zostali);
+private:
+    QByteArray ico(int i) const { return f_.t.raw(f_.poradie[i], f_.s.ico); }
+    QByteArray kod(int i) const { return f_.t.raw(f_.poradie[i], f_.s.kod); }
+
+    // The deletions of the mode, and where the generated codes continue.
+    void PripravRegister() {
+        switch (sposob_) {
+            case Sposob::Nahradit:
+                priebeh_.Krok(QStringLiteral("Odstraňovanie pôvodných údajov..."));
+                conn_.execute(QStringLiteral("DELETE FROM ROZH"));
+                conn_.execute(QStringLiteral("DELETE FROM PREV"));
+                conn_.execute(QStringLiteral("DELETE FROM PODN"));
+                break;
+            case Sposob::Aktualizovat: {
+                priebeh_.Krok(QStringLiteral("Odstraňovanie neaktuálnych údajov prevádzok"));
+                // An establishment with decisions stays, so that no decision loses its
+                // establishment.
+                conn_.execute(QStringLiteral(
+                    "DELETE FROM PREV WHERE UPPER(KOD_PREV) LIKE 'C%' AND NOT EXISTS "
+                    "(SELECT 1 FROM ROZH WHERE ROZH.IDPREV = PREV.IDPREV)"));
+                const auto zostali = conn_.query(QStringLiteral(
+                    "SELECT KOD_PREV, IDPODN FROM PREV WHERE UPPER(KOD_PREV) LIKE 'C%'"));
+                QStringList kody;
+                for (const auto& row : zostali.rows()) {
+                    kody.append(row.value(0).toString());
+                    if (!row.value(1).isNull()) ++ponechane_[row.value(1).toLongLong()];
+                }
+                vysledok_.ponechanePrevadzky = static_cast<int>(kody.size());
+                pocitadloKodov_ = NasledujuciKod(kody);
+                break;
             }
-            break;
-        case Sposob::Doplnit:
-            pocitadloKodov = NasledujuciKod(kodyVRegistri());
-            break;
+            case Sposob::Doplnit: {
+                QStringList kody;
+                const auto rs = conn_.query(
+                    QStringLiteral("SELECT KOD_PREV FROM PREV WHERE UPPER(KOD_PREV) LIKE 'C%'"));
+                for (const auto& row : rs.rows()) kody.append(row.value(0).toString());
+                pocitadloKodov_ = NasledujuciKod(kody);
+                break;
+            }
+        }
     }
-
-    priebeh.Krok(QStringLiteral("Import nových údajov..."));
-    const int pocet = static_cast<int>(poradie.size());
-    priebeh.PocetZaznamov(pocet);
 
     // Modes 2 and 3 find entities by IČO and establishments by code; the first stored wins.
+    void NacitajKluce() {
+        const auto podn =
+            conn_.query(QStringLiteral("SELECT IDPODN, ICO, TELEFON FROM PODN ORDER BY IDPODN"));
+        subjekty_.reserve(podn.recordCount());
+        for (const auto& row : podn.rows()) {
+            if (row.value(1).isNull()) continue;
+            const QString k = kluc(row.value(1));
+            if (!subjekty_.contains(k))
+                subjekty_.insert(k, {row.value(0).toLongLong(), row.value(2).toString().isEmpty()});
+        }
+        const auto prev =
+            conn_.query(QStringLiteral("SELECT IDPREV, KOD_PREV FROM PREV ORDER BY IDPREV"));
+        prevadzky_.reserve(prev.recordCount());
+        for (const auto& row : prev.rows()) {
+            if (row.value(1).isNull()) continue;
+            const QString k = kluc(row.value(1));
+            if (!prevadzky_.contains(k)) prevadzky_.insert(k, row.value(0).toLongLong());
+        }
+    }
+
+    void PripravPrikazy() {
+        vlozPODN_.emplace(conn_.prepareInsert(kVlozPODN, QStringLiteral("IDPODN")));
+        vlozPREV_.emplace(conn_.prepareInsert(kVlozPREV, QStringLiteral("IDPREV")));
+        if (sposob_ == Sposob::Nahradit) return;
+        upravPODN_.emplace(conn_.prepare(QStringLiteral(
+            "UPDATE PODN SET ICO = ?, FIRMA = ?, FOBEC = ?, FULICA = ?, PSC = ?, STAV = '1', "
+            "VLASTNY = FALSE WHERE IDPODN = ?")));
+        upravPODNsTelefonom_.emplace(conn_.prepare(QStringLiteral(
+            "UPDATE PODN SET ICO = ?, FIRMA = ?, FOBEC = ?, FULICA = ?, PSC = ?, TELEFON = ?, "
+            "STAV = '1', VLASTNY = FALSE WHERE IDPODN = ?")));
+        upravPREV_.emplace(conn_.prepare(QStringLiteral(
+            "UPDATE PREV SET IDPODN = ?, KOD_PREV = ?, OBEC = ?, ULICA = ?, PREDMET = ?, "
+            "STAV = '1' WHERE IDPREV = ?")));
+    }
+
+    // Mode 1 adds an entity at its first establishment; modes 2 and 3 rewrite or add it at each
+    // of its establishments, from that establishment's first row.
+    void ZapisSubjekt(const Riadok& r, bool novySubjekt) {
+        if (sposob_ == Sposob::Nahradit) {
+            if (novySubjekt)
+                idSubjektu_ =
+                    vlozPODN_->insert({r.ico, r.firma, r.fobec, r.fulica, r.psc, r.telefon});
+            return;
+        }
+        const QString k = kluc(r.ico);
+        const auto it = subjekty_.find(k);
+        if (it == subjekty_.end()) {
+            idSubjektu_ = vlozPODN_->insert({r.ico, r.firma, r.fobec, r.fulica, r.psc, r.telefon});
+            subjekty_.insert(k, {idSubjektu_, r.telefon.toString().isEmpty()});
+            return;
+        }
+        idSubjektu_ = it->id;
+        // A stored telephone stays unless it is empty.
+        if (it->bezTelefonu) {
+            upravPODNsTelefonom_->execute(
+                {r.ico, r.firma, r.fobec, r.fulica, r.psc, r.telefon, idSubjektu_});
+            it->bezTelefonu = r.telefon.toString().isEmpty();
+        } else {
+            upravPODN_->execute({r.ico, r.firma, r.fobec, r.fulica, r.psc, idSubjektu_});
+        }
+    }
+
+    // The activities of the establishment that starts at row i, one per row, joined; i ends on
+    // the next establishment's first row. Every row is counted.
+    QString SpojCinnosti(int& i) {
+        const QByteArray icoPrevadzky = ico(i);
+        const QByteArray kodPrevadzky = kod(i);
+        const int pocet = static_cast<int>(f_.poradie.size());
+        QString predmet;
+        while (i < pocet && ico(i) == icoPrevadzky && kod(i) == kodPrevadzky) {
+            const QString cinnost = text(f_.t.value(f_.poradie[i], f_.s.predmet));
+            if (predmet.isEmpty())
+                predmet = cinnost;
+            else
+                predmet += spojka_ + cinnost;
+            ++i;
+            priebeh_.Zaznam(++pocitadlo_);
+        }
+        return predmet;
+    }
+
+    // "A000000" adds an establishment with the next generated code; another code rewrites the
+    // establishment of that code (modes 2 and 3) or adds it.
+    void ZapisPrevadzku(const Riadok& r, const QString& predmet) {
+        const bool generovany = r.kod.toString() == QLatin1String("A000000");
+        const QVariant kodPrev = generovany ? QVariant(DalsieC(pocitadloKodov_++)) : r.kod;
+        const QVariantList hodnoty{idSubjektu_, kodPrev, r.obec, r.ulica, predmet};
+        if (sposob_ == Sposob::Nahradit) {
+            vlozPREV_->execute(hodnoty);
+            return;
+        }
+        const QString k = kluc(kodPrev);
+        const auto it = generovany ? prevadzky_.end() : prevadzky_.find(k);
+        if (it != prevadzky_.end()) {
+            upravPREV_->execute({idSubjektu_, kodPrev, r.obec, r.ulica, predmet, *it});
+            return;
+        }
+        const qint64 id = vlozPREV_->insert(hodnoty);
+        if (!kodPrev.isNull() && !prevadzky_.contains(k)) prevadzky_.insert(k, id);
+        // The entity's establishments kept for their decisions now have a new copy beside them.
+        if (generovany) vysledok_.zdvojenePrevadzky += ponechane_.take(idSubjektu_);
+    }
+
     struct Subjekt {
         qint64 id;
         bool bezTelefonu;
     };
-    QHash<QString, Subjekt> subjekty;
-    QHash<QString, qint64> prevadzky;
-    if (sposob != Sposob::Nahradit) {
-        const auto podn =
-            conn.query(QStringLiteral("SELECT IDPODN, ICO, TELEFON FROM PODN ORDER BY IDPODN"));
-        subjekty.reserve(podn.recordCount());
-        for (const auto& row : podn.rows()) {
-            if (row.value(1).isNull()) continue;
-            const QString k = kluc(row.value(1));
-            if (!subjekty.contains(k))
-                subjekty.insert(k, {row.value(0).toLongLong(), row.value(2).toString().isEmpty()});
-        }
-        const auto prev =
-            conn.query(QStringLiteral("SELECT IDPREV, KOD_PREV FROM PREV ORDER BY IDPREV"));
-        prevadzky.reserve(prev.recordCount());
-        for (const auto& row : prev.rows()) {
-            if (row.value(1).isNull()) continue;
-            const QString k = kluc(row.value(1));
-            if (!prevadzky.contains(k)) prevadzky.insert(k, row.value(0).toLongLong());
-        }
-    }
 
-    platform::db::PreparedStatement vlozPODN =
-        conn.prepareInsert(kVlozPODN, QStringLiteral("IDPODN"));
-    platform::db::PreparedStatement vlozPREV =
-        conn.prepareInsert(kVlozPREV, QStringLiteral("IDPREV"));
-    platform::db::PreparedStatement upravPODN = conn.prepare(QStringLiteral(
-        "UPDATE PODN SET ICO = ?, FIRMA = ?, FOBEC = ?, FULICA = ?, PSC = ?, STAV = '1', "
-        "VLASTNY = FALSE WHERE IDPODN = ?"));
-    platform::db::PreparedStatement upravPODNsTelefonom = conn.prepare(QStringLiteral(
-        "UPDATE PODN SET ICO = ?, FIRMA = ?, FOBEC = ?, FULICA = ?, PSC = ?, TELEFON = ?, "
-        "STAV = '1', VLASTNY = FALSE WHERE IDPODN = ?"));
-    platform::db::PreparedStatement upravPREV = conn.prepare(QStringLiteral(
-        "UPDATE PREV SET IDPODN = ?, KOD_PREV = ?, OBEC = ?, ULICA = ?, PREDMET = ?, STAV = '1' "
-        "WHERE IDPREV = ?"));
+    Connection& conn_;
+    const Subor& f_;
+    const Sposob sposob_;
+    const QString spojka_;
+    PriebehImportu& priebeh_;
+    Vysledok vysledok_;
+    qint32 pocitadloKodov_ = 1;
+    int pocitadlo_ = 0;
+    qint64 idSubjektu_ = 0;
+    QHash<QString, Subjekt> subjekty_;
+    QHash<QString, qint64> prevadzky_;
+    QHash<qint64, int> ponechane_;  // mode 2: entity id -> its kept "C" establishments
+    std::optional<platform::db::PreparedStatement> vlozPODN_, vlozPREV_, upravPODN_,
+        upravPODNsTelefonom_, upravPREV_;
+};
 
-    const QString nazovSuboru = QFileInfo(subor).fileName();
-    const QString bezKodu = QStringLiteral("A000000");
-    const QString spojka = QLatin1Char(' ') + oddelovac + QLatin1Char(' ');
-    int pocitadlo = 0;
-    qint64 idSubjektu = 0;
-    int i = 0;
-    while (i < pocet) {
-        const int prvy = poradie[i];
-        const QByteArray ico = t.raw(prvy, s.ico);
-        const QByteArray kod = t.raw(prvy, s.kod);
-        const Riadok r = citaj(t, s, prvy, nazovSuboru);
-        const bool novySubjekt = i == 0 || t.raw(poradie[i - 1], s.ico) != ico;
+}  // namespace
 
-        if (sposob == Sposob::Nahradit) {
-            if (novySubjekt)
-                idSubjektu = vlozPODN.insert({r.ico, r.firma, r.fobec, r.fulica, r.psc, r.telefon});
-        } else {
-            const QString k = kluc(r.ico);
-            auto it = subjekty.find(k);
-            if (it != subjekty.end()) {
-                idSubjektu = it->id;
-                if (it->bezTelefonu) {
-                    upravPODNsTelefonom.execute(
-                        {r.ico, r.firma, r.fobec, r.fulica, r.psc, r.telefon, idSubjektu});
-                    it->bezTelefonu = r.telefon.toString().isEmpty();
-                } else {
-                    upravPODN.execute({r.ico, r.firma, r.fobec, r.fulica, r.psc, idSubjektu});
-                }
-            } else {
-                idSubjektu = vlozPODN.insert({r.ico, r.firma, r.fobec, r.fulica, r.psc, r.telefon});
-                subjekty.insert(k, {idSubjektu, r.telefon.toString().isEmpty()});
-            }
-        }
+Vysledok Importuj(Connection& conn, const QString& subor, Sposob sposob, const QString& oddelovac,
+                  PriebehImportu& priebeh) {
+    // The file is read and checked before anything is deleted.
+    const Subor f = CitajSubor(subor);
+    if (f.poradie.empty()) return {Vysledok::Stav::PrazdnySubor};
+    if (sposob != Sposob::Nahradit && BezSubjektov(conn)) return {Vysledok::Stav::ZiadneSubjekty};
 
-        // The establishment's rows: one activity each.
-        QString predmet;
-        while (i < pocet && t.raw(poradie[i], s.ico) == ico && t.raw(poradie[i], s.kod) == kod) {
-            const QString cinnost = text(t.value(poradie[i], s.predmet));
-            if (predmet.isEmpty())
-                predmet = cinnost;
-            else
-                predmet += spojka + cinnost;
-            ++i;
-            ++pocitadlo;
-            priebeh.Zaznam(pocitadlo);
-        }
-
-        QVariant kodPrev = r.kod;
-        const bool generovany = r.kod.toString() == bezKodu;
-        if (generovany) kodPrev = DalsieC(pocitadloKodov++);
-        const QVariantList hodnoty{idSubjektu, kodPrev, r.obec, r.ulica, predmet};
-        if (sposob == Sposob::Nahradit) {
-            vlozPREV.execute(hodnoty);
-            continue;
-        }
-        const QString k = kluc(kodPrev);
-        const auto it = generovany ? prevadzky.end() : prevadzky.find(k);
-        if (it != prevadzky.end()) {
-            upravPREV.execute({idSubjektu, kodPrev, r.obec, r.ulica, predmet, *it});
-        } else {
-            const qint64 id = vlozPREV.insert(hodnoty);
-            if (!kodPrev.isNull() && !prevadzky.contains(k)) prevadzky.insert(k, id);
-        }
-    }
+    Transaction transakcia(conn);
+    const Vysledok vysledok = Beh(conn, f, sposob, oddelovac, priebeh).Spusti();
     transakcia.commit();
+    priebeh.KoniecKroku();
     return vysledok;
 }
 

@@ -14,6 +14,7 @@
 //  - Everything else (the deletions of modes 1 and 2, every row) runs in one transaction: any
 //    error rolls all of it back and is raised as AppError, so the register is never left empty or
 //    half filled.
+//  - After the last row (and the commit) the progress hears KoniecKroku.
 //  - Values go to the database as parameters; look-ups of modes 2 and 3 use maps of the register's
 //    IČO and codes built once, compared without regard to letter case as the database compares.
 namespace importzo {
@@ -37,7 +38,14 @@ struct Vysledok {
     Stav stav = Stav::Hotovo;
     // Mode 2: establishments with a "C" code kept because decisions are recorded for them.
     int ponechanePrevadzky = 0;
+    // Of those, the ones whose entity got a new establishment with a generated code from the
+    // file: a copy beside the kept one, which keeps the decisions.
+    int zdvojenePrevadzky = 0;
 };
+
+// The closing message of a finished import: "Ukončený import údajov", and in mode 2 what
+// became of the "C" establishments kept for their decisions.
+QString SpravaNaKonci(const Vysledok& vysledok);
 
 // oddelovac: the text put between joined activities (with a blank on each side).
 Vysledok Importuj(platform::db::Connection& conn, const QString& subor, Sposob sposob,

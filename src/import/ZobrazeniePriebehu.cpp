@@ -53,7 +53,18 @@ void ZobrazeniePriebehu::Zaznam(int pocitadlo) {
 
 void ZobrazeniePriebehu::Obnov() {
     txtID_->setText(QString::number(pocitadlo_));
-    if (pocitadlo_ < kMaxPriebehu) prgImport_->setValue(pocitadlo_);
+    // The value the bar has after this row, whichever rows a redraw saw before: it follows the
+    // counter while the counter is below the cap, and stays one short of it from there on.
+    prgImport_->setValue(std::min(pocitadlo_, kMaxPriebehu - 1));
+    Prekresli();
+    casovac_.restart();
+}
+
+void ZobrazeniePriebehu::KoniecKroku() {
+    txtID_->setText(QString::number(pocitadlo_));
+    // Every row is handled: the bar shows its end, also after more rows than its range holds.
+    // A step without rows leaves it empty.
+    if (pocitadlo_ > 0) prgImport_->setValue(prgImport_->maximum());
     Prekresli();
     casovac_.restart();
 }

@@ -12,7 +12,8 @@ class QProgressBar;
 // user input (the window stays responsive to the desktop and cannot be driven meanwhile).
 class ZobrazeniePriebehu : public PriebehImportu {
 public:
-    // The bar's range stops at this count, as the bar always has.
+    // The bar's range stops at this count, as the bar always has; while rows are handled its
+    // value stays below it.
     static constexpr int kMaxPriebehu = 32700;
 
     ZobrazeniePriebehu(QLabel* lblInfo, QLabel* txtPZ, QLabel* txtID, QProgressBar* prgImport);
@@ -21,8 +22,9 @@ public:
     void ZaciatokKroku(const QString& info) override;
     void PocetZaznamov(int pocet) override;
     void Zaznam(int pocitadlo) override;
-    void KoniecKroku() override { Obnov(); }
-    // Shows the counter now (the end of a step).
+    // The counter, and the bar full.
+    void KoniecKroku() override;
+    // Shows the counter now.
     void Obnov();
 
     // Lets the window paint without taking user input; exposed for the windows' own pauses.

@@ -167,10 +167,14 @@ void frmIMPORTfast::cmdImport_Click() {
     importzo::Vysledok vysledok;
     const bool hotovo = Importuj(QStringLiteral("6-2"), [&](ZobrazeniePriebehu& priebeh) {
         vysledok = importzo::Importuj(conn(), subor, sposob, txtOdd->text(), priebeh);
-        priebeh.Obnov();
     });
-    if (!hotovo) return;  // stopped: the buttons stay disabled until the window is closed
     KurzorCakaj(false);
+    if (!hotovo) {
+        // The import runs in one transaction: a failure changed nothing, so another file may
+        // be chosen at once.
+        Pripravene();
+        return;
+    }
 
     switch (vysledok.stav) {
         case importzo::Vysledok::Stav::ZiadneSubjekty:
@@ -190,12 +194,14 @@ void frmIMPORTfast::cmdImport_Click() {
     }
     lblInfo->clear();
     ZobrazeniePriebehu::Prekresli();
-    QString sprava = QStringLiteral("Ukončený import údajov");
-    if (vysledok.ponechanePrevadzky > 0)
-        sprava += QStringLiteral(
-                      "\nPrevádzky s kódom C, ku ktorým sú evidované rozhodnutia, "
-                      "neboli odstránené: %1")
-                      .arg(vysledok.ponechanePrevadzky);
-    msgBox(sprava, MsgIcon::Information);
+    msgBox(importzo::SpravaNaKonci(vysledok), MsgIcon::Information);
     unload();
+}
+
+void frmIMPORTfast::Pripravene() {
+    lblInfo->clear();
+    txtPZ->clear();
+    txtID->clear();
+    VynulujPriebeh();
+    povolTlacidla(true);
 }

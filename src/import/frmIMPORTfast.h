@@ -8,7 +8,8 @@ class QRadioButton;
 
 // "Import údajov zo ŽO OÚ": fills or refreshes the register from the trade licensing office's
 // DBF file (importzo::Importuj). While an import runs both buttons are disabled and the window
-// refuses to close; it stays "stopped" after an error until the user closes it.
+// refuses to close. An import that fails changes nothing, and the window is ready for another
+// file.
 class frmIMPORTfast : public OknoImportu {
     Q_OBJECT
 public:
@@ -25,4 +26,6 @@ protected:
 
 private:
     void cmdImport_Click() override;
+    // Ready for another file: the labels and the bar empty, both buttons enabled.
+    void Pripravene();
 };

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -44,12 +45,28 @@ struct Pripad {
     QStringList riadky;
 };
 
+// No sideways scrolling, and each line's rows hold its whole text in the list's width.
+void ExpectReadableWithoutScrollingSideways(QListWidget* zoznam) {
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zoznam->horizontalScrollBar()->maximum(), 0);
+    const int sirka = zoznam->viewport()->width();
+    for (int i = 0; i < zoznam->count(); ++i) {
+        const QString text = zoznam->item(i)->text();
+        const QRect r = zoznam->visualItemRect(zoznam->item(i));
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_LE(r.right(), sirka);
+        const QRect potrebne = zoznam->fontMetrics().boundingRect(QRect(0, 0, r.width(), 10000),
+                                                                  Qt::TextWordWrap, text);
+        EXPECT_LE(potrebne.width(), r.width());
+        EXPECT_LE(potrebne.height(), r.height());
+    }
+}
+
 }  // namespace
 
 TEST(Checker, LinesOfOneClick) {
-    const QString os = QStringLiteral("Verzia OS: Debian GNU/Linux 12 (bookworm)");
-    const QString obe =
-        QStringLiteral("Ovladac SQLite je nainstalovany, PostgreSQL je nainstalovany");
+    const QString os = QStringLiteral("OS: Debian GNU/Linux 12 (bookworm)");
+    const QString obe = QStringLiteral("Ovladac SQLite ano, PostgreSQL ano");
     const QString debian = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
     const std::vector<Pripad> pripady = {
         {"all present",
@@ -57,33 +74,31 @@ TEST(Checker, LinesOfOneClick) {
          true,
          true,
          QStringLiteral("3.40.1"),
-         {os, obe, QStringLiteral("SQLite je nainstalovany, verzia: 3.40.1")}},
+         {os, obe, QStringLiteral("SQLite 3.40.1 je nainstalovany")}},
         {"exactly the minimum",
          debian,
          true,
          true,
          QStringLiteral("3.39.0"),
-         {os, obe, QStringLiteral("SQLite je nainstalovany, verzia: 3.39.0")}},
+         {os, obe, QStringLiteral("SQLite 3.39.0 je nainstalovany")}},
         {"below the minimum",
          debian,
          true,
          true,
          QStringLiteral("3.38.5"),
-         {os, obe,
-          QStringLiteral("SQLite je nainstalovany, verzia: 3.38.5 (potrebna je aspon 3.39)")}},
+         {os, obe, QStringLiteral("SQLite 3.38.5 nestaci, treba aspon 3.39")}},
         {"minor compared as a number",
          debian,
          true,
          true,
          QStringLiteral("3.9.9"),
-         {os, obe,
-          QStringLiteral("SQLite je nainstalovany, verzia: 3.9.9 (potrebna je aspon 3.39)")}},
+         {os, obe, QStringLiteral("SQLite 3.9.9 nestaci, treba aspon 3.39")}},
         {"newer major",
          debian,
          true,
          true,
          QStringLiteral("4.0.0"),
-         {os, obe, QStringLiteral("SQLite je nainstalovany, verzia: 4.0.0")}},
+         {os, obe, QStringLiteral("SQLite 4.0.0 je nainstalovany")}},
         {"version not told",
          debian,
          true,
@@ -95,7 +110,7 @@ TEST(Checker, LinesOfOneClick) {
          true,
          true,
          QStringLiteral("dev"),
-         {os, obe, QStringLiteral("SQLite je nainstalovany, verzia: dev")}},
+         {os, obe, QStringLiteral("SQLite dev je nainstalovany")}},
         {"no library",
          debian,
          true,
@@ -107,21 +122,21 @@ TEST(Checker, LinesOfOneClick) {
          true,
          false,
          QStringLiteral("3.40.1"),
-         {os, QStringLiteral("Ovladac SQLite je nainstalovany, PostgreSQL nie je nainstalovany"),
-          QStringLiteral("SQLite je nainstalovany, verzia: 3.40.1")}},
+         {os, QStringLiteral("Ovladac SQLite ano, PostgreSQL nie"),
+          QStringLiteral("SQLite 3.40.1 je nainstalovany")}},
         {"no SQLite driver",
          debian,
          false,
          true,
          QStringLiteral("3.40.1"),
-         {os, QStringLiteral("Ovladac SQLite nie je nainstalovany, PostgreSQL je nainstalovany"),
-          QStringLiteral("SQLite je nainstalovany, verzia: 3.40.1")}},
+         {os, QStringLiteral("Ovladac SQLite nie, PostgreSQL ano"),
+          QStringLiteral("SQLite 3.40.1 je nainstalovany")}},
         {"system not told",
          QString(),
          true,
          true,
          QStringLiteral("3.40.1"),
-         {obe, QStringLiteral("SQLite je nainstalovany, verzia: 3.40.1")}},
+         {obe, QStringLiteral("SQLite 3.40.1 je nainstalovany")}},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazov);
@@ -149,10 +164,28 @@ TEST(Checker, WindowAppendsEveryClickAndNeverClears) {
     tlacidlo->click();
     tlacidlo->click();
     ASSERT_EQ(zoznam->count(), 9);
-    EXPECT_EQ(zoznam->item(0)->text(), QStringLiteral("Verzia OS: Debian GNU/Linux 12 (bookworm)"));
-    EXPECT_EQ(zoznam->item(2)->text(), QStringLiteral("SQLite je nainstalovany, verzia: 3.40.1"));
+    ExpectReadableWithoutScrollingSideways(zoznam);
+    EXPECT_EQ(zoznam->item(0)->text(), QStringLiteral("OS: Debian GNU/Linux 12 (bookworm)"));
+    EXPECT_EQ(zoznam->item(2)->text(), QStringLiteral("SQLite 3.40.1 je nainstalovany"));
     EXPECT_EQ(zoznam->item(5)->text(), QStringLiteral("SQLite nie je nainstalovany"));
     EXPECT_EQ(zoznam->item(8)->text(), QStringLiteral("SQLite nie je nainstalovany"));
+}
+
+// Every line of the narrow list reads whole: a line too long for it wraps onto more rows.
+TEST(Checker, LongLinesWrapInsteadOfScrollingSideways) {
+    FakePlatforma f;
+    f.os = QStringLiteral("Fedora Linux 40 (Workstation Edition) with a rather long name");
+    f.verzia = QStringLiteral("3.38.5");
+    auto okno = otvorForm1(f);
+    ASSERT_TRUE(okno);
+    okno->show();
+    auto* zoznam = okno->findChild<QListWidget*>(QStringLiteral("List1"));
+    for (int i = 0; i < 4; ++i) okno->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    ASSERT_EQ(zoznam->count(), 12);
+    // The window keeps its size: 3930 by 2355 twips.
+    EXPECT_EQ(okno->width(), 3930 * okno->logicalDpiX() / 1440);
+    EXPECT_EQ(okno->height(), 2355 * okno->logicalDpiX() / 1440);
+    ExpectReadableWithoutScrollingSideways(zoznam);
 }
 
 TEST(Checker, SecondCopyOpensNoWindow) {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "core/catalogue/Tabulky.h"
 #include "platform/db/AppError.h"
 
 namespace testing_support {
@@ -18,8 +19,8 @@ QString postgresServer() {
     return qEnvironmentVariable("OZAR_TEST_PG");
 }
 
-QString readSchema(Provider provider) {
-    QFile file(TestDb::schemaFile(provider));
+QString readFile(const QString& path) {
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read " + file.fileName().toStdString());
     return QString::fromUtf8(file.readAll());
@@ -44,12 +45,18 @@ bool TestDb::postgresAvailable() {
 }
 
 QString TestDb::schemaFile(Provider provider) {
-    return QStringLiteral(OZAR_SOURCE_DIR) + (provider == Provider::PostgreSQL
-                                                  ? QStringLiteral("/schema/postgresql.sql")
-                                                  : QStringLiteral("/schema/sqlite.sql"));
+    return sourceFile(provider == Provider::PostgreSQL ? QStringLiteral("schema/postgresql.sql")
+                                                       : QStringLiteral("schema/sqlite.sql"));
 }
 
-TestDb::TestDb(Provider provider) : provider_(provider) {
+QString TestDb::sourceFile(const QString& relativePath) {
+    return QStringLiteral(OZAR_SOURCE_DIR "/") + relativePath;
+}
+
+TestDb::TestDb(Provider provider) : TestDb(provider, readFile(schemaFile(provider))) {}
+
+TestDb::TestDb(Provider provider, const QString& script) : provider_(provider) {
+    DefinujTabulky();
     if (provider == Provider::SQLite) {
         if (!dir_.isValid()) throw std::runtime_error("no temporary directory");
         path_ = dir_.filePath(QStringLiteral("ozar.db"));
@@ -68,7 +75,7 @@ TestDb::TestDb(Provider provider) : provider_(provider) {
         // A new SQLite file as ozar-init makes it: readable by its owner only.
         conn_ = provider == Provider::SQLite ? platform::db::Connection::createSqlite(path_)
                                              : connect();
-        conn_->executeScript(readSchema(provider));
+        conn_->executeScript(script);
     } catch (...) {
         conn_.reset();
         dropSchema(pgSchema_);

@@ -16,6 +16,8 @@ using platform::db::Provider;
 class TestDb {
 public:
     explicit TestDb(Provider provider);
+    // A register made by this script instead of the schema file (an older schema, say).
+    TestDb(Provider provider, const QString& script);
     ~TestDb();
 
     Provider provider() const { return provider_; }
@@ -26,6 +28,8 @@ public:
     // True when the PostgreSQL test server is configured.
     static bool postgresAvailable();
     static QString schemaFile(Provider provider);
+    // A file of the source tree ("tests/core/...").
+    static QString sourceFile(const QString& relativePath);
 
 private:
     Provider provider_;

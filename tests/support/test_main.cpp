@@ -4,10 +4,13 @@
 
 #include <QApplication>
 
+#include "core/catalogue/Tabulky.h"
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    DefinujTabulky();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -22,6 +22,7 @@
 #include <QTextStream>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "Worker.h"
 #include "core/services/Globals.h"
@@ -129,7 +130,8 @@ int Relacia(const QStringList& args) {
     editing::DetailneOkno::NastavPauzuCakania(100);
     RegistrujOknaEditovania();
     platform::ui::Application::setAtEnd([] { ConnGlob.reset(); });
-    auto* otvarac = new Otvarac();
+    // Owned here, so that the windows opened from it go with it when the command ends.
+    const auto otvarac = std::make_unique<Otvarac>();
     otvarac->load();
     QPointer<editing::DetailneOkno> okno;
     Druh aktualny;
@@ -151,7 +153,7 @@ int Relacia(const QStringList& args) {
                                                                       : editing::Rezim::Zobraz;
             try {
                 okno = editing::OtvorDieta(*otvarac, r, id, false, aktualny.zamok, *aktualny.id,
-                                           [&] { return aktualny.vytvor(otvarac); });
+                                           [&] { return aktualny.vytvor(otvarac.get()); });
             } catch (const platform::AppError& e) {
                 worker::say(QStringLiteral("ERR %1 %2").arg(e.number()).arg(e.description()));
             }

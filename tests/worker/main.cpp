@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Worker.h"
+#include "core/catalogue/Tabulky.h"
 
 namespace worker {
 std::map<std::string, Command>& commands() {
@@ -14,6 +15,7 @@ std::map<std::string, Command>& commands() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    DefinujTabulky();
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
         std::fprintf(stderr, "usage: ozar_test_worker COMMAND ARGS...\n");

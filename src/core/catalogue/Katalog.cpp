@@ -152,14 +152,7 @@ QString SkratkaTabulky(const QString& tabulka) {
 }
 
 bool KontrolaDatabazy() {
-    static const char* const kPotrebne[] = {"HESLA", "SEMAFR", "SEMAFT", "TLAC",
-                                            "PODN",  "PREV",   "ROZH",   "CISELNIK"};
     bool vsetky = false;
-    sChybou(QStringLiteral("GF-KDB"), [&] {
-        const QStringList tabulky = conn().tables();
-        vsetky = true;
-        for (const char* nazov : kPotrebne)
-            if (!tabulky.contains(QLatin1String(nazov), Qt::CaseSensitive)) vsetky = false;
-    });
+    sChybou(QStringLiteral("GF-KDB"), [&] { vsetky = conn().isRegister(); });
     return vsetky;
 }

@@ -15,5 +15,5 @@ QString NazovTabulky(int cislo);
 int IndexTabulky(const QString& skratka);
 QString PopisTabulky(const QString& tabulka);
 QString SkratkaTabulky(const QString& tabulka);
-// True when the database of ConnGlob holds all eight tables.
+// True when the database of ConnGlob holds all eight tables (TabulkyRegistra).
 bool KontrolaDatabazy();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/catalogue/Katalog.h"
+#include "core/catalogue/Tabulky.h"
 #include "core/resources/Zdroje.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
@@ -36,6 +37,7 @@ bool Main() {
     // What a killed export or document left behind is no result.
     platform::settings::removeLeftTemporaries();
     NaplnPolia();
+    DefinujTabulky();
     PataZostavy = CitajINI(QStringLiteral("PARAMETRE"), QStringLiteral("PATA"), SuborINI());
 
     auto* login = new frmLOGIN();

@@ -12,11 +12,13 @@
 #include <QVBoxLayout>
 
 #include "core/catalogue/Katalog.h"
+#include "core/catalogue/VerziaSchemy.h"
 #include "core/mainwindow/HlavneOkno.h"
 #include "core/services/Globals.h"
 #include "core/services/Heslo.h"
 #include "core/services/Sluzby.h"
 #include "core/startup/Start.h"
+#include "core/users/Pouzivatelia.h"
 #include "platform/db/AppError.h"
 #include "platform/db/DbErrors.h"
 #include "platform/ui/Application.h"
@@ -184,6 +186,8 @@ bool frmLOGIN::prihlas() {
     }
     VarujCitatelnuDatabazu();
 
+    verzia_schemy::Aktualizuj(*ConnGlob);
+
     PrazdneHesla = ConnGlob->query(QStringLiteral("SELECT 1 FROM HESLA LIMIT 1")).isEmpty();
 
     if (PrazdneHesla) {
@@ -199,19 +203,16 @@ bool frmLOGIN::prihlas() {
         PouzPrava = QStringLiteral("S");
         PouzCeleMeno = QStringLiteral("Správca");
     } else {
-        const auto rs =
-            ConnGlob->query(QStringLiteral("SELECT Meno, Heslo, Prava, celemeno FROM HESLA "
-                                           "WHERE FOLDCASE(Meno) = FOLDCASE(?)"),
-                            {meno});
-        if (rs.isEmpty()) {
+        const std::optional<pouzivatelia::Ucet> ucet = pouzivatelia::Najdi(*ConnGlob, meno);
+        if (!ucet) {
             msgBox(kNeopravneny, MsgIcon::Critical);
             koniec();
             return false;
         }
-        const QString ulozeneMeno = rs.text(0, QStringLiteral("Meno"));
-        const QString ulozeneHeslo = rs.text(0, QStringLiteral("Heslo"));
-        const QString prava = rs.text(0, QStringLiteral("Prava"));
-        const QString celeMeno = rs.text(0, QStringLiteral("celemeno"));
+        const QString ulozeneMeno = ucet->meno;
+        const QString ulozeneHeslo = ucet->heslo;
+        const QString prava = ucet->prava;
+        const QString celeMeno = ucet->celemeno;
         if (!OverHeslo(heslo, ulozeneHeslo)) {
             msgBox(kNeopravneny, MsgIcon::Critical);
             koniec();

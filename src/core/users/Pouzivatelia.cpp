@@ -1,6 +1,7 @@
 #include "core/users/Pouzivatelia.h"
 
 #include "platform/db/AppError.h"
+#include "platform/db/CaseFold.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbErrors.h"
 
@@ -8,6 +9,15 @@ using platform::AppError;
 using platform::db::Connection;
 
 namespace pouzivatelia {
+
+namespace {
+
+// The stored key of a name: its case fold, the same on both engines.
+QString kluc(const QString& meno) {
+    return platform::db::foldCase(meno);
+}
+
+}  // namespace
 
 QStringList Mena(Connection& conn) {
     const auto rs = conn.query(QStringLiteral("Select MENO from HESLA"));
@@ -20,9 +30,8 @@ QStringList Mena(Connection& conn) {
 
 std::optional<Ucet> Najdi(Connection& conn, const QString& meno) {
     const auto rs = conn.query(
-        QStringLiteral(
-            "SELECT Meno, Heslo, Prava, celemeno FROM HESLA WHERE FOLDCASE(Meno) = FOLDCASE(?)"),
-        {meno});
+        QStringLiteral("SELECT Meno, Heslo, Prava, celemeno FROM HESLA WHERE MenoFold = ?"),
+        {kluc(meno)});
     if (rs.isEmpty()) return std::nullopt;
     return Ucet{rs.text(0, QStringLiteral("Meno")), rs.text(0, QStringLiteral("Heslo")),
                 rs.text(0, QStringLiteral("Prava")), rs.text(0, QStringLiteral("celemeno"))};
@@ -30,9 +39,9 @@ std::optional<Ucet> Najdi(Connection& conn, const QString& meno) {
 
 bool Vytvor(Connection& conn, const Ucet& ucet) {
     try {
-        conn.execute(
-            QStringLiteral("INSERT INTO HESLA (Meno, Heslo, Prava, celemeno) VALUES (?, ?, ?, ?)"),
-            {ucet.meno, ucet.heslo, ucet.prava, ucet.celemeno});
+        conn.execute(QStringLiteral("INSERT INTO HESLA (Meno, MenoFold, Heslo, Prava, celemeno) "
+                                    "VALUES (?, ?, ?, ?, ?)"),
+                     {ucet.meno, kluc(ucet.meno), ucet.heslo, ucet.prava, ucet.celemeno});
     } catch (const AppError& e) {
         if (e.number() == platform::db::DB_E_INTEGRITYVIOLATION) return false;
         throw;
@@ -44,24 +53,22 @@ void Uprav(Connection& conn, const QString& meno, const std::optional<QString>& 
            const QString& prava, const QString& celemeno) {
     const int changed =
         heslo ? conn.execute(QStringLiteral("UPDATE HESLA SET Heslo = ?, Prava = ?, celemeno = ? "
-                                            "WHERE FOLDCASE(Meno) = FOLDCASE(?)"),
-                             {*heslo, prava, celemeno, meno})
+                                            "WHERE MenoFold = ?"),
+                             {*heslo, prava, celemeno, kluc(meno)})
               : conn.execute(QStringLiteral("UPDATE HESLA SET Prava = ?, celemeno = ? "
-                                            "WHERE FOLDCASE(Meno) = FOLDCASE(?)"),
-                             {prava, celemeno, meno});
+                                            "WHERE MenoFold = ?"),
+                             {prava, celemeno, kluc(meno)});
     if (changed == 0) ZaznamOdstraneny();
 }
 
 void ZmenHeslo(Connection& conn, const QString& meno, const QString& heslo) {
-    if (conn.execute(
-            QStringLiteral("UPDATE HESLA SET Heslo = ? WHERE FOLDCASE(Meno) = FOLDCASE(?)"),
-            {heslo, meno}) == 0)
+    if (conn.execute(QStringLiteral("UPDATE HESLA SET Heslo = ? WHERE MenoFold = ?"),
+                     {heslo, kluc(meno)}) == 0)
         ZaznamOdstraneny();
 }
 
 void Odstran(Connection& conn, const QString& meno) {
-    if (conn.execute(QStringLiteral("DELETE FROM HESLA WHERE FOLDCASE(Meno) = FOLDCASE(?)"),
-                     {meno}) == 0)
+    if (conn.execute(QStringLiteral("DELETE FROM HESLA WHERE MenoFold = ?"), {kluc(meno)}) == 0)
         ZaznamOdstraneny();
 }
 

@@ -9,8 +9,9 @@ class Connection;
 }
 
 // The SQL of table HESLA, shared by the user administration and the own-password window.
-// Names are compared without regard to case (FOLDCASE, one fold on both engines) and always passed
-// as parameters; the unique index on FOLDCASE(Meno) keeps names unique across workstations.
+// Names are compared without regard to case through their stored fold MenoFold (one fold on both
+// engines, written with the name) and always passed as parameters; the unique index on MenoFold
+// keeps names unique across workstations.
 namespace pouzivatelia {
 
 // Box lengths: names 15, full names 30, passwords 20 in both windows (so that every password an

@@ -260,7 +260,7 @@ bool frmROZH_DET::NacitajDetail() {
                MsgIcon::Information);
         return false;
     }
-    txtFirma->setText(*firma);
+    editing::ZobrazOdZaciatku(txtFirma, *firma);
     const auto adresa = rozhodnutie::AdresaPrevadzky(conn(), AktIDPREV);
     if (!adresa) {
         msgBox(QStringLiteral("Prevádzka bola z databázy odstránená!"), MsgIcon::Information);

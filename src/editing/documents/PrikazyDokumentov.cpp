@@ -7,7 +7,6 @@
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "editing/documents/Dokumenty.h"
-#include "platform/db/AppError.h"
 #include "platform/office/DocxTemplate.h"
 #include "platform/office/RtfTemplate.h"
 #include "platform/ui/Application.h"
@@ -37,6 +36,13 @@ const QString kZlaCesta = QStringLiteral("Nesprávne nastavená cesta k šablón
 
 void kritika(const QString& text) {
     msgBox(text, MsgIcon::Critical);
+}
+
+QString NeotvorenyDokument(const QString& ciel) {
+    return QStringLiteral("Dokument bol uložený do súboru:\r\n") + ciel +
+           QStringLiteral(
+               "\r\n\r\nNepodarilo sa ho otvoriť: na počítači nie je nastavená aplikácia pre "
+               "dokumenty Word (.docx). Otvorte ho, prosím, sami.");
 }
 
 QString chybaSablony(const QString& subor) {
@@ -112,13 +118,8 @@ void vykonaj(QWidget* okno, const Rozhodnutie& r, Format format) {
         } else {
             const bool otvorene =
                 otvarac() ? otvarac()(ciel) : QDesktopServices::openUrl(QUrl::fromLocalFile(ciel));
-            if (!otvorene)
-                throw platform::AppError(
-                    53,
-                    QStringLiteral("Dokument %1 sa nepodarilo otvoriť v aplikácii pre dokumenty "
-                                   "Word.")
-                        .arg(ciel),
-                    QStringLiteral("Ozar"));
+            // The document is saved all the same: where it lies comes first.
+            if (!otvorene) msgBox(NeotvorenyDokument(ciel), MsgIcon::Exclamation);
         }
     } catch (const platform::office::TemplateError&) {
         kritika(rtf ? kZlyFormatRTF : kZlyFormatWORD);

@@ -287,7 +287,7 @@ bool frmPREV_DET::NacitajDetail() {
                MsgIcon::Information);
         return false;
     }
-    txtFirma->setText(rodic->firma);
+    editing::ZobrazOdZaciatku(txtFirma, rodic->firma);
     ZrusenySubjekt = rodic->zruseny;
     if (Zobraz) {
         NacitajPrevadzku(AktIDPREV);

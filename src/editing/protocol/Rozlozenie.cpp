@@ -118,6 +118,11 @@ void SedePozadie(QWidget* box) {
     box->setPalette(paleta);
 }
 
+void ZobrazOdZaciatku(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 void SirkaZnakov(QLineEdit* box, int znaky) {
     // The text of the box, its frame and margins: a mask box shows all its prompts.
     const int text = box->fontMetrics().horizontalAdvance(QString(znaky, QLatin1Char('0')));

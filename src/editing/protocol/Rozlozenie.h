@@ -66,6 +66,9 @@ void ObmedzDlzku(QPlainTextEdit* box, int dlzka);
 void ObmedzPisanie(QLineEdit* box, int dlzka);
 // A read-only box on the light grey background (224, 224, 224).
 void SedePozadie(QWidget* box);
+// Shows a text in a read-only box from its beginning (setText leaves a text longer than the box
+// scrolled to its end).
+void ZobrazOdZaciatku(QLineEdit* box, const QString& text);
 // A box just wide enough for `znaky` digits.
 void SirkaZnakov(QLineEdit* box, int znaky);
 // The red bold label that counts the attempts at the table lock.

@@ -174,6 +174,8 @@ frmPREHLAD::frmPREHLAD(QWidget* parent) : Form(QStringLiteral("frmPREHLAD"), par
     mshfgRozh->setObjectName(QStringLiteral("mshfgRozh"));
     mshfgRozh->setCols(6);
     mshfgRozh->setFixedCols(0);
+    // The current cell stands in the hidden last column: no decision shows as chosen.
+    mshfgRozh->setSelectionByRow(false);
     (new QVBoxLayout(fr3))->addWidget(mshfgRozh);
     tbsPodn->addTab(fr3, QStringLiteral("Rozhodnutia"));
 

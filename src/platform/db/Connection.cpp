@@ -37,9 +37,20 @@ namespace {
 
 const QString kSource = QStringLiteral("Ozar.Database");
 const QString kConnectionLost = QStringLiteral("The connection to the database server was lost.");
+// The clerk reads the first line; the server's own words follow for the administrator.
+const QString kNepripojeny = QStringLiteral(
+    "Pripojenie k databázovému serveru sa nepodarilo. Skúste to znova alebo sa "
+    "obráťte na správcu aplikácie.");
+const QString kPreruseny = QStringLiteral(
+    "Spojenie s databázovým serverom sa prerušilo. Skúste to znova alebo sa "
+    "obráťte na správcu aplikácie.");
 
 AppError dbError(qint32 number, const QString& description) {
     return AppError(number, description, kSource);
+}
+
+AppError serverError(const QString& veta, const QString& text) {
+    return dbError(DB_E_CANTCONNECT, text.isEmpty() ? veta : veta + QLatin1Char('\n') + text);
 }
 
 // ---- error mapping ---------------------------------------------------------------------
@@ -114,6 +125,9 @@ AppError fromSqlError(Provider provider, const QSqlError& error) {
     }
     QString text = postgresMessage(error.databaseText());
     if (text.isEmpty()) text = error.text();
+    // The server ended the session (a restart, an administrator, the network).
+    if (native.startsWith(QLatin1String("08")) || native.startsWith(QLatin1String("57P")))
+        return serverError(kPreruseny, text);
     return dbError(postgresErrorNumber(native, text), text);
 }
 
@@ -192,59 +206,18 @@ QVariant fromSqlite(QVariant value, ColumnKind kind) {
     return value;
 }
 
-// The register's tables and columns as the application spells them. PostgreSQL folds the
-// unquoted names to lower case; results are shown with these spellings.
-struct TableColumns {
-    const char* table;
-    std::initializer_list<const char*> columns;
-};
-
-const TableColumns kRegisterColumns[] = {
-    {"PODN",
-     {"IDPODN", "ICO", "FIRMA", "FOBEC", "FULICA", "PSC", "TELEFON", "TITUL", "MENO", "PRIEZ",
-      "OBEC", "ULICA", "POZN", "VLASTNY", "STAV"}},
-    {"PREV",
-     {"IDPREV",  "IDPODN", "KOD_PREV", "OBEC",    "ULICA",    "PSC",      "NAZOV",    "LIST_VLAST",
-      "ZL",      "KL",     "ZDR_UST",  "MF",      "PREDMET",  "OD1",      "DO1",      "OD2",
-      "DO2",     "OD3",    "DO3",      "OD4",     "DO4",      "OD5",      "DO5",      "OD6",
-      "DO6",     "OD7",    "DO7",      "POZNCAS", "TELEFON",  "POZNAMKA", "VLASTNIK", "VLOBEC",
-      "VLULICA", "VLPSC",  "VLASTNY",  "STAV",    "OPERATOR", "DAT_ZMENY"}},
-    {"ROZH",
-     {"IDROZH", "IDPREV", "DRUH_ROZH", "REG_CISLO", "REG_ROK", "DAT_ZIAD", "DAT_ROZH", "DAT_PLATN",
-      "PRERUSENIE", "OPERATOR", "DAT_ZMENY", "POPLSPR", "POPLMST", "DAT_ZAPSPR", "DAT_ZAPMST",
-      "DOVOD"}},
-    {"CISELNIK", {"KOD", "TEXT", "SABLONA"}},
-    {"HESLA", {"Meno", "Heslo", "Prava", "celemeno"}},
-    {"SEMAFR", {"XTAB", "XID"}},
-    {"SEMAFT", {"XTAB", "XLOCK"}},
-    {"TLAC",
-     {"IDTZ", "Nazov", "Popis", "Zahlavie", "PodZahlavie", "Zaklad", "Tabulka", "Kriterium",
-      "Triedenie", "Rozmiestnenie", "Parametre", "Uprava"}},
-};
-
+// The application's tables and columns as it spells them (setApplicationTables). PostgreSQL
+// folds the unquoted names to lower case; results are shown with these spellings.
 struct ColumnSpellings {
+    QList<TableDefinition> tables;
     QHash<QString, QString> byTableAndColumn;  // "hesla.meno" -> "Meno"
     QHash<QString, QString> byColumn;          // "meno" -> "MENO" (upper-case tables win)
+    QHash<QString, QString> tableNames;        // "podn" -> "PODN"
 };
 
-const ColumnSpellings& columnSpellings() {
-    static const ColumnSpellings spellings = [] {
-        ColumnSpellings s;
-        for (const TableColumns& t : kRegisterColumns) {
-            const QString table = QString::fromLatin1(t.table).toLower();
-            for (const char* column : t.columns) {
-                const QString name = QString::fromLatin1(column);
-                const QString key = name.toLower();
-                s.byTableAndColumn.insert(table + QLatin1Char('.') + key, name);
-                auto it = s.byColumn.find(key);
-                if (it == s.byColumn.end())
-                    s.byColumn.insert(key, name);
-                else if (name == name.toUpper())
-                    *it = name;
-            }
-        }
-        return s;
-    }();
+// Written once at start-up, before any connection opens; read by every connection after.
+ColumnSpellings& columnSpellings() {
+    static ColumnSpellings spellings;
     return spellings;
 }
 
@@ -259,9 +232,6 @@ QString registerSpelling(const QString& table, const QString& column) {
     const auto it = s.byColumn.constFind(column);
     return it != s.byColumn.constEnd() ? *it : column;
 }
-
-const char* const kRegisterTables[] = {"PODN",  "PREV",   "ROZH",   "CISELNIK",
-                                       "HESLA", "SEMAFR", "SEMAFT", "TLAC"};
 
 // ---- native handles --------------------------------------------------------------------
 
@@ -325,7 +295,7 @@ AppError statementError(const QSqlDatabase& db, Provider provider, const QSqlErr
     if (provider != Provider::PostgreSQL || db.isOpen()) return fromSqlError(provider, error);
     QString text = postgresMessage(error.databaseText());
     if (text.isEmpty()) text = kConnectionLost;
-    return dbError(DB_E_CANTCONNECT, text);
+    return serverError(kPreruseny, text);
 }
 
 QSqlQuery run(const QSqlDatabase& db, Provider provider, const QString& sql,
@@ -519,6 +489,7 @@ std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QStrin
             if (text.isEmpty()) text = error.text();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
+            if (provider == Provider::PostgreSQL) throw serverError(kNepripojeny, text);
             throw dbError(DB_E_CANTCONNECT, text);
         }
     }
@@ -604,8 +575,7 @@ void Connection::reconnect(QSqlDatabase& database) const {
         const QSqlError error = database.lastError();
         QString text = postgresMessage(error.databaseText());
         if (text.isEmpty()) text = error.text().trimmed();
-        if (text.isEmpty()) text = kConnectionLost;
-        throw dbError(DB_E_CANTCONNECT, text);
+        throw serverError(kNepripojeny, text);
     }
     run(database, provider_, QStringLiteral("SET client_encoding TO 'UTF8'"), {});
     run(database, provider_, QStringLiteral("SET client_min_messages TO warning"), {});
@@ -829,6 +799,19 @@ void Connection::begin() {
     inTransaction_ = true;
 }
 
+void Connection::beginExclusive() {
+    begin();
+    if (provider_ == Provider::PostgreSQL) {
+        try {
+            // Any fixed key: every exclusive transaction of the program waits for it.
+            query(QStringLiteral("SELECT pg_advisory_xact_lock(4242017)"));
+        } catch (...) {
+            rollback();
+            throw;
+        }
+    }
+}
+
 void Connection::commit() {
     if (!inTransaction_)
         throw dbError(DB_E_ERRORSINCOMMAND, QStringLiteral("No transaction is open."));
@@ -870,24 +853,39 @@ QStringList Connection::tables() const {
                              "WHERE c.relkind IN ('r', 'p', 'v', 'm', 'f') "
                              "AND n.nspname = ANY (current_schemas(false)) ORDER BY c.relname"));
     for (const QVariantList& row : rs.rows()) {
-        QString name = row.value(0).toString();
-        // Only names created unquoted (folded to lower case) are the register's tables.
-        for (const char* table : kRegisterTables) {
-            if (name == QString::fromLatin1(table).toLower()) {
-                name = QString::fromLatin1(table);
-                break;
-            }
-        }
-        names.append(name);
+        // Only names created unquoted (folded to lower case) are the application's tables.
+        const QString name = row.value(0).toString();
+        names.append(columnSpellings().tableNames.value(name, name));
     }
     return names;
 }
 
 bool Connection::isRegister() const {
+    const QList<TableDefinition>& wanted = columnSpellings().tables;
+    if (wanted.isEmpty()) return false;
     const QStringList names = tables();
-    for (const char* table : kRegisterTables)
-        if (!names.contains(QString::fromLatin1(table))) return false;
+    for (const TableDefinition& table : wanted)
+        if (!names.contains(table.name)) return false;
     return true;
+}
+
+void setApplicationTables(const QList<TableDefinition>& tables) {
+    ColumnSpellings s;
+    s.tables = tables;
+    for (const TableDefinition& t : tables) {
+        const QString table = t.name.toLower();
+        s.tableNames.insert(table, t.name);
+        for (const QString& name : t.columns) {
+            const QString key = name.toLower();
+            s.byTableAndColumn.insert(table + QLatin1Char('.') + key, name);
+            auto it = s.byColumn.find(key);
+            if (it == s.byColumn.end())
+                s.byColumn.insert(key, name);
+            else if (name == name.toUpper())
+                *it = name;
+        }
+    }
+    columnSpellings() = std::move(s);
 }
 
 void Connection::useWalIfRegister() {

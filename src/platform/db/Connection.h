@@ -34,6 +34,17 @@ struct ColumnInfo {
     QString type;
 };
 
+// A table of the application's database as the application spells its name and columns.
+struct TableDefinition {
+    QString name;
+    QStringList columns;
+};
+
+// The application's tables, handed over once at start-up before the first connection opens.
+// PostgreSQL folds unquoted names to lower case: table names and result columns come back in
+// these spellings. A SQLite database that holds them all is switched to write-ahead logging.
+void setApplicationTables(const QList<TableDefinition>& tables);
+
 // "PostgreSQL" (any case) selects the server; every other name, the old Jet provider included,
 // selects the embedded SQLite database.
 Provider providerFromName(const QString& name);
@@ -105,6 +116,9 @@ public:
     QList<ColumnInfo> columns(const QString& table) const;
 
     void begin();
+    // A transaction that no other exclusive transaction on the same database runs beside (schema
+    // changes): SQLite takes the write lock at once, PostgreSQL a transaction-level advisory lock.
+    void beginExclusive();
     void commit();
     void rollback();
     bool inTransaction() const { return inTransaction_; }
@@ -116,7 +130,7 @@ public:
     // SQLite: true when users other than the file's owner may read the database file.
     bool readableByOthers() const;
 
-    // True when every table of the register is there (the table names are the register's).
+    // True when every table handed to setApplicationTables is there.
     bool isRegister() const;
 
     // Runs a script of several statements (schema files, fixtures).
@@ -175,7 +189,13 @@ private:
 // Rolls back unless committed.
 class Transaction {
 public:
-    explicit Transaction(Connection& connection) : connection_(connection) { connection_.begin(); }
+    enum Kind { Normal, Exclusive };
+    explicit Transaction(Connection& connection, Kind kind = Normal) : connection_(connection) {
+        if (kind == Exclusive)
+            connection_.beginExclusive();
+        else
+            connection_.begin();
+    }
     ~Transaction() {
         if (!done_) {
             try {

@@ -175,6 +175,16 @@ Table Table::open(const QString& path) {
     if (needed > size)
         throw fileError(path, QStringLiteral("súbor je neúplný (obsahuje menej záznamov, než "
                                              "uvádza hlavička)."));
+    // A count that is too small would silently drop the rest of the table: after the counted
+    // records only the end-of-file mark and a partial record may follow.
+    if (needed < size && d[needed] != '\x1A') {
+        qint64 rest = size - needed;
+        if (d[size - 1] == '\x1A') --rest;
+        if (rest >= recordLength)
+            throw fileError(path, QStringLiteral("hlavička je poškodená (súbor obsahuje viac "
+                                                 "záznamov, než uvádza hlavička: %1).")
+                                      .arg(count));
+    }
     t.headerLength_ = headerLength;
     t.recordLength_ = recordLength;
     t.records_.reserve(count);
@@ -242,7 +252,7 @@ QVariant Table::value(int record, int field) const {
             if (!isDecimalText(text))
                 throw fileError(path_, QStringLiteral("stĺpec %1 v %2. zázname nie je číslo.")
                                            .arg(f.name)
-                                           .arg(record + 1));
+                                           .arg(recordNumber(record)));
             return QVariant::fromValue(Decimal{text});
         }
         case FieldType::Date: {
@@ -284,7 +294,7 @@ QVariant Table::value(int record, int field) const {
                         throw fileError(path_, QStringLiteral("odkaz na poznámku v stĺpci %1 "
                                                               "%2. záznamu je poškodený.")
                                                    .arg(f.name)
-                                                   .arg(record + 1));
+                                                   .arg(recordNumber(record)));
                 }
             }
             return block == 0 ? QByteArray("") : memo(block, record, f);
@@ -299,7 +309,7 @@ QByteArray Table::memo(quint32 block, int record, const Field& field) const {
     const auto broken = [&](const QString& what) {
         return fileError(memoPath_, QStringLiteral("poznámka stĺpca %1 v %2. zázname %3")
                                         .arg(field.name)
-                                        .arg(record + 1)
+                                        .arg(recordNumber(record))
                                         .arg(what));
     };
     if (start + 8 > size) throw broken(QStringLiteral("leží za koncom súboru."));

@@ -43,16 +43,17 @@ struct Field {
 // What callers may rely on:
 //  - open() checks the header, every field, the record area and, when the table has memo
 //    columns, the memo file's header against the files' real sizes; a file that is shorter than
-//    its header says, a field outside the record or an unknown field type is an AppError with
-//    DBF_E_FILE that names the file (and the column), never a crash. Only regular files are
-//    opened (a FIFO would block forever).
+//    its header says or holds more whole records than its header counts (only the end-of-file
+//    mark 0x1A and a partial record may follow them), a field outside the record or an unknown
+//    field type is an AppError with DBF_E_FILE that names the file (and the column), never a
+//    crash. Only regular files are opened (a FIFO would block forever).
 //  - Rows marked deleted are skipped: record r (0 .. recordCount()-1) is the r-th live row in
 //    the file's own order.
 //  - value() delivers: Character as the stored bytes (padding kept, no code page applied);
 //    Numeric/Float as Decimal (blank or overflow "***" as Null); Date as QDate (blank or not a
 //    date as Null); Logical as bool (blank or "?" as Null); Memo as the memo's bytes ("" for no
 //    memo). A memo pointer past the end of the FPT file, or a memo length past its end or over
-//    16 MB, is an AppError.
+//    16 MB, is an AppError. Messages name a record by recordNumber(), the file's own number.
 //  - Column names are found without regard to case.
 class Table {
 public:

@@ -246,6 +246,21 @@ void Layout::paginate(const Progress& progress) {
     put(reportFooter, -1);
 }
 
+FontSpec Layout::shrunkFont(const Item& item, const QString& text) const {
+    FontSpec font = item.font;
+    const double wide = measurer_->width(font, text);
+    if (wide <= item.width || item.width <= 0) return font;
+    // Quarter points, rounded down, no smaller than half the size. A width does not follow
+    // the size exactly (each size rounds its advances and kerning on its own), so the size
+    // found in proportion is measured, and lowered while the text still does not fit.
+    const double smallest = item.font.pointSize / 2;
+    font.pointSize =
+        std::max(smallest, std::floor(item.font.pointSize * item.width / wide * 4) / 4);
+    while (font.pointSize > smallest && measurer_->width(font, text) > item.width)
+        font.pointSize = std::max(smallest, font.pointSize - 0.25);
+    return font;
+}
+
 void Layout::place(std::vector<PlacedItem>& out, const Slice& slice, int page) const {
     Band grown;
     const Band* fixed = fixedBands_[slice.section] ? &*fixedBands_[slice.section] : nullptr;
@@ -294,15 +309,7 @@ void Layout::place(std::vector<PlacedItem>& out, const Slice& slice, int page) c
                         break;
                     }
                 }
-                if (item.shrinkToFit) {
-                    const double wide = measurer_->width(item.font, text);
-                    if (wide > item.width && item.width > 0) {
-                        // Quarter points, rounded down, no smaller than half the size.
-                        const double size =
-                            std::floor(item.font.pointSize * item.width / wide * 4) / 4;
-                        placed.font.pointSize = std::max(item.font.pointSize / 2, size);
-                    }
-                }
+                if (item.shrinkToFit) placed.font = shrunkFont(item, text);
                 placed.lines << measurer_->fit(placed.font, text, item.width);
                 placed.lineHeight = measurer_->lineHeight(item.font);
             }

@@ -119,6 +119,9 @@ private:
     std::vector<int> unsafeCuts(const Band& band, int section) const;
     int cutPoint(const Band& band, int section, int from, int limit) const;
     QString itemText(int section, const Item& item, int itemIndex, int row, int page) const;
+    // The font of a one-line item marked to shrink: its own, or the largest quarter-point size
+    // down to half of it at which text fits the item's width.
+    FontSpec shrunkFont(const Item& item, const QString& text) const;
     void place(std::vector<PlacedItem>& out, const Slice& slice, int page) const;
 
     ReportDesign design_;

@@ -19,7 +19,7 @@ const QByteArray kBom("\xEF\xBB\xBF");
 
 struct Line {
     QString text;    // without its line ending
-    QString eol;     // "\r\n", "\n" or "" for a last line without one
+    QString eol;     // "\r\n", "\n", "\r" or "" for a last line without one
     QByteArray raw;  // the line as it was read, ending included; empty for a new line
     bool changed = true;
 };
@@ -42,23 +42,27 @@ Document parse(QByteArray bytes) {
     Document doc;
     doc.bom = bytes.startsWith(kBom);
     if (doc.bom) bytes.remove(0, kBom.size());
+    // CR LF, LF and a lone CR each end a line (neither byte occurs inside a UTF-8 or
+    // Windows-1250 letter).
+    const qsizetype n = bytes.size();
     qsizetype start = 0;
-    while (start < bytes.size()) {
-        const qsizetype nl = bytes.indexOf('\n', start);
-        const qsizetype next = nl < 0 ? bytes.size() : nl + 1;
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+        qsizetype next = end;
         Line line;
+        if (end < n) {
+            if (bytes[end] == '\r' && end + 1 < n && bytes[end + 1] == '\n') {
+                line.eol = QStringLiteral("\r\n");
+                next = end + 2;
+            } else {
+                line.eol = QLatin1Char(bytes[end]);
+                next = end + 1;
+            }
+        }
         line.raw = bytes.mid(start, next - start);
         line.changed = false;
-        QByteArray content = line.raw;
-        if (content.endsWith('\n')) {
-            content.chop(1);
-            line.eol = QStringLiteral("\n");
-        }
-        if (content.endsWith('\r')) {
-            content.chop(1);
-            line.eol.prepend(QLatin1Char('\r'));
-        }
-        line.text = decodeLine(content);
+        line.text = decodeLine(bytes.mid(start, end - start));
         doc.lines.push_back(std::move(line));
         start = next;
     }
@@ -171,11 +175,16 @@ bool writeIni(const QString& section, const QString& key, const QString& value,
     }
     Document doc = parse(original);
 
+    // New lines end as most of the file's lines do (the first such ending on a tie).
     QString eol = QStringLiteral("\n");
+    int najviac = 0;
     for (const Line& line : doc.lines) {
-        if (!line.eol.isEmpty()) {
+        if (line.eol.isEmpty()) continue;
+        int pocet = 0;
+        for (const Line& ina : doc.lines) pocet += ina.eol == line.eol ? 1 : 0;
+        if (pocet > najviac) {
+            najviac = pocet;
             eol = line.eol;
-            break;
         }
     }
     const auto terminateLast = [&](qsizetype index) {
@@ -189,8 +198,8 @@ bool writeIni(const QString& section, const QString& key, const QString& value,
     const qsizetype header = findSection(doc, sec);
     if (header < 0) {
         terminateLast(qsizetype(doc.lines.size()) - 1);
-        doc.lines.push_back({QLatin1Char('[') + sec + QLatin1Char(']'), eol});
-        doc.lines.push_back({k + QLatin1Char('=') + v, eol});
+        doc.lines.push_back({QLatin1Char('[') + sec + QLatin1Char(']'), eol, {}, true});
+        doc.lines.push_back({k + QLatin1Char('=') + v, eol, {}, true});
     } else {
         const qsizetype end = sectionEnd(doc, header);
         bool replaced = false;
@@ -209,7 +218,7 @@ bool writeIni(const QString& section, const QString& key, const QString& value,
             qsizetype at = end;
             while (at > header + 1 && doc.lines[at - 1].text.trimmed().isEmpty()) --at;
             terminateLast(at - 1);
-            doc.lines.insert(doc.lines.begin() + at, Line{k + QLatin1Char('=') + v, eol});
+            doc.lines.insert(doc.lines.begin() + at, Line{k + QLatin1Char('=') + v, eol, {}, true});
         }
     }
 

@@ -10,7 +10,8 @@ namespace platform::settings {
 // A write creates the file and the section when missing, replaces the key in place or appends
 // it at the end of its section, and keeps every other line byte for byte. Writes of several
 // processes wait for each other (a lock file beside the file) and replace the file at once.
-// Lines are UTF-8; a line that is not valid UTF-8 is read as Windows-1250.
+// Lines are UTF-8; a line that is not valid UTF-8 is read as Windows-1250. Lines may end in
+// CR LF, LF or a lone CR; new lines are written with the ending most of the file's lines have.
 QString readIni(const QString& section, const QString& key, const QString& file);
 // False when the file could not be written.
 bool writeIni(const QString& section, const QString& key, const QString& value,

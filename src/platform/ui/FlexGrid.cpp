@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <limits>
 #include <numeric>
 
+#include "FlexGridCellEditor.h"
 #include "Twips.h"
 #include "platform/db/AppError.h"
 #include "platform/db/JetLike.h"
@@ -314,7 +316,11 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridMod
             });
 }
 
-FlexGrid::~FlexGrid() = default;
+// A cell editor filters this grid's events: it goes while the grid is still whole, so that the
+// events of the destruction below (focus, hide) never reach it through a half-destroyed grid.
+FlexGrid::~FlexGrid() {
+    qDeleteAll(findChildren<FlexGridCellEditor*>(Qt::FindDirectChildrenOnly));
+}
 
 void FlexGrid::checkRow(int row) const {
     if (row < 0 || row >= rows()) outOfRange();
@@ -391,9 +397,26 @@ int FlexGrid::colWidthTwips(int col) const {
 }
 
 int FlexGrid::headerPixels(int col) const {
-    const bool picture = model_->headerPics[col] != SortArrow::None;
-    if (model_->header.value(col).isEmpty() && !picture) return 0;
-    return horizontalHeader()->sectionSizeHint(col);
+    // The blanks before a header's text make room for a sort picture: they and the picture
+    // stay inside the column as it is, so a sort never widens a column (nor makes the grid
+    // scroll sideways).
+    QString text = model_->header.value(col);
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text.at(blanks) == QLatin1Char(' ')) ++blanks;
+    text.remove(0, blanks);
+    if (text.isEmpty()) return 0;
+    const QHeaderView* header = horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.section = col;
+    option.text = text;
+    // Measured in bold, as the header measures its sections.
+    QFont bold = header->font();
+    bold.setBold(true);
+    option.fontMetrics = QFontMetrics(bold);
+    return header->style()
+        ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header)
+        .width();
 }
 
 int FlexGrid::widthPixels(int col) const {
@@ -472,8 +495,7 @@ void FlexGrid::setRow(int row) {
         return;
     }
     const QModelIndex index = model_->index(row - fixedRows_, std::min(col_, model_->cols - 1));
-    selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(index, selectionFlags());
 }
 
 void FlexGrid::setCol(int col) {
@@ -481,8 +503,21 @@ void FlexGrid::setCol(int col) {
     col_ = col;
     const QModelIndex current = currentIndex();
     if (current.isValid())
-        selectionModel()->setCurrentIndex(model_->index(current.row(), col),
-                                          QItemSelectionModel::NoUpdate);
+        selectionModel()->setCurrentIndex(
+            model_->index(current.row(), col),
+            selectionByRow_ ? QItemSelectionModel::NoUpdate : selectionFlags());
+}
+
+void FlexGrid::setSelectionByRow(bool byRow) {
+    selectionByRow_ = byRow;
+    setSelectionBehavior(byRow ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    const QModelIndex current = currentIndex();
+    if (current.isValid()) selectionModel()->setCurrentIndex(current, selectionFlags());
+}
+
+QItemSelectionModel::SelectionFlags FlexGrid::selectionFlags() const {
+    return selectionByRow_ ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                           : QItemSelectionModel::ClearAndSelect;
 }
 
 int FlexGrid::topRow() const {
@@ -612,10 +647,11 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
     QTableView::mousePressEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid()) {
-        // Any mouse button chooses the row.
-        if (!selectionModel()->isRowSelected(index.row(), QModelIndex()))
-            selectionModel()->setCurrentIndex(
-                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        // Any mouse button chooses the row (the cell, when the grid selects cells).
+        const bool chosen = selectionByRow_
+                                ? selectionModel()->isRowSelected(index.row(), QModelIndex())
+                                : selectionModel()->isSelected(index);
+        if (!chosen) selectionModel()->setCurrentIndex(index, selectionFlags());
         emit rowClicked(index.row() + fixedRows_, event->button());
     }
 }

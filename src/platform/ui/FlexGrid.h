@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QItemSelectionModel>
 #include <QPixmap>
 #include <QStringList>
 #include <QTableView>
@@ -46,7 +47,8 @@ public:
     void setTextMatrix(int row, int col, const QString& text);
 
     // Twips, scaled to the grid's font (Twips.h); 0 hides the column. A column is never
-    // narrower than its header text.
+    // narrower than its header text; the blanks before that text and a sort picture (which
+    // stands in them) do not count, so a sort keeps every width.
     int colWidthTwips(int col) const;
     void setColWidthTwips(int col, int twips);
     // The width that shows every column side by side beside the vertical scroll bar and inside
@@ -71,6 +73,11 @@ public:
     void setRow(int row);
     int col() const { return col_; }
     void setCol(int col);
+    // By row (the default): the current data row is selected whole, as in the record lists.
+    // Off: only the current cell is selected, so that a current cell in a hidden column shows
+    // no selection at all.
+    bool selectionByRow() const { return selectionByRow_; }
+    void setSelectionByRow(bool byRow);
     // The first visible data row; setTopRow scrolls so that the row stands at the top.
     int topRow() const;
     void setTopRow(int row);
@@ -135,12 +142,14 @@ private:
     // The width a column gets from its twips, at least that of its header.
     int widthPixels(int col) const;
     int headerPixels(int col) const;
+    QItemSelectionModel::SelectionFlags selectionFlags() const;
 
     FlexGridModel* model_ = nullptr;
     std::vector<int> widthTwips_;  // -1: default width
     int fixedCols_ = 0;
     int fixedRows_ = 1;
     int col_ = 0;
+    bool selectionByRow_ = true;
 };
 
 }  // namespace platform::ui

@@ -18,6 +18,7 @@
 #include "platform/settings/TemporaryFiles.h"
 #include "platform/ui/MessageService.h"
 #include "reports/definitions/Definicia.h"
+#include "reports/sql/VyzvyZostavy.h"
 #include "reports/sql/Zostava.h"
 
 namespace zostavy {

@@ -34,8 +34,9 @@ struct RiadokZostavy {
     bool Uprava = false;
 };
 
-// The four-character tags of the ten lines.
+// The four-character tags of the ten lines, and the TLAC columns they carry.
 const QStringList& ZnackyTlz();
+const QStringList& StlpceTlz();
 
 // The ten values a row is written as (without tags). Raises AppError for a malformed column:
 // a criterion or order record of a designer report with fewer than three fields, a layout

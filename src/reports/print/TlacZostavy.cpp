@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/MessageService.h"
+#include "reports/sql/VyzvyZostavy.h"
 #include "reports/sql/Zostava.h"
 
 using platform::report::Align;

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <memory>
 
 #include "platform/db/AppError.h"
@@ -18,6 +19,18 @@ const QString kZdroj = QStringLiteral("Ozar.Zostavy");
 
 [[noreturn]] void odmietni(const QString& popis) {
     throw platform::AppError(ChybaZostavy, popis, kZdroj);
+}
+
+[[noreturn]] void odmietniVnorenie() {
+    odmietni(QStringLiteral("Výraz tlačovej zostavy je vnorený hlbšie ako %1 úrovní (zátvorky, "
+                            "Not, znamienka, funkcie, poddotazy).")
+                 .arg(MaxVnorenie));
+}
+
+[[noreturn]] void odmietniHlbku() {
+    odmietni(QStringLiteral("Výraz tlačovej zostavy je príliš zložitý: má viac ako %1 úrovní "
+                            "(spojenia And, Or, &, +, tabuliek a vnorenia).")
+                 .arg(MaxHlbkaVyrazu));
 }
 
 bool jePismeno(QChar c) {
@@ -108,6 +121,7 @@ struct Vyraz {
     QString tabulka;   // Stlpec: the table (resolved), Hviezda: as written
     QVariant hodnota;  // Datum: the value; Logicka: bool; Parameter: index
     bool nie = false;  // Like/JeNull/In/Medzi: negated
+    int vyska = 1;     // levels of the tree below and with this node, subqueries included
     std::vector<std::unique_ptr<Vyraz>> deti;
     std::unique_ptr<Select> poddotaz;
 };
@@ -121,6 +135,7 @@ struct Zdroj {
     QString spojenie;  // INNER, LEFT, RIGHT
     std::unique_ptr<Zdroj> lavy, pravy;
     VyrazPtr podmienka;
+    int vyska = 1;
 };
 
 struct PolozkaVyberu {
@@ -140,12 +155,34 @@ struct Select {
     std::unique_ptr<Zdroj> from;
     VyrazPtr where;
     std::vector<Kluc> order;
+    int vyska = 1;
 };
 
 VyrazPtr novy(Vyraz::Druh druh) {
     auto v = std::make_unique<Vyraz>();
     v->druh = druh;
     return v;
+}
+
+// A node whose children are complete: its height is known, and a tree higher than the limit is
+// refused here, before anything walks it recursively (the emitter, the destructor).
+VyrazPtr uzol(VyrazPtr v) {
+    int h = 0;
+    for (const auto& d : v->deti) h = std::max(h, d->vyska);
+    if (v->poddotaz) h = std::max(h, v->poddotaz->vyska);
+    v->vyska = h + 1;
+    if (v->vyska > MaxHlbkaVyrazu) odmietniHlbku();
+    return v;
+}
+
+std::unique_ptr<Zdroj> uzol(std::unique_ptr<Zdroj> z) {
+    int h = 0;
+    for (const Zdroj* d : {z->lavy.get(), z->pravy.get()})
+        if (d) h = std::max(h, d->vyska);
+    if (z->podmienka) h = std::max(h, z->podmienka->vyska);
+    z->vyska = h + 1;
+    if (z->vyska > MaxHlbkaVyrazu) odmietniHlbku();
+    return z;
 }
 
 // ---- parser ------------------------------------------------------------------------------
@@ -190,6 +227,21 @@ public:
     QHash<QString, QString> aliasyTabuliek;  // upper-case alias -> table
 
 private:
+    // Every cycle of the parser's recursion passes one of these: a text nested deeper than the
+    // limit is refused before the recursion can exhaust the stack.
+    class Zanorenie {
+    public:
+        explicit Zanorenie(Parser& p) : p_(p) {
+            if (++p_.hlbka_ > MaxVnorenie) odmietniVnorenie();
+        }
+        ~Zanorenie() { --p_.hlbka_; }
+        Zanorenie(const Zanorenie&) = delete;
+        Zanorenie& operator=(const Zanorenie&) = delete;
+
+    private:
+        Parser& p_;
+    };
+
     const JetToken& aktualny() const { return t_[i_]; }
     bool jeKoniec() const { return t_[i_].kind == JetToken::End; }
     bool jeSlovo(const char* slovo, int posun = 0) const {
@@ -225,6 +277,7 @@ private:
     }
 
     std::unique_ptr<Select> select() {
+        const Zanorenie z(*this);
         ocakavajSlovo("SELECT");
         auto s = std::make_unique<Select>();
         if (prijmiSlovo("DISTINCT")) s->distinct = true;
@@ -288,6 +341,12 @@ private:
                 s->order.push_back(std::move(k));
             } while (prijmiOp(","));
         }
+        int h = s->from->vyska;
+        for (const PolozkaVyberu& p : s->polozky) h = std::max(h, p.vyraz->vyska);
+        if (s->where) h = std::max(h, s->where->vyska);
+        for (const Kluc& k : s->order) h = std::max(h, k.vyraz->vyska);
+        s->vyska = h + 1;
+        if (s->vyska > MaxHlbkaVyrazu) odmietniHlbku();
         return s;
     }
 
@@ -298,7 +357,7 @@ private:
             c->druh = Zdroj::Ciarka;
             c->lavy = std::move(z);
             c->pravy = spojenie();
-            z = std::move(c);
+            z = uzol(std::move(c));
         }
         return z;
     }
@@ -328,17 +387,18 @@ private:
             s->pravy = jednaTabulka();
             ocakavajSlovo("ON");
             s->podmienka = vyraz();
-            z = std::move(s);
+            z = uzol(std::move(s));
         }
     }
 
     std::unique_ptr<Zdroj> jednaTabulka() {
         if (prijmiOp("(")) {
+            const Zanorenie hlbka(*this);
             auto z = std::make_unique<Zdroj>();
             z->druh = Zdroj::Zatvorka;
             z->lavy = zdroje();
             ocakavajOp(")");
-            return z;
+            return uzol(std::move(z));
         }
         if (aktualny().kind != JetToken::Word && aktualny().kind != JetToken::Bracket) necakane();
         const QString meno = aktualny().text.toUpper();
@@ -382,10 +442,11 @@ private:
         v->text = op;
         v->deti.push_back(std::move(l));
         v->deti.push_back(std::move(r));
-        return v;
+        return uzol(std::move(v));
     }
 
     VyrazPtr alebo() {
+        const Zanorenie z(*this);
         auto l = a();
         while (prijmiSlovo("OR")) l = binarny(QStringLiteral("OR"), std::move(l), a());
         return l;
@@ -397,10 +458,11 @@ private:
     }
     VyrazPtr nie() {
         if (prijmiSlovo("NOT")) {
+            const Zanorenie z(*this);
             auto v = novy(Vyraz::Unarny);
             v->text = QStringLiteral("NOT");
             v->deti.push_back(nie());
-            return v;
+            return uzol(std::move(v));
         }
         return porovnanie();
     }
@@ -418,7 +480,7 @@ private:
             v->nie = negacia;
             v->deti.push_back(std::move(l));
             v->deti.push_back(spojenieTextu());
-            return v;
+            return uzol(std::move(v));
         }
         if (prijmiSlovo("IN")) {
             auto v = novy(Vyraz::In);
@@ -428,13 +490,13 @@ private:
             if (jeSlovo("SELECT")) {
                 auto p = novy(Vyraz::Poddotaz);
                 p->poddotaz = select();
-                v->deti.push_back(std::move(p));
+                v->deti.push_back(uzol(std::move(p)));
             } else {
                 do v->deti.push_back(spojenieTextu());
                 while (prijmiOp(","));
             }
             ocakavajOp(")");
-            return v;
+            return uzol(std::move(v));
         }
         if (prijmiSlovo("BETWEEN")) {
             auto v = novy(Vyraz::Medzi);
@@ -443,7 +505,7 @@ private:
             v->deti.push_back(spojenieTextu());
             ocakavajSlovo("AND");
             v->deti.push_back(spojenieTextu());
-            return v;
+            return uzol(std::move(v));
         }
         if (negacia) necakane();
         if (prijmiSlovo("IS")) {
@@ -451,7 +513,7 @@ private:
             v->nie = prijmiSlovo("NOT");
             ocakavajSlovo("NULL");
             v->deti.push_back(std::move(l));
-            return v;
+            return uzol(std::move(v));
         }
         return l;
     }
@@ -489,12 +551,16 @@ private:
     }
     VyrazPtr unarny() {
         if (prijmiOp("-")) {
+            const Zanorenie z(*this);
             auto v = novy(Vyraz::Unarny);
             v->text = QStringLiteral("-");
             v->deti.push_back(unarny());
-            return v;
+            return uzol(std::move(v));
         }
-        if (prijmiOp("+")) return unarny();
+        if (prijmiOp("+")) {
+            const Zanorenie z(*this);
+            return unarny();
+        }
         return zakladny();
     }
 
@@ -541,12 +607,12 @@ private:
                         auto p = novy(Vyraz::Poddotaz);
                         p->poddotaz = select();
                         ocakavajOp(")");
-                        return p;
+                        return uzol(std::move(p));
                     }
                     auto v = novy(Vyraz::Zatvorka);
                     v->deti.push_back(alebo());
                     ocakavajOp(")");
-                    return v;
+                    return uzol(std::move(v));
                 }
                 necakane();
             case JetToken::Word:
@@ -578,7 +644,7 @@ private:
                 auto v = novy(Vyraz::Exists);
                 v->poddotaz = select();
                 ocakavajOp(")");
-                return v;
+                return uzol(std::move(v));
             }
             if (jeOp("(", 1)) return funkcia();
             if (rezervovane().contains(velke)) necakane();
@@ -672,7 +738,7 @@ private:
         const int n = static_cast<int>(v->deti.size());
         if (n < it->first || n > it->second)
             odmietni(QStringLiteral("Funkcia %1 má nesprávny počet argumentov.").arg(meno));
-        return v;
+        return uzol(std::move(v));
     }
 
     static VyrazPtr kopia(const Vyraz& v) {
@@ -681,6 +747,7 @@ private:
         k->tabulka = v.tabulka;
         k->hodnota = v.hodnota;
         k->nie = v.nie;
+        k->vyska = v.vyska;
         for (const auto& d : v.deti) k->deti.push_back(kopia(*d));
         if (v.poddotaz) odmietni(QStringLiteral("Triedenie podľa poddotazu nie je povolené."));
         return k;
@@ -691,6 +758,7 @@ private:
     int pocetParametrov_ = 0;
     int pouziteParametre_ = 0;
     const std::vector<PolozkaVyberu>* aliasy_ = nullptr;
+    int hlbka_ = 0;
 };
 
 // ---- emitter -----------------------------------------------------------------------------
@@ -712,9 +780,15 @@ public:
     Emitter(Provider provider, const QVariantList& vstup)
         : pg_(provider == Provider::PostgreSQL), vstup_(vstup) {}
 
-    QVariantList parametre;
+    // The values of the markers $0, $1, ... of the emitted text, by their numbers. The text is
+    // concatenated in an order the compiler chooses, so a value is found by its marker's number,
+    // never by the order in which it was emitted (see PoradieParametrov).
+    QVariantList hodnoty;
 
-    QString select(const Select& s) {
+    QString select(const Select& s) { return obmedz(selectBez(s)); }
+
+private:
+    QString selectBez(const Select& s) {
         QString r = QStringLiteral("SELECT ");
         if (s.distinct) r += QStringLiteral("DISTINCT ");
         QStringList polozky;
@@ -744,8 +818,9 @@ public:
         return r;
     }
 
-private:
-    QString zdroj(const Zdroj& z) {
+    QString zdroj(const Zdroj& z) { return obmedz(zdrojBez(z)); }
+
+    QString zdrojBez(const Zdroj& z) {
         switch (z.druh) {
             case Zdroj::Tabulka:
                 return z.alias.isEmpty() ? z.tabulka : z.tabulka + QStringLiteral(" AS ") + z.alias;
@@ -870,8 +945,7 @@ private:
     QString operand(const Vyraz& v, bool velke, bool logicky, Typ ciel = Typ::Nezname) {
         if (v.druh == Vyraz::Parameter && ciel != Typ::Nezname && ciel != Typ::Text &&
             ciel != Typ::Cislo) {
-            parametre.append(hodnotaPre(vstup_.value(v.hodnota.toInt()), ciel));
-            return QStringLiteral("?");
+            return parameter(hodnotaPre(vstup_.value(v.hodnota.toInt()), ciel));
         }
         if (v.druh == Vyraz::Retazec &&
             (ciel == Typ::Datum || ciel == Typ::Cas || ciel == Typ::DatumCas)) {
@@ -891,6 +965,11 @@ private:
         return velke ? QStringLiteral("UPPER(") + t + QLatin1Char(')') : t;
     }
 
+    QString parameter(const QVariant& hodnota) {
+        hodnoty.append(hodnota);
+        return QLatin1Char('$') + QString::number(hodnoty.size() - 1);
+    }
+
     QString logicka(bool b) const {
         if (pg_) return b ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         return b ? QStringLiteral("1") : QStringLiteral("0");
@@ -901,7 +980,18 @@ private:
         return QStringLiteral("CAST(") + t + QStringLiteral(" AS TEXT)");
     }
 
-    QString vyraz(const Vyraz& v) {
+    // Some constructs write an operand twice (& tests both sides for Null), so the text can grow
+    // faster than the tree: it is refused as soon as it passes the limit.
+    static QString obmedz(QString sql) {
+        if (sql.size() > MaxDlzkaDotazu)
+            odmietni(QStringLiteral("Preložený dotaz tlačovej zostavy by bol dlhší ako %1 znakov.")
+                         .arg(MaxDlzkaDotazu));
+        return sql;
+    }
+
+    QString vyraz(const Vyraz& v) { return obmedz(vyrazUzla(v)); }
+
+    QString vyrazUzla(const Vyraz& v) {
         switch (v.druh) {
             case Vyraz::Stlpec:
                 return v.tabulka.isEmpty() ? v.text : v.tabulka + QLatin1Char('.') + v.text;
@@ -930,8 +1020,7 @@ private:
             case Vyraz::Null:
                 return QStringLiteral("NULL");
             case Vyraz::Parameter:
-                parametre.append(vstup_.value(v.hodnota.toInt()));
-                return QStringLiteral("?");
+                return parameter(vstup_.value(v.hodnota.toInt()));
             case Vyraz::Zatvorka:
                 return QLatin1Char('(') + vyraz(*v.deti[0]) + QLatin1Char(')');
             case Vyraz::Poddotaz:
@@ -941,7 +1030,8 @@ private:
             case Vyraz::Unarny:
                 if (v.text == QLatin1String("NOT"))
                     return QStringLiteral("NOT ") + vyraz(*v.deti[0]);
-                return QStringLiteral("-") + vyraz(*v.deti[0]);
+                // In parentheses: two signs in a row would be the engine's comment "--".
+                return QStringLiteral("-(") + vyraz(*v.deti[0]) + QLatin1Char(')');
             case Vyraz::Binarny:
                 return binarny(v);
             case Vyraz::Like: {
@@ -991,17 +1081,31 @@ private:
         if (op == QLatin1String("AND") || op == QLatin1String("OR"))
             return vyraz(l) + QLatin1Char(' ') + op + QLatin1Char(' ') + vyraz(r);
         if (op == QLatin1String("&")) {
-            // Null counts as ""; only Null & Null is Null.
-            const bool nikdyNull = l.druh == Vyraz::Retazec || r.druh == Vyraz::Retazec ||
-                                   (l.druh == Vyraz::Parameter && typ(l) == Typ::Text) ||
-                                   (r.druh == Vyraz::Parameter && typ(r) == Typ::Text);
-            const QString spojene = QStringLiteral("COALESCE(") + text(l) +
-                                    QStringLiteral(", '') || COALESCE(") + text(r) +
-                                    QStringLiteral(", '')");
+            // Null counts as ""; the result is Null only when every member is. A chain a & b & c
+            // is written as one concatenation: nested, each level would write its left side
+            // twice and the text would double with every member.
+            std::vector<const Vyraz*> clenovia;
+            const Vyraz* x = &v;
+            for (; x->druh == Vyraz::Binarny && x->text == QLatin1String("&"); x = x->deti[0].get())
+                clenovia.push_back(x->deti[1].get());
+            clenovia.push_back(x);
+            std::reverse(clenovia.begin(), clenovia.end());
+            bool nikdyNull = false;
+            QStringList casti;
+            QStringList nully;
+            for (const Vyraz* c : clenovia) {
+                nikdyNull = nikdyNull || c->druh == Vyraz::Retazec ||
+                            (c->druh == Vyraz::Parameter && typ(*c) == Typ::Text);
+                // SQLite's || turns a number into the same text as CAST does; one level of
+                // nesting less for its parser, which holds only about a hundred.
+                casti.append(QStringLiteral("COALESCE(") + (pg_ ? text(*c) : vyraz(*c)) +
+                             QStringLiteral(", '')"));
+            }
+            const QString spojene = obmedz(casti.join(QStringLiteral(" || ")));
             if (nikdyNull) return QLatin1Char('(') + spojene + QLatin1Char(')');
-            return QStringLiteral("(CASE WHEN ") + vyraz(l) + QStringLiteral(" IS NULL AND ") +
-                   vyraz(r) + QStringLiteral(" IS NULL THEN NULL ELSE ") + spojene +
-                   QStringLiteral(" END)");
+            for (const Vyraz* c : clenovia) nully.append(vyraz(*c) + QStringLiteral(" IS NULL"));
+            return QStringLiteral("(CASE WHEN ") + obmedz(nully.join(QStringLiteral(" AND "))) +
+                   QStringLiteral(" THEN NULL ELSE ") + spojene + QStringLiteral(" END)");
         }
         if (op == QLatin1String("MOD")) {
             // Jet rounds both operands to whole numbers first.
@@ -1208,8 +1312,15 @@ std::vector<JetToken> JetTokeny(const QString& s, bool allowParams) {
                 goto dalsi;
             }
         }
-        if (QStringLiteral("=<>+-*/&(),.").contains(c)) {
-            pridaj(JetToken::Op, QString(c), start, 1);
+        // One shared text for each operator: a file may hold millions of them.
+        static const QString kOperatory = QStringLiteral("=<>+-*/&(),.");
+        static const std::vector<QString> kTextyOperatorov = [] {
+            std::vector<QString> t;
+            for (const QChar o : kOperatory) t.push_back(QString(o));
+            return t;
+        }();
+        if (const qsizetype k = kOperatory.indexOf(c); k >= 0) {
+            pridaj(JetToken::Op, kTextyOperatorov[size_t(k)], start, 1);
             ++i;
             continue;
         }
@@ -1267,14 +1378,55 @@ QVariant JetDatum(const QString& text) {
     return QVariant(QDateTime(datum, cas));
 }
 
-PrelozenyDotaz PrelozJet(const QString& jet, const QVariantList& parametre, Provider provider) {
+PrelozenyDotaz PoradieParametrov(const QString& sql, const QVariantList& hodnoty) {
+    PrelozenyDotaz r;
+    r.sql.reserve(sql.size());
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            // A literal or a quoted name, its quote doubled inside: copied as it stands.
+            qsizetype j = i + 1;
+            for (; j < n; ++j) {
+                if (sql.at(j) != c) continue;
+                if (j + 1 < n && sql.at(j + 1) == c) {
+                    ++j;
+                    continue;
+                }
+                break;
+            }
+            r.sql += QStringView(sql).mid(i, std::min(j + 1, n) - i);
+            i = j + 1;
+            continue;
+        }
+        if (c == QLatin1Char('$')) {
+            qsizetype j = i + 1;
+            while (j < n && sql.at(j).isDigit()) ++j;
+            bool ok = false;
+            const int k = QStringView(sql).mid(i + 1, j - i - 1).toInt(&ok);
+            if (!ok || k < 0 || k >= hodnoty.size())
+                throw platform::AppError(
+                    ChybaZostavy, QStringLiteral("Dotaz tlačovej zostavy má chybný parameter."),
+                    kZdroj);
+            r.sql += QLatin1Char('?');
+            r.parametre.append(hodnoty.at(k));
+            i = j;
+            continue;
+        }
+        r.sql += c;
+        ++i;
+    }
+    return r;
+}
+
+PrelozenyDotaz PrelozJet(const QString& jet, const QVariantList& parametre, Provider provider,
+                         int maxRiadkov) {
     Parser parser(JetTokeny(jet, true), static_cast<int>(parametre.size()));
     const std::unique_ptr<Select> select = parser.celyDotaz();
+    if (maxRiadkov > 0 && (select->top < 0 || select->top > maxRiadkov))
+        select->top = maxRiadkov + 1;
     Emitter emitter(provider, parametre);
-    PrelozenyDotaz r;
-    r.sql = emitter.select(*select);
-    r.parametre = emitter.parametre;
-    return r;
+    return PoradieParametrov(emitter.select(*select), emitter.hodnoty);
 }
 
 }  // namespace zostavy

@@ -31,6 +31,16 @@ namespace zostavy {
 // Number of the refusal (a statement the engine would not run).
 inline constexpr qint32 ChybaZostavy = -2147217900;
 
+// Far above what a designer writes, far below what exhausts the stack of the translation:
+// deeper nesting (parentheses, Not, signs, functions, subqueries, tables in parentheses) is
+// refused, and so are longer chains (And, Or, &, +, joins), which make the tree that the
+// translation walks as high. (An engine may refuse less deep queries itself: SQLite's parser
+// holds about a hundred open constructs; that refusal is told in Slovak by OtvorDotazZostavy.)
+inline constexpr int MaxVnorenie = 64;
+inline constexpr int MaxHlbkaVyrazu = 200;
+// The longest translated query; also bounds the work of translating any text.
+inline constexpr int MaxDlzkaDotazu = 1024 * 1024;
+
 struct JetToken {
     enum Kind { Word, Bracket, String, Date, Number, Op, Param, Placeholder, End };
     Kind kind = End;
@@ -59,8 +69,15 @@ struct PrelozenyDotaz {
     QVariantList parametre;
 };
 
-// Translates one Jet SELECT with ? parameters (their values in order) for the engine.
+// Translates one Jet SELECT with ? parameters (their values in order) for the engine. Each value
+// is bound at the place of its own ? whatever the order in which the translation was built.
+// With maxRiadkov > 0 the query returns at most maxRiadkov + 1 rows (TOP n within the bound
+// stays as written), so that the caller sees that the bound is passed without reading more.
 PrelozenyDotaz PrelozJet(const QString& jet, const QVariantList& parametre,
-                         platform::db::Provider provider);
+                         platform::db::Provider provider, int maxRiadkov = 0);
+
+// The engine's query from a text whose parameters are written $n (n the index into hodnoty,
+// outside quotes): each marker becomes ? and the values follow in the markers' text order.
+PrelozenyDotaz PoradieParametrov(const QString& sql, const QVariantList& hodnoty);
 
 }  // namespace zostavy

@@ -3,12 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/catalogue/Katalog.h"
-#include "core/services/Globals.h"
-#include "core/services/Sluzby.h"
 #include "platform/db/AppError.h"
 #include "platform/db/DbErrors.h"
-#include "platform/ui/MessageService.h"
 #include "reports/definitions/Definicia.h"
 #include "reports/sql/JetSql.h"
 
@@ -66,14 +62,8 @@ QStringList polozkyVyberu(const QString& zaklad) {
     return kusy;
 }
 
-QString otazka(const QString& tabulka, const QString& stlpec) {
-    const QString prompt = PopisPola(tabulka.trimmed(), stlpec.trimmed()) + QStringLiteral(": ");
-    return platform::ui::MessageService::instance().inputBox(nullptr, prompt,
-                                                             QStringLiteral("Tlač zostavy"));
-}
-
 // Table and column of "TABLE.COLUMN".
-std::pair<QString, QString> tabulkaAStlpec(const QString& text) {
+Vyzva tabulkaAStlpec(const QString& text) {
     const int bodka = text.indexOf(QLatin1Char('.'));
     if (bodka < 0)
         chyba(9, QStringLiteral("Stĺpec kritéria \"%1\" nemá tvar TABUĽKA.STĹPEC.").arg(text));
@@ -159,147 +149,138 @@ void skontroluj(const QString& fragment) {
 
 }  // namespace
 
-DotazZostavy ZostavDotaz(const DefiniciaDotazu& d) {
+namespace {
+
+struct Texty {
+    QString zaklad, tabulka, kriterium, triedenie;
+};
+
+// The definition's texts, its stored fragments checked before anything is asked.
+Texty texty(const DefiniciaDotazu& d) {
     if (d.zaklad.isNull())
         chyba(94, QStringLiteral("Zostava nemá zoznam položiek (Zaklad je Null)."));
-    const QString zaklad = d.zaklad.toString();
-    const QString tabulka = d.tabulka.isNull() ? QString() : d.tabulka.toString();
-    const QString kriterium = d.kriterium.isNull() ? QString() : d.kriterium.toString();
-    const QString triedenie = d.triedenie.isNull() ? QString() : d.triedenie.toString();
-    skontroluj(zaklad);
-    skontroluj(tabulka);
+    Texty t;
+    t.zaklad = d.zaklad.toString();
+    t.tabulka = d.tabulka.isNull() ? QString() : d.tabulka.toString();
+    t.kriterium = d.kriterium.isNull() ? QString() : d.kriterium.toString();
+    t.triedenie = d.triedenie.isNull() ? QString() : d.triedenie.toString();
+    skontroluj(t.zaklad);
+    skontroluj(t.tabulka);
     if (!d.uprava) {
-        skontroluj(kriterium);
-        skontroluj(triedenie);
+        skontroluj(t.kriterium);
+        skontroluj(t.triedenie);
     }
+    return t;
+}
+
+// A designer report's criterion record: its column and condition, checked.
+struct Zaznam {
+    QString stlpec, podmienka;
+};
+
+std::vector<Zaznam> zaznamyKriterii(const QString& kriterium) {
+    std::vector<Zaznam> out;
+    for (const QString& z : Zaznamy(kriterium)) {
+        const QStringList p = Polia(z, 3);
+        skontroluj(p[1]);
+        skontroluj(p[2]);
+        out.push_back({p[1], p[2]});
+    }
+    return out;
+}
+
+// The prompts of an imported report's criteria text: the column before each "<?>".
+std::vector<Vyzva> vyzvyTextu(const QString& kriterium) {
+    std::vector<Vyzva> vyzvy;
+    if (kriterium.startsWith(kVyzva)) return vyzvy;  // nothing is asked (refused when opened)
+    for (int poz = kriterium.indexOf(kVyzva); poz >= 0;
+         poz = kriterium.indexOf(kVyzva, poz + kVyzva.size())) {
+        const int bodka = kriterium.lastIndexOf(QLatin1Char('.'), poz - 1);
+        if (bodka < 0)
+            chyba(5, QStringLiteral("Pred výzvou <?> kritéria nie je stĺpec TABUĽKA.STĹPEC."));
+        const int medzeraPred = kriterium.lastIndexOf(QLatin1Char(' '), bodka);
+        const int medzeraZa = kriterium.indexOf(QLatin1Char(' '), bodka + 1);
+        if (medzeraZa < 0)
+            chyba(5, QStringLiteral("Za stĺpcom výzvy <?> kritéria nie je medzera."));
+        const int zaciatok = medzeraPred + 1;
+        QString slovo = kriterium.mid(zaciatok, medzeraZa - zaciatok);
+        if (slovo.contains(QLatin1Char('('))) slovo = slovo.mid(1);
+        vyzvy.push_back(tabulkaAStlpec(slovo));
+    }
+    return vyzvy;
+}
+
+std::vector<Vyzva> vyzvy(const Texty& t, bool uprava) {
+    if (!uprava) return vyzvyTextu(t.kriterium);
+    std::vector<Vyzva> out;
+    for (const Zaznam& z : zaznamyKriterii(t.kriterium)) {
+        if (z.podmienka.contains(kVyzva)) out.push_back(tabulkaAStlpec(z.stlpec));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<Vyzva> VyzvyDotazu(const DefiniciaDotazu& d) {
+    return vyzvy(texty(d), d.uprava);
+}
+
+DotazZostavy ZostavDotaz(const DefiniciaDotazu& d, const QStringList& odpovede) {
+    const Texty t = texty(d);
+    const qsizetype pocet = static_cast<qsizetype>(vyzvy(t, d.uprava).size());
+    if (odpovede.size() != pocet)
+        chyba(5, QStringLiteral("Zostava má %1 výziev <?>, zadaných odpovedí je %2.")
+                     .arg(pocet)
+                     .arg(odpovede.size()));
 
     DotazZostavy dotaz;
 
     QStringList vyber;
-    for (const QString& kus : polozkyVyberu(zaklad)) {
+    for (const QString& kus : polozkyVyberu(t.zaklad)) {
         if (kus.trimmed().left(8).compare(StlpecPorCisla, Qt::CaseInsensitive) == 0) continue;
         vyber.append(kus);
     }
 
+    // Each fragment is finished, its parameters appended, before the next one is begun: the
+    // answers stand in the order of their prompts.
     QString kriteria;
     if (d.uprava) {
         QStringList zaznamy;
-        for (const QString& z : Zaznamy(kriterium)) {
-            const QStringList p = Polia(z, 3);
-            const QString& stlpec = p[1];
-            const QString& podmienka = p[2];
-            skontroluj(stlpec);
-            skontroluj(podmienka);
-            if (!podmienka.contains(kVyzva)) {
-                zaznamy.append(QLatin1Char('(') + stlpec + QLatin1Char(' ') + podmienka +
-                               QLatin1Char(')'));
-                continue;
+        qsizetype k = 0;
+        for (const Zaznam& z : zaznamyKriterii(t.kriterium)) {
+            QString podmienka = z.podmienka;
+            if (podmienka.contains(kVyzva)) {
+                const QString odpoved = odpovede.at(k++);
+                if (odpoved.isEmpty()) continue;
+                podmienka = nahradVyzvy(podmienka, QStringList(podmienka.count(kVyzva), odpoved),
+                                        &dotaz.parametre);
             }
-            const auto [tab, st] = tabulkaAStlpec(stlpec);
-            const QString odpoved = otazka(tab, st);
-            if (odpoved.isEmpty()) continue;
-            const QStringList odpovede(podmienka.count(kVyzva), odpoved);
-            zaznamy.append(QLatin1Char('(') + stlpec + QLatin1Char(' ') +
-                           nahradVyzvy(podmienka, odpovede, &dotaz.parametre) + QLatin1Char(')'));
+            zaznamy.append(QLatin1Char('(') + z.stlpec + QLatin1Char(' ') + podmienka +
+                           QLatin1Char(')'));
         }
         kriteria = zaznamy.join(QStringLiteral(" AND "));
-    } else if (kriterium.startsWith(kVyzva)) {
-        // Nothing is asked; the query keeps its unanswered prompts and is refused when opened.
-        kriteria = kriterium;
     } else {
-        QStringList odpovede;
-        for (int poz = kriterium.indexOf(kVyzva); poz >= 0;
-             poz = kriterium.indexOf(kVyzva, poz + kVyzva.size())) {
-            const int bodka = kriterium.lastIndexOf(QLatin1Char('.'), poz - 1);
-            if (bodka < 0)
-                chyba(5, QStringLiteral("Pred výzvou <?> kritéria nie je stĺpec TABUĽKA.STĹPEC."));
-            const int medzeraPred = kriterium.lastIndexOf(QLatin1Char(' '), bodka);
-            const int medzeraZa = kriterium.indexOf(QLatin1Char(' '), bodka + 1);
-            if (medzeraZa < 0)
-                chyba(5, QStringLiteral("Za stĺpcom výzvy <?> kritéria nie je medzera."));
-            const int zaciatok = medzeraPred + 1;
-            QString slovo = kriterium.mid(zaciatok, medzeraZa - zaciatok);
-            if (slovo.contains(QLatin1Char('('))) slovo = slovo.mid(1);
-            const auto [tab, st] = tabulkaAStlpec(slovo);
-            odpovede.append(otazka(tab, st));
-        }
         kriteria =
-            odpovede.isEmpty() ? kriterium : nahradVyzvy(kriterium, odpovede, &dotaz.parametre);
+            odpovede.isEmpty() ? t.kriterium : nahradVyzvy(t.kriterium, odpovede, &dotaz.parametre);
     }
 
     QString poradie;
     if (d.uprava) {
         QStringList kluce;
-        for (const Triedenie& t : CitajTriedenie(triedenie)) {
-            skontroluj(t.stlpec + QLatin1Char(' ') + t.smer);
-            kluce.append(t.stlpec + QLatin1Char(' ') + t.smer);
+        for (const Triedenie& tr : CitajTriedenie(t.triedenie)) {
+            skontroluj(tr.stlpec + QLatin1Char(' ') + tr.smer);
+            kluce.append(tr.stlpec + QLatin1Char(' ') + tr.smer);
         }
         poradie = kluce.join(QStringLiteral(", "));
     } else {
-        poradie = triedenie;
+        poradie = t.triedenie;
     }
 
     dotaz.sql = QStringLiteral("Select ") + vyber.join(QStringLiteral(", ")) +
-                QStringLiteral(" from ") + tabulka;
+                QStringLiteral(" from ") + t.tabulka;
     if (!kriteria.isEmpty()) dotaz.sql += QStringLiteral(" where ") + kriteria;
     if (!poradie.isEmpty()) dotaz.sql += QStringLiteral(" order by ") + poradie;
     return dotaz;
-}
-
-std::optional<DotazZostavy> VytvorSQLZostavy(qint32 IDTZ) {
-    std::optional<DotazZostavy> vysledok;
-    sChybou(QStringLiteral("GF1"), [&] {
-        const platform::db::Rowset rs = conn().query(
-            QStringLiteral("SELECT Zaklad, Tabulka, Kriterium, Triedenie, Parametre, Uprava "
-                           "FROM TLAC WHERE IDTZ = ?"),
-            {QVariant(IDTZ)});
-        if (rs.isEmpty())
-            chyba(platform::db::DB_E_NOCURRENTRECORD,
-                  QStringLiteral("Tlačová zostava sa v databáze nenašla."));
-        DefiniciaDotazu d;
-        d.zaklad = rs.value(0, QStringLiteral("Zaklad"));
-        d.tabulka = rs.value(0, QStringLiteral("Tabulka"));
-        d.kriterium = rs.value(0, QStringLiteral("Kriterium"));
-        d.triedenie = rs.value(0, QStringLiteral("Triedenie"));
-        d.uprava = rs.value(0, QStringLiteral("Uprava")).toBool();
-        vysledok = ZostavDotaz(d);
-    });
-    return vysledok;
-}
-
-platform::db::Rowset OtvorDotazZostavy(platform::db::Connection& spojenie,
-                                       const DotazZostavy& dotaz, int limitMs) {
-    PrelozenyDotaz prelozeny;
-    try {
-        prelozeny = PrelozJet(dotaz.sql, dotaz.parametre, spojenie.provider());
-    } catch (const platform::AppError& e) {
-        ZapisChybu(QStringLiteral("GF2"), QString::number(e.number()), e.description(), e.source());
-        throw;
-    }
-    platform::db::Confinement obmedzenie;
-    obmedzenie.readableTables = {QStringLiteral("PODN"), QStringLiteral("PREV"),
-                                 QStringLiteral("ROZH"), QStringLiteral("CISELNIK")};
-    obmedzenie.timeLimitMs = limitMs;
-    obmedzenie.postgresRole = RolaZostav;
-    try {
-        return spojenie.queryConfined(prelozeny.sql, prelozeny.parametre, obmedzenie);
-    } catch (const platform::AppError& e) {
-        if (e.number() == platform::db::DB_E_CANCELED)
-            chyba(platform::db::DB_E_CANCELED,
-                  QStringLiteral("Dotaz tlačovej zostavy trval dlhšie ako %1 s a bol ukončený.")
-                      .arg(limitMs / 1000.0));
-        // A login that is no member of the report role (or a register without the role).
-        if (spojenie.provider() == platform::db::Provider::PostgreSQL &&
-            e.description().contains(RolaZostav) &&
-            (e.description().contains(QLatin1String("permission denied")) ||
-             e.description().contains(QLatin1String("does not exist"))))
-            chyba(e.number(),
-                  QStringLiteral("Tlačové zostavy sa na tomto serveri spúšťajú pod rolou %1, "
-                                 "ktorú prihlasovacie meno nemá. Správca databázy ju pridelí "
-                                 "príkazom GRANT %1 TO <meno>;")
-                      .arg(RolaZostav));
-        throw;
-    }
 }
 
 double TwipNaMm(qint32 twip) {

@@ -153,6 +153,19 @@ TEST_P(RozhDetTest, NewDecisionSavedAndShownForViewing) {
     EXPECT_EQ(otvarac_->aktualizuj, 1);  // always, also without a save
 }
 
+// A business name longer than its box shows its beginning.
+TEST_P(RozhDetTest, LongBusinessNameShowsItsBeginning) {
+    const QString firma = QStringLiteral("Veľmi dlhé obchodné meno ").repeated(5) + "KONIEC";
+    db().execute(QStringLiteral("UPDATE PODN SET FIRMA = ? WHERE IDPODN = ?"), {firma, AktIDPODN});
+    frmROZH_DET* okno = Otvor(Rezim::Novy, 0);
+    ASSERT_TRUE(okno);
+    okno->show();
+    EXPECT_EQ(okno->txtFirma->text(), firma);
+    EXPECT_LT(okno->txtFirma->width(), okno->txtFirma->fontMetrics().horizontalAdvance(firma));
+    EXPECT_EQ(okno->txtFirma->cursorPosition(), 0);
+    okno->cmdZrusit_Click();
+}
+
 // Stored fees are shown in the regional format and an untouched edit writes them back exactly,
 // also one longer than the box takes.
 TEST_P(RozhDetTest, UntouchedFeesSurviveAnEdit) {

@@ -254,6 +254,30 @@ TEST_P(Commands, WordDocumentIsFilledSavedAndOpened) {
               QStringLiteral("Kováč {s.r.o.} / Riadok 1\nriadok [*%*]"));
 }
 
+// Without a desktop application for .docx the document stays saved, and the message says where
+// before it says that nothing opened it.
+TEST_P(Commands, WordDocumentThatNoApplicationOpensIsReportedAsSaved) {
+    const QByteArray document =
+        R"(<?xml version="1.0" encoding="UTF-8"?><w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)"
+        R"(<w:p><w:r><w:t>[*PODN_FIRMA*]</w:t></w:r></w:p></w:body></w:document>)";
+    zapis(sablona("ziadost.docx"), platform::office::writeZip({{"word/document.xml", document}}));
+    dokumenty::NastavOtvaracDokumentu([](const QString&) { return false; });
+    env_.messages.answerFile(ciel("vysledok.docx"));
+    dokumenty::TlacWORD(nullptr, r_);
+
+    ASSERT_EQ(env_.messages.boxes.size(), 1);
+    EXPECT_EQ(env_.messages.boxes[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(
+        env_.messages.texts(),
+        QStringList{QStringLiteral("Dokument bol uložený do súboru:\r\n") + ciel("vysledok.docx") +
+                    QStringLiteral("\r\n\r\nNepodarilo sa ho otvoriť: na počítači nie je "
+                                   "nastavená aplikácia pre dokumenty Word (.docx). Otvorte "
+                                   "ho, prosím, sami.")});
+    EXPECT_EQ(platform::office::wordXmlText(
+                  platform::office::readZip(citaj(ciel("vysledok.docx")))[0].data),
+              QStringLiteral("Kováč {s.r.o.}"));
+}
+
 TEST_P(Commands, RefusalsWriteNothing) {
     zapis(sablona("ziadost.rtf"), kRtf);
     zapis(sablona("stara.doc"), "binary");

@@ -165,6 +165,21 @@ TEST_P(PrevDetTest, OpeningHours) {
     EXPECT_TRUE(okno->cmdVlozit_1->isEnabled());
 }
 
+// A business name longer than its box shows its beginning.
+TEST_P(PrevDetTest, LongBusinessNameShowsItsBeginning) {
+    const QString firma = QStringLiteral("Veľmi dlhé obchodné meno ").repeated(5) + "KONIEC";
+    db().execute(QStringLiteral("UPDATE PODN SET FIRMA = ? WHERE IDPODN = ?"), {firma, AktIDPODN});
+    for (const Rezim rezim : {Rezim::Novy, Rezim::Zobraz}) {
+        frmPREV_DET* okno = Otvor(rezim, rezim == Rezim::Novy ? 0 : Prevadzka("B000001"));
+        ASSERT_TRUE(okno);
+        okno->show();
+        EXPECT_EQ(okno->txtFirma->text(), firma);
+        EXPECT_LT(okno->txtFirma->width(), okno->txtFirma->fontMetrics().horizontalAdvance(firma));
+        EXPECT_EQ(okno->txtFirma->cursorPosition(), 0);
+        okno->unload();
+    }
+}
+
 TEST_P(PrevDetTest, StreetIsRequired) {
     frmPREV_DET* okno = Otvor(Rezim::Novy, 0);
     ASSERT_TRUE(okno);

@@ -17,6 +17,7 @@
 #include "import/ImportOrig.h"
 #include "import/frmIMPORT_ORIG.h"
 #include "platform/db/AppError.h"
+#include "platform/dbf/DbfTable.h"
 #include "platform/dbf/DbfWriter.h"
 #include "platform/ui/Form.h"
 #include "support/AppEnv.h"
@@ -240,6 +241,31 @@ TEST_P(ImportOrigTest, AFailureInStepCChangesNothing) {
                 << e.description().toStdString();
     }
     EXPECT_EQ(k.kroky.size(), 3);  // it failed in step C
+    EXPECT_EQ(register_(), pred);
+}
+
+TEST_P(ImportOrigTest, AHeaderThatCountsTooFewRowsChangesNothing) {
+    naplnRegister();
+    const QStringList pred = register_();
+    zapisAdresar(dir_.path());
+    const QString rozh = platform::dbf::findFile(dir_.path(), QStringLiteral("rozh.dbf"));
+    QFile f(rozh);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    ASSERT_GT(bytes[4], 0);
+    bytes[4] = char(bytes[4] - 1);
+    f.seek(0);
+    f.write(bytes);
+    f.close();
+    Kroky k;
+    try {
+        importorig::Importuj(*ConnGlob, dir_.path(), vsetky_, k);
+        ADD_FAILURE() << "the import went through";
+    } catch (const platform::AppError& e) {
+        EXPECT_TRUE(e.description().contains(QString::fromUtf8("viac záznamov")))
+            << e.description().toStdString();
+    }
+    EXPECT_TRUE(k.kroky.empty());
     EXPECT_EQ(register_(), pred);
 }
 

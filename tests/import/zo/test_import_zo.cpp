@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -14,6 +15,7 @@
 #include "core/mainwindow/MenuOkna.h"
 #include "import/ImportZO.h"
 #include "import/Registracia.h"
+#include "import/ZobrazeniePriebehu.h"
 #include "import/frmIMPORT_ORIG.h"
 #include "import/frmIMPORTfast.h"
 #include "platform/db/AppError.h"
@@ -173,9 +175,21 @@ TEST_P(ImportZOTest, ReplaceRebuildsTheRegisterFromTheFile) {
 }
 
 TEST_P(ImportZOTest, UpdateRewritesMatchedRowsAndKeepsEstablishmentsWithDecisions) {
+    // A generated code of 11111111 with a decision: the file's "A000000" rows of that entity
+    // come in again under a new code beside it. c000040 of 22222222 gets no copy (the file has
+    // no "A000000" rows for it).
+    const auto idPodn =
+        ConnGlob->query("SELECT IDPODN FROM PODN WHERE ICO = '11111111'").value(0, 0);
+    const qint64 kopia = ConnGlob->insert(
+        "INSERT INTO PREV (IDPODN, KOD_PREV, OBEC, PREDMET, STAV) VALUES (?, 'C000005', "
+        "'Stara', 'stary', '1')",
+        {idPodn}, "IDPREV");
+    ConnGlob->execute("INSERT INTO ROZH (IDPREV, DRUH_ROZH, REG_CISLO) VALUES (?, '01', '2')",
+                      {kopia});
     const auto v = importuj(Sposob::Aktualizovat, subor_);
     EXPECT_EQ(v.stav, importzo::Vysledok::Stav::Hotovo);
-    EXPECT_EQ(v.ponechanePrevadzky, 1);
+    EXPECT_EQ(v.ponechanePrevadzky, 2);
+    EXPECT_EQ(v.zdvojenePrevadzky, 1);
     EXPECT_EQ(subjekty(), QStringList({
                               // VLASTNY True and STAV "3" rewritten; the stored telephone stays
                               "11111111|" + kNova + "|Obec 1|Ul. cinn. bez|01001|0900|false|1",
@@ -187,10 +201,35 @@ TEST_P(ImportZOTest, UpdateRewritesMatchedRowsAndKeepsEstablishmentsWithDecision
               QStringList({
                   "B000001|22222222|Obec2|U2|x|1",  // ends under the later entity
                   "B000002|33333333|Obec3|U3|A|1", "B000009|99999999|Stara|<null>|stary|1",
-                  "C000041|11111111|Prva|U1|A |  | C|1",
+                  "C000005|11111111|Stara|<null>|stary|1",  // has a decision
+                  "C000041|11111111|Prva|U1|A |  | C|1",    // its copy
                   "c000040|22222222|Stara|<null>|stary|1",  // has a decision
               }));
-    EXPECT_EQ(vypis("SELECT COUNT(*) FROM ROZH"), QStringList({"1"}));
+    EXPECT_EQ(vypis("SELECT COUNT(*) FROM ROZH"), QStringList({"2"}));
+}
+
+TEST(ImportZOSprava, TheClosingMessageTellsOfKeptEstablishmentsAndTheirCopies) {
+    const QString koniec = QString::fromUtf8("Ukončený import údajov");
+    const QString ponechane = QString::fromUtf8(
+        "\n\nPrevádzky s kódom C, ku ktorým sú evidované rozhodnutia, neboli odstránené: 3.");
+    const QString kopie = QString::fromUtf8(
+        " pridal podľa súboru novú prevádzku s novým kódom C; rozhodnutia zostali pri pôvodnej "
+        "prevádzke. Pôvodnú prevádzku a jej kópiu, prosím, zlúčte.");
+    const struct {
+        int ponechane, zdvojene;
+        QString sprava;
+    } pripady[] = {
+        {0, 0, koniec},
+        {3, 0, koniec + ponechane},
+        {3, 3, koniec + ponechane + QString::fromUtf8("\nImport ku každej z nich") + kopie},
+        {3, 2, koniec + ponechane + QString::fromUtf8("\nImport k 2 z nich") + kopie},
+    };
+    for (const auto& p : pripady) {
+        importzo::Vysledok v;
+        v.ponechanePrevadzky = p.ponechane;
+        v.zdvojenePrevadzky = p.zdvojene;
+        EXPECT_EQ(importzo::SpravaNaKonci(v), p.sprava) << p.ponechane << " " << p.zdvojene;
+    }
 }
 
 TEST_P(ImportZOTest, AppendContinuesTheCodesAndTouchesNothingElse) {
@@ -228,6 +267,26 @@ TEST_P(ImportZOTest, AFileThatBreaksOrIsEmptyChangesNothing) {
         }
         EXPECT_EQ(register_(), pred);
     }
+
+    // A header that counts only half the rows: replacing would lose the rest of the register.
+    const QString polovica = dir_.filePath("polovica.dbf");
+    zapisSubor(polovica, kSubor);
+    {
+        QFile f(polovica);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        bytes[4] = char(kSubor.size() / 2);
+        f.seek(0);
+        f.write(bytes);
+    }
+    try {
+        importuj(Sposob::Nahradit, polovica);
+        ADD_FAILURE() << "a file with a short count was imported";
+    } catch (const platform::AppError& e) {
+        EXPECT_TRUE(e.description().contains(QString::fromUtf8("viac záznamov")))
+            << e.description().toStdString();
+    }
+    EXPECT_EQ(register_(), pred);
 
     const QString prazdny = dir_.filePath("prazdny.dbf");
     zapisSubor(prazdny, {{"", "Bez ICO", "", "", "nic", "", "", "B000007"}});
@@ -287,13 +346,14 @@ TEST_P(ImportZOTest, TheWindowRunsAnImportAndReportsAFailure) {
     EXPECT_TRUE(env.messages.lastText().startsWith(QString::fromUtf8("Chyba č.:")));
     EXPECT_TRUE(env.messages.lastText().contains(QString::fromUtf8("neboli zmenené")));
     EXPECT_EQ(register_(), pred);
-    EXPECT_FALSE(okno->cmdImport->isEnabled());  // stopped until the window is closed
-    okno->unload();
+    // Nothing was changed: the window is ready for another file at once.
+    EXPECT_TRUE(okno->cmdImport->isEnabled());
+    EXPECT_TRUE(okno->cmdZrusit->isEnabled());
+    EXPECT_FALSE(okno->running());
+    EXPECT_EQ(okno->lblInfo->text(), QString());
+    EXPECT_EQ(okno->txtPZ->text(), QString());
+    EXPECT_EQ(okno->prgImport->value(), 0);
 
-    okno = new frmIMPORTfast();
-    okno->load();
-    okno->show();
-    okno->Option1->setChecked(true);
     env.messages.answer(platform::ui::MsgResult::Yes);
     env.messages.answerFile(subor_);
     // While the import runs the window repaints, and a request to close it is refused.
@@ -322,7 +382,66 @@ TEST_P(ImportZOTest, TheWindowRunsAnImportAndReportsAFailure) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// More rows than the bar's range: whenever the redraws fell, the bar ends full and the
+// counters show every row.
+TEST_P(ImportZOTest, ALongFileEndsWithTheBarFull) {
+    QList<Riadok> riadky;
+    for (int i = 0; i < 33000; ++i)
+        riadky.append({QByteArray::number(10000000 + i / 1000), "Firma", "", "", "x", "Obec",
+                       "Ulica", "B000001"});
+    const QString dlhy = dir_.filePath("dlhy.dbf");
+    zapisSubor(dlhy, riadky);
+    testing_support::AppEnv env;
+    PouzPrava = "S";
+    auto* okno = new frmIMPORTfast();
+    okno->load();
+    okno->show();
+    okno->Option1->setChecked(true);
+    env.messages.answer(platform::ui::MsgResult::Yes);
+    env.messages.answerFile(dlhy);
+    okno->cmdImport->click();
+    EXPECT_EQ(env.messages.lastText(), QString::fromUtf8("Ukončený import údajov"));
+    EXPECT_EQ(okno->txtPZ->text(), "33000");
+    EXPECT_EQ(okno->txtID->text(), "33000");
+    EXPECT_EQ(okno->prgImport->maximum(), 32700);
+    EXPECT_EQ(okno->prgImport->value(), 32700);
+    EXPECT_EQ(vypis("SELECT COUNT(*) FROM PREV"), QStringList({"33"}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 OZAR_ON_BOTH_ENGINES(ImportZOTest);
+
+// The bar while rows are handled and at the end of a step, whatever the redraws saw.
+TEST(ImportPriebeh, TheBarFollowsTheCounterBelowItsCapAndEndsFull) {
+    testing_support::AppEnv env;
+    QWidget okno;
+    auto* info = new QLabel(&okno);
+    auto* pocet = new QLabel(&okno);
+    auto* id = new QLabel(&okno);
+    auto* bar = new QProgressBar(&okno);
+    const struct {
+        int riadky, maximum, pocasBehu, naKonci;
+    } pripady[] = {
+        {7, 7, 7, 7},
+        {32699, 32699, 32699, 32699},
+        {32700, 32700, 32699, 32700},
+        {200000, 32700, 32699, 32700},
+        {0, 1, 0, 0},  // no row: an empty bar, never a busy one
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.riadky);
+        ZobrazeniePriebehu priebeh(info, pocet, id, bar);
+        priebeh.PocetZaznamov(p.riadky);
+        for (int n = 1; n <= p.riadky; ++n) priebeh.Zaznam(n);
+        EXPECT_EQ(bar->maximum(), p.maximum);
+        priebeh.Obnov();
+        EXPECT_EQ(bar->value(), p.pocasBehu);
+        priebeh.KoniecKroku();
+        EXPECT_EQ(bar->value(), p.naKonci);
+        EXPECT_EQ(pocet->text(), QString::number(p.riadky));
+        EXPECT_EQ(id->text(), QString::number(p.riadky));
+    }
+}
 
 // The main window's two menu items open the import windows modal.
 TEST(ImportOkna, TheMenuOpensBothImportWindows) {

@@ -137,6 +137,13 @@ TEST_P(frmPREHLADTest, SixTabsOfAFullRow) {
     EXPECT_EQ(rozh->textMatrix(3, 0), QStringLiteral("/"));
     EXPECT_EQ(rozh->textMatrix(3, 1), QString());
     EXPECT_EQ(rozh->textMatrix(3, 2), QString());
+    // The current cell is row 1 in the hidden column: no decision shows as chosen.
+    EXPECT_EQ(rozh->row(), 1);
+    EXPECT_EQ(rozh->col(), 5);
+    EXPECT_TRUE(rozh->isColumnHidden(5));
+    const QModelIndexList vybrane = rozh->selectionModel()->selectedIndexes();
+    ASSERT_EQ(vybrane.size(), 1);
+    EXPECT_EQ(vybrane[0].column(), 5);
 
     Klik(Riadok(QStringLiteral("Predajňa")));
     EXPECT_EQ(okno.rtbPopCinn->toPlainText(), QStringLiteral("predaj potravín"));

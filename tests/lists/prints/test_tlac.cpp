@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <set>
 
 #include "core/services/Globals.h"
 #include "lists/common/Filter.h"
@@ -306,6 +307,32 @@ TEST_P(ListPrint, LongBusinessNameWrapsInItsColumn) {
             EXPECT_GE(dalsi->rect.top(), dlhe->rect.bottom()) << polozka;
         }
     }
+}
+
+// Numbers made mostly of "1" are narrower than others: they once shrank by a size reckoned in
+// proportion, which left them a hair too wide, and the point was cut off.
+TEST_P(ListPrint, EveryRunningNumberPrintsWholeWithItsPoint) {
+    ConnGlob->execute(QStringLiteral(
+        "INSERT INTO PODN (ICO, FIRMA, VLASTNY, STAV) "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 19200) "
+        "SELECT 'x', 'Firma', TRUE, '1' FROM n"));
+    const auto layout = prepare(ZdrojTlace::Evidencia, volby("Zoznam", true, false, 1, 0));
+    ASSERT_TRUE(layout);
+    std::set<int> cisla = {10111, 11011, 19111, 19200, 1, 11111};
+    for (int n = 11100; n <= 11109; ++n) cisla.insert(n);
+    for (int n = 11120; n <= 11199; ++n) cisla.insert(n);
+    std::set<int> najdene;
+    for (int p = 0; p < layout->pageCount(); ++p) {
+        for (const PlacedItem& item : layout->page(p)) {
+            if (item.name != "Text6" || item.section != "Section1" || !cisla.count(item.row + 1))
+                continue;
+            SCOPED_TRACE(item.row + 1);
+            najdene.insert(item.row + 1);
+            EXPECT_EQ(item.text(), QStringLiteral(" %1.").arg(item.row + 1));
+            EXPECT_LE(layout->measurer().width(item.font, item.text()), item.rect.width());
+        }
+    }
+    EXPECT_EQ(najdene, cisla);
 }
 
 OZAR_ON_BOTH_ENGINES(ListPrint);

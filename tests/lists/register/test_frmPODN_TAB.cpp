@@ -127,6 +127,9 @@ TEST_P(frmPODN_TABTest, LoadShowsListMarkersCountsAndModeOne) {
 
 TEST_P(frmPODN_TABTest, SortTogglesAndSurvivesReload) {
     frmPODN_TAB& okno = Otvor();
+    QApplication::processEvents();
+    std::vector<int> sirky;
+    for (int c = 0; c < Grid()->cols(); ++c) sirky.push_back(Grid()->columnWidth(c));
     Hlavicka(4);
     EXPECT_EQ(Mena().first(), QStringLiteral("Bez prevádzok"));
     EXPECT_EQ(Grid()->headerPicture(4), SortArrow::Up);
@@ -155,6 +158,16 @@ TEST_P(frmPODN_TABTest, SortTogglesAndSurvivesReload) {
     EXPECT_EQ(stavy, (QStringList{"", "", "", "", "", "", "", " ", " ", "  ", "  ", "  ", "  "}));
     // Equal texts keep their order: the active rows stay in name order.
     EXPECT_EQ(Mena().first(), QStringLiteral("Bez prevádzok"));
+
+    // No sort widens a column, the narrow marker columns included: the grid never scrolls
+    // sideways.
+    for (int c : {0, 1, 3, 5, 1, 0}) {
+        Hlavicka(c);
+        QApplication::processEvents();
+        for (int k = 0; k < Grid()->cols(); ++k)
+            EXPECT_EQ(Grid()->columnWidth(k), sirky[k]) << "column " << k << " after " << c;
+        EXPECT_EQ(Grid()->horizontalScrollBar()->maximum(), 0) << c;
+    }
 }
 
 TEST_P(frmPODN_TABTest, QuickSearchFindsPrefixInAnyCase) {

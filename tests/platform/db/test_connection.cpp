@@ -472,7 +472,11 @@ TEST(ConnectionOpen, UnreachablePostgresServerIsRefused) {
         ADD_FAILURE() << "opened";
     } catch (const AppError& e) {
         EXPECT_EQ(e.number(), DB_E_CANTCONNECT);
-        EXPECT_FALSE(e.description().isEmpty());
+        // A Slovak sentence for the clerk first, the server's words on the next line.
+        EXPECT_TRUE(e.description().startsWith(
+            QString::fromUtf8("Pripojenie k databázovému serveru sa nepodarilo.")))
+            << e.description().toStdString();
+        EXPECT_FALSE(e.description().section(QLatin1Char('\n'), 1).trimmed().isEmpty());
     }
 }
 
@@ -501,7 +505,10 @@ TEST(ConnectionLost, ReportedWithItsTextThenReconnectedOnce) {
             ADD_FAILURE() << "no error";
         } catch (const AppError& e) {
             EXPECT_EQ(e.number(), DB_E_CANTCONNECT);
-            EXPECT_FALSE(e.description().trimmed().isEmpty());
+            EXPECT_TRUE(e.description().startsWith(
+                QString::fromUtf8("Spojenie s databázovým serverom sa prerušilo.")))
+                << e.description().toStdString();
+            EXPECT_FALSE(e.description().section(QLatin1Char('\n'), 1).trimmed().isEmpty());
         }
         // The next action works again, on a connection set up as before.
         EXPECT_EQ(conn->query(QStringLiteral("SELECT FIRMA FROM PODN")).text(0, "FIRMA"),

@@ -145,6 +145,32 @@ TEST_F(DbfTest, DamagedFilesAreClearErrors) {
     writeBytes("far.dbf", farMemo);
     writeBytes("far.fpt", fpt);
     expectError("far.dbf", "za koncom");
+    // The same in the fourth record, after the deleted third: the file's own number is named.
+    QByteArray farAfterDeleted = dbf;
+    farAfterDeleted.replace(headerLength + 4 * recordLength - 10, 10, QByteArray("    999999"));
+    writeBytes("far4.dbf", farAfterDeleted);
+    writeBytes("far4.fpt", fpt);
+    expectError("far4.dbf", "v 4. zázname");
+
+    // A header that counts fewer records than the file holds would lose the rest: refused, while
+    // the end-of-file mark and a partial last record are normal.
+    QByteArray fewer = dbf;
+    fewer[4] = char(dbf[4] - 1);
+    writeBytes("fewer.dbf", fewer);
+    writeBytes("fewer.fpt", fpt);
+    expectError("fewer.dbf", "viac záznamov");
+    ASSERT_TRUE(dbf.endsWith('\x1A'));
+    for (const QByteArray& chvost :
+         {QByteArray(), QByteArray("\x1A"), QByteArray(recordLength - 1, ' '),
+          QByteArray(recordLength - 1, ' ') + '\x1A'}) {
+        writeBytes("tail.dbf", dbf.left(dbf.size() - 1) + chvost);
+        writeBytes("tail.fpt", fpt);
+        EXPECT_EQ(Table::open(file("tail.dbf")).recordCount(), 3) << chvost.size();
+    }
+    QByteArray wholeMore = dbf.left(dbf.size() - 1) + QByteArray(recordLength, ' ');
+    writeBytes("more.dbf", wholeMore);
+    writeBytes("more.fpt", fpt);
+    expectError("more.dbf", "viac záznamov");
 
     // An absurd memo length in the first memo block must not be allocated.
     QByteArray hugeMemo = fpt;

@@ -124,7 +124,8 @@ TEST(Layout, PageNumbersAndDateFollowTheirItemsVisibility) {
     Layout numbered = makeLayout(design, rows(30));
     ASSERT_EQ(numbered.pageCount(), 3);
     for (int p = 0; p < 3; ++p) {
-        const PlacedItem* number = find(numbered.page(p), "lblPage");
+        const auto items = numbered.page(p);  // kept: find points into it
+        const PlacedItem* number = find(items, "lblPage");
         ASSERT_TRUE(number);
         EXPECT_EQ(number->text(), QString::number(p + 1));
     }
@@ -199,6 +200,29 @@ TEST(Layout, ItemMarkedToShrinkPrintsItsWholeTextSmaller) {
     EXPECT_EQ(find(items, "txtA", 1)->font.pointSize, 5.0);
     EXPECT_EQ(find(items, "txtA", 2)->font.pointSize, 8.25 / 2);  // never below half, then cut
     EXPECT_EQ(find(items, "txtA", 2)->text(), QString(10, 'x'));
+}
+
+// Real fonts round their advances at each size, so a text is not exactly narrower in proportion
+// to a smaller size: the shrunk size is measured before it is taken.
+TEST(Layout, ShrunkSizeIsMeasuredNotOnlyReckoned) {
+    class RoundingMeasurer : public FixedMeasurer {
+    public:
+        double width(const FontSpec& font, const QString& text) const override {
+            return FixedMeasurer::width(font, text) + (font.pointSize < 8.25 ? 30 : 0);
+        }
+    };
+    ReportDesign d = testDesign();
+    d.section("D").item("txtA").shrinkToFit = true;
+    d.section("D").item("txtA").width = 500;
+    auto data = std::make_shared<TableSource>(QStringList{"A"},
+                                              std::vector<QVariantList>{{" 100000."}, {" 10."}});
+    const Layout layout(d, data, std::make_shared<RoundingMeasurer>(), QDate(2026, 3, 7),
+                        smallPage());
+    const auto items = layout.page(0);
+    // In proportion 5 pt (484.8 + 30 twips, too wide); 4.75 pt fits (460.6 + 30).
+    EXPECT_EQ(find(items, "txtA", 0)->text(), " 100000.");
+    EXPECT_EQ(find(items, "txtA", 0)->font.pointSize, 4.75);
+    EXPECT_EQ(find(items, "txtA", 1)->font.pointSize, 8.25);  // what fits keeps its size
 }
 
 TEST(Layout, BandTallerThanAPageContinuesOnTheNextPagesLineByLine) {

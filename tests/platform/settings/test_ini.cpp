@@ -131,6 +131,31 @@ TEST_F(Ini, WriteAppendsNewSection) {
     EXPECT_EQ(readIni("PARAMETRE", "TB", file_), "3");  // blanks around a value are trimmed
 }
 
+// Whatever a file's lines end in, a written key reads back, and new lines end as the file's do.
+TEST_F(Ini, EveryLineEndReadsAndWritesBack) {
+    const struct {
+        const char* nazov;
+        QByteArray obsah;
+        QByteArray ocakavane;
+    } pripady[] = {
+        {"CR", "[LOGIN]\rMENO=eva\r", "[LOGIN]\rMENO=jan\rX=1\r"},
+        {"CR, no section", "[DATABAZA]\rPATH=a\r", "[DATABAZA]\rPATH=a\r[LOGIN]\rMENO=jan\rX=1\r"},
+        {"first line CR", "\r[LOGIN]\nMENO=eva\n", "\r[LOGIN]\nMENO=jan\nX=1\n"},
+        {"CR LF", "[LOGIN]\r\nMENO=eva\r\n", "[LOGIN]\r\nMENO=jan\r\nX=1\r\n"},
+        {"LF", "[LOGIN]\nMENO=eva", "[LOGIN]\nMENO=jan\nX=1\n"},
+        {"empty lines in CR", "\r\r[LOGIN]\r\rMENO=eva", "\r\r[LOGIN]\r\rMENO=jan\rX=1\r"},
+    };
+    for (const auto& p : pripady) {
+        put(p.obsah);
+        EXPECT_EQ(readIni("LOGIN", "MENO", file_), p.obsah.contains("eva") ? "eva" : "") << p.nazov;
+        ASSERT_TRUE(writeIni("LOGIN", "MENO", "jan", file_)) << p.nazov;
+        ASSERT_TRUE(writeIni("LOGIN", "X", "1", file_)) << p.nazov;
+        EXPECT_EQ(readIni("LOGIN", "MENO", file_), "jan") << p.nazov;
+        EXPECT_EQ(readIni("login", "x", file_), "1") << p.nazov;
+        EXPECT_EQ(bytes(), p.ocakavane) << p.nazov;
+    }
+}
+
 // Each line is read in its own encoding; a write re-encodes only the line it changes, so one
 // line from an older program never garbles the others for good.
 TEST_F(Ini, LinesKeepTheirOwnEncoding) {

@@ -95,3 +95,23 @@ TEST(FlexGridCellEditor, ListBoxKeepsTheTextWithoutAChoice) {
     QTest::keyClick(&m.grid, 'x');
     EXPECT_FALSE(m.editor.isEditing());
 }
+
+// The editor filters the grid's events: it must be gone before the grid stops being a FlexGrid,
+// or the events of the grid's own destruction reach it (closing the designer while editing).
+TEST(FlexGridCellEditor, GoesBeforeTheGridIsHalfDestroyed) {
+    auto* grid = new FlexGrid;
+    grid->setData({"", "Text"}, {{"", "prvý"}});
+    auto* editor = new FlexGridCellEditor(grid);
+    editor->setEditable([](int, int) { return FlexGridCellEditor::Kind::LineBox; });
+    grid->resize(200, 100);
+    grid->show();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    editor->beginWithCurrentText();
+    ASSERT_TRUE(editor->lineBox()->isVisible());
+    bool gridStillWhole = false;
+    QObject::connect(editor, &QObject::destroyed, [&] {
+        gridStillWhole = dynamic_cast<FlexGrid*>(static_cast<QObject*>(grid)) != nullptr;
+    });
+    delete grid;
+    EXPECT_TRUE(gridStillWhole);
+}

@@ -113,10 +113,18 @@ TEST(FlexGrid, HeadersFitAndCutCellsHaveTheirTextInATooltip) {
     EXPECT_EQ(grid.cellToolTip(2, 3), QString());
     EXPECT_EQ(grid.cellToolTip(0, 3), QString());
     EXPECT_EQ(grid.textElideMode(), Qt::ElideRight);
-    // A sort mark that widens a header widens its column as well.
-    grid.setTextMatrix(0, 1, QStringLiteral("     Uzamknutá"));
-    grid.setHeaderPicture(1, SortArrow::Up);
-    EXPECT_GE(grid.columnWidth(1), grid.horizontalHeader()->sectionSizeHint(1));
+    // A sort mark (five blanks and the arrow) keeps every width, also of a marker column
+    // whose header is empty.
+    std::vector<int> sirky;
+    for (int col = 0; col < 4; ++col) sirky.push_back(grid.columnWidth(col));
+    for (int col : {0, 1}) {
+        grid.setTextMatrix(0, col, QStringLiteral("     ") + grid.textMatrix(0, col));
+        grid.setHeaderPicture(col, SortArrow::Up);
+    }
+    for (int col = 0; col < 4; ++col) EXPECT_EQ(grid.columnWidth(col), sirky[col]) << col;
+    // A longer text still widens its column.
+    grid.setTextMatrix(0, 1, QStringLiteral("     Uzamknutá tabuľka záznamov"));
+    EXPECT_GT(grid.columnWidth(1), sirky[1]);
 }
 
 TEST(FlexGrid, SortsTextsInSlovakOrderStablyBothWays) {
@@ -309,6 +317,33 @@ TEST(FlexGrid, MouseAndKeyboardReportRowsAndHeaderCells) {
     ASSERT_EQ(header.count(), 1);
     EXPECT_EQ(header[0][0].toInt(), 3);
     EXPECT_EQ(header[0][1].value<Qt::MouseButton>(), Qt::LeftButton);
+}
+
+// A grid that selects cells: the current cell alone is selected, by code and by any mouse
+// button; in a hidden column nothing shows as chosen.
+TEST(FlexGrid, CellSelectionSelectsTheCurrentCellOnly) {
+    FlexGrid grid;
+    fillList(grid, {{"1", "A"}, {"2", "B"}, {"3", "C"}});
+    grid.setSelectionByRow(false);
+    grid.setColWidthTwips(2, 0);
+    grid.resize(400, 300);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const auto vybrane = [&] {
+        QList<QPair<int, int>> bunky;
+        for (const QModelIndex& i : grid.selectionModel()->selectedIndexes())
+            bunky.append({i.row() + 1, i.column()});
+        return bunky;
+    };
+    grid.setCol(2);
+    grid.setRow(1);
+    EXPECT_EQ(vybrane(), (QList<QPair<int, int>>{{1, 2}}));
+    grid.setCol(3);
+    EXPECT_EQ(vybrane(), (QList<QPair<int, int>>{{1, 3}}));
+    QTest::mouseClick(grid.viewport(), Qt::RightButton, {},
+                      grid.visualRect(grid.model()->index(2, 3)).center());
+    EXPECT_EQ(vybrane(), (QList<QPair<int, int>>{{3, 3}}));
+    EXPECT_EQ(grid.row(), 3);
 }
 
 TEST(FlexGrid, MarkerPicturesAreDrawn) {

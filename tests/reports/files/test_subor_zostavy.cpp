@@ -15,6 +15,7 @@
 #include "reports/definitions/Definicia.h"
 #include "reports/files/SuborZostavy.h"
 #include "reports/list/frmTLAC.h"
+#include "reports/sql/VyzvyZostavy.h"
 #include "reports/sql/Zostava.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"

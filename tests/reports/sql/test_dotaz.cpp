@@ -23,7 +23,7 @@ struct Pripad {
     const char* kriterium;
     const char* triedenie;
     QStringList odpovede;
-    QStringList otazky;  // prompts asked, in order
+    QStringList otazky;  // prompts asked (column captions), in order
     const char* sql;
     QVariantList parametre;
 };
@@ -179,8 +179,6 @@ TEST(VytvorSQLZostavy, BuildsTextAndParameters) {
          {}},
     };
     for (const Pripad& p : pripady) {
-        testing_support::AppEnv env;
-        for (const QString& o : p.odpovede) env.messages.answerInput(o);
         DefiniciaDotazu d;
         d.zaklad = QString::fromUtf8(p.zaklad);
         d.tabulka = QString::fromUtf8(p.tabulka);
@@ -189,20 +187,19 @@ TEST(VytvorSQLZostavy, BuildsTextAndParameters) {
         d.uprava = p.uprava;
         DotazZostavy dotaz;
         try {
-            dotaz = ZostavDotaz(d);
+            QStringList otazky;
+            for (const Vyzva& v : VyzvyDotazu(d))
+                otazky.append(PopisPola(v.tabulka, v.stlpec) + QStringLiteral(": "));
+            EXPECT_EQ(otazky, p.otazky) << p.nazov;
+            QStringList odpovede = p.odpovede;
+            while (odpovede.size() < otazky.size()) odpovede.append(QString());
+            dotaz = ZostavDotaz(d, odpovede);
         } catch (const platform::AppError& e) {
             ADD_FAILURE() << p.nazov << ": " << e.description().toStdString();
             continue;
         }
         EXPECT_EQ(dotaz.sql, QString::fromUtf8(p.sql)) << p.nazov;
         EXPECT_EQ(dotaz.parametre, p.parametre) << p.nazov;
-        QStringList otazky;
-        for (const auto& box : env.messages.inputBoxes) {
-            otazky.append(box.prompt);
-            EXPECT_EQ(box.title, "Tlač zostavy");
-        }
-        EXPECT_EQ(otazky, p.otazky) << p.nazov;
-        EXPECT_EQ(env.messages.pendingAnswers(), 0) << p.nazov;
     }
 }
 
@@ -229,24 +226,27 @@ TEST(VytvorSQLZostavy, RefusesFaultyDefinitions) {
         {"answer that is no date", true, " ROZH", "RO^ROZH.DAT_ROZH^= #<?>#", "", {"zajtra"}, 13},
     };
     for (const auto& p : pripady) {
-        testing_support::AppEnv env;
-        for (const QString& o : p.odpovede) env.messages.answerInput(o);
         DefiniciaDotazu d;
         d.zaklad = QStringLiteral("PODN.ICO AS ST0001");
         d.tabulka = QString::fromUtf8(p.tabulka);
         d.kriterium = QString::fromUtf8(p.kriterium);
         d.triedenie = QString::fromUtf8(p.triedenie);
         d.uprava = p.uprava;
-        EXPECT_EQ(cisloChyby([&] { ZostavDotaz(d); }), p.cislo) << p.nazov;
+        EXPECT_EQ(cisloChyby([&] { ZostavDotaz(d, p.odpovede); }), p.cislo) << p.nazov;
     }
     DefiniciaDotazu bezZakladu;
     bezZakladu.tabulka = QStringLiteral(" PODN");
-    EXPECT_EQ(cisloChyby([&] { ZostavDotaz(bezZakladu); }), 94);
+    EXPECT_EQ(cisloChyby([&] { VyzvyDotazu(bezZakladu); }), 94);
+    EXPECT_EQ(cisloChyby([&] { ZostavDotaz(bezZakladu, {}); }), 94);
     // Null criteria and order count as empty texts.
     DefiniciaDotazu nully;
     nully.zaklad = QStringLiteral("PODN.ICO AS ST0001");
     nully.tabulka = QStringLiteral(" PODN");
-    EXPECT_EQ(ZostavDotaz(nully).sql, "Select PODN.ICO AS ST0001 from  PODN");
+    EXPECT_EQ(ZostavDotaz(nully, {}).sql, "Select PODN.ICO AS ST0001 from  PODN");
+    // The answers must be those of the definition's prompts.
+    DefiniciaDotazu dvaja = nully;
+    dvaja.kriterium = QStringLiteral("PS^PODN.FOBEC^= <?>|PS^PODN.ICO^= <?>");
+    EXPECT_EQ(cisloChyby([&] { ZostavDotaz(dvaja, {QStringLiteral("x")}); }), 5);
 }
 
 TEST(VytvorSQLZostavy, TwipsAndMillimetres) {

@@ -3,20 +3,24 @@
 #include <QDate>
 #include <QFile>
 #include <QSet>
+#include <functional>
 
 #include "core/catalogue/Katalog.h"
 #include "core/services/Globals.h"
 #include "platform/db/AppError.h"
 #include "platform/db/DbErrors.h"
 #include "platform/settings/AppPaths.h"
+#include "reports/ChybaZostavy.h"
 #include "reports/definitions/Definicia.h"
 #include "reports/sql/JetSql.h"
+#include "reports/sql/VyzvyZostavy.h"
 #include "reports/sql/Zostava.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
 
 using namespace zostavy;
 using platform::db::Rowset;
+using testing_support::cisloChyby;
 
 namespace {
 
@@ -63,8 +67,8 @@ protected:
     }
 
     Rowset spusti(const QString& jet, const QVariantList& parametre = {},
-                  int limitMs = LimitZostavyMs) {
-        return OtvorDotazZostavy(*ConnGlob, DotazZostavy{jet, parametre}, limitMs);
+                  int limitMs = LimitZostavyMs, int maxRiadkov = MaxRiadkovZostavy) {
+        return OtvorDotazZostavy(*ConnGlob, DotazZostavy{jet, parametre}, limitMs, maxRiadkov);
     }
 
     QSet<int> idcka(const QString& jet, const QVariantList& parametre = {}) {
@@ -216,6 +220,150 @@ TEST_P(ZostavaSql, JoinsOrderAliasesAndParameters) {
     EXPECT_EQ(obsah(), pred_);
 }
 
+// Each answer selects by its own prompt's column, however many prompts of one type a report has
+// and in whatever order the translation is built.
+TEST_P(ZostavaSql, AnswersAreBoundAtTheirOwnPrompts) {
+    const struct {
+        const char* nazov;
+        bool uprava;
+        const char* kriterium;
+        QStringList odpovede;
+        QSet<int> ocakavane;
+    } pripady[] = {
+        {"designed, text and pattern",
+         true,
+         "PS^PODN.FOBEC^= <?>|PS^PODN.ICO^Like '<?>%'",
+         {"Bratislava", "12"},
+         {100}},
+        {"designed, text and number",
+         true,
+         "PS^PODN.FOBEC^= <?>|RO^ROZH.POPLSPR^> <?>",
+         {"Bratislava", "50"},
+         {100}},
+        {"designed, two dates",
+         true,
+         "RO^ROZH.DAT_ROZH^>= <?>|RO^ROZH.DAT_ROZH^< <?>",
+         {"1.12.2003", "1.1.2004"},
+         {100}},
+        {"designed, three numbers",
+         true,
+         "RO^ROZH.POPLSPR^>= <?>|RO^ROZH.POPLSPR^<= <?>|RO^ROZH.IDROZH^<> <?>",
+         {"10", "200", "102"},
+         {100}},
+        {"designed, between", true, "RO^ROZH.POPLSPR^Between <?> And <?>", {"100.5"}, {100}},
+        {"imported, text and pattern",
+         false,
+         "PODN.FOBEC = <?> AND PODN.ICO Like '<?>%'",
+         {"Bratislava", "12"},
+         {100}},
+        {"imported, between", false, "ROZH.POPLSPR BETWEEN <?> AND <?>", {"100", "200"}, {100}},
+        {"imported, between dates",
+         false,
+         "ROZH.DAT_ROZH Between <?> And <?>",
+         {"1.12.2003", "31.12.2003"},
+         {100}},
+        {"imported, three of one type",
+         false,
+         "ROZH.POPLSPR > <?> AND ROZH.POPLSPR < <?> AND ROZH.IDROZH <> <?>",
+         {"10", "200", "100"},
+         {102}},
+    };
+    for (const auto& p : pripady) {
+        DefiniciaDotazu d;
+        d.zaklad = QStringLiteral("ROZH.IDROZH AS ST0001");
+        d.tabulka = FromText(5);
+        d.kriterium = QString::fromUtf8(p.kriterium);
+        d.uprava = p.uprava;
+        try {
+            const Rowset rs = OtvorDotazZostavy(*ConnGlob, ZostavDotaz(d, p.odpovede));
+            QSet<int> r;
+            for (int i = 0; i < rs.recordCount(); ++i) r.insert(rs.value(i, 0).toInt());
+            EXPECT_EQ(r, p.ocakavane) << p.nazov;
+        } catch (const platform::AppError& e) {
+            ADD_FAILURE() << p.nazov << ": " << e.description().toStdString();
+        }
+    }
+}
+
+// Nesting that a report really uses runs on both engines; nesting up to the translator's limit
+// runs or is refused by the engine, and then in Slovak first ("parser stack overflow" after
+// it); a report with more rows than the bound, and a bad Like pattern, are told in Slovak.
+TEST_P(ZostavaSql, LimitsOfAReportAreToldInSlovak) {
+    const auto opakuj = [](const QString& kus, int n) {
+        QString out;
+        for (int i = 0; i < n; ++i) out += kus;
+        return out;
+    };
+    const std::function<QString(int)> vnorenia[] = {
+        [&](int n) { return opakuj("(", n) + "PODN.STAV = '1'" + opakuj(")", n); },
+        [&](int n) { return opakuj("NOT NOT ", n / 2) + "PODN.STAV = '1'"; },
+        [&](int n) {
+            return "UCase(" + opakuj("PODN.FIRMA & ", n) + "PODN.ICO) <> 'X' AND PODN.STAV = '1'";
+        },
+        [&](int n) { return opakuj("PODN.STAV <> 'x' AND ", n) + "PODN.STAV = '1'"; },
+        [&](int n) {
+            const int k = n / 2;
+            return opakuj("Not (", k) + (k % 2 ? "PODN.STAV <> '1'" : "PODN.STAV = '1'") +
+                   opakuj(")", k);
+        },
+        [&](int n) { return opakuj("- ", n) + "PODN.IDPODN " + (n % 2 ? "= -1" : "= 1"); },
+        [&](int n) {
+            return opakuj("UCase(PODN.FIRMA & ", n) + "PODN.ICO" + opakuj(")", n) +
+                   " <> 'X' AND PODN.STAV = '1'";
+        },
+        [&](int n) {
+            return opakuj("PODN.IDPODN In (Select PODN.IDPODN from PODN where ", n) +
+                   "PODN.STAV = '1'" + opakuj(")", n);
+        },
+        [&](int n) { return opakuj("Mid(", n) + "PODN.STAV" + opakuj(", 1, 1)", n) + " = '1'"; },
+    };
+    for (const auto& kriterium : vnorenia) {
+        const auto jet = [&](int k) {
+            return QStringLiteral("Select PODN.IDPODN from PODN where ") + kriterium(k);
+        };
+        try {
+            EXPECT_EQ(idcka(jet(4)), QSet<int>({1})) << jet(4).toStdString();
+        } catch (const platform::AppError& e) {
+            ADD_FAILURE() << jet(4).toStdString() << ": " << e.description().toStdString();
+        }
+        // The deepest that the translator takes.
+        int n = MaxHlbkaVyrazu + 1;
+        while (n > 0 && cisloChyby([&] { PrelozJet(jet(n), {}, GetParam()); }) != 0) --n;
+        ASSERT_GE(n, 4) << jet(1).toStdString();
+        try {
+            EXPECT_EQ(idcka(jet(n)), QSet<int>({1})) << n << ": " << jet(1).toStdString();
+        } catch (const platform::AppError& e) {
+            EXPECT_TRUE(e.description().startsWith(
+                QString::fromUtf8("Dotaz tlačovej zostavy je pre databázu príliš zložitý")))
+                << n << " " << jet(1).toStdString() << ": " << e.description().toStdString();
+        }
+    }
+
+    const auto popis = [&](const QString& jet, int maxRiadkov = MaxRiadkovZostavy) {
+        try {
+            spusti(jet, {}, LimitZostavyMs, maxRiadkov);
+        } catch (const platform::AppError& e) {
+            return e.description();
+        }
+        return QString();
+    };
+    const QString zlyVzor = popis("Select PODN.IDPODN from PODN where PODN.FIRMA Like '[AB%'");
+    EXPECT_TRUE(zlyVzor.startsWith(QString::fromUtf8("Vzor porovnania Like")))
+        << zlyVzor.toStdString();
+    EXPECT_TRUE(zlyVzor.section('\n', 1).contains("[AB%")) << zlyVzor.toStdString();
+
+    // Two entities, three establishments, three decisions: 18 rows in all.
+    const QString kriz = QStringLiteral("Select PODN.IDPODN from PODN, PREV, ROZH");
+    EXPECT_EQ(spusti(kriz, {}, LimitZostavyMs, 18).recordCount(), 18);
+    const QString viac = popis(kriz, 17);
+    EXPECT_TRUE(viac.startsWith(QString::fromUtf8("Tlačová zostava má viac ako 17 riadkov")))
+        << viac.toStdString();
+    EXPECT_EQ(spusti("Select TOP 5 PODN.IDPODN from PODN, PREV, ROZH", {}, LimitZostavyMs, 17)
+                  .recordCount(),
+              5);
+    EXPECT_EQ(obsah(), pred_);
+}
+
 TEST_P(ZostavaSql, ReportsReadTheRegisterAndNothingElse) {
     const char* const odmietnute[] = {
         "Select PODN.ICO from PODN where PODN.ICO In (Select Meno from HESLA)",
@@ -280,8 +428,8 @@ TEST_P(ZostavaSql, ReportsReadTheRegisterAndNothingElse) {
         const QString clerk = QStringLiteral("ozar_clerk_") + schema;
         ConnGlob->execute(QStringLiteral("CREATE ROLE %1 LOGIN").arg(clerk));
         ConnGlob->execute(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(schema, clerk));
-        QString path = db_->path();
-        path.replace(QStringLiteral("user=ozar "), QStringLiteral("user=%1 ").arg(clerk));
+        // The last user= of a connection string counts, whatever login the tests run under.
+        const QString path = db_->path() + QStringLiteral(" user=%1").arg(clerk);
         {
             auto clerkConn =
                 platform::db::Connection::open(platform::db::Provider::PostgreSQL, path);

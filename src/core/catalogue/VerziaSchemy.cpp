@@ -1,0 +1,110 @@
+#include "core/catalogue/VerziaSchemy.h"
+
+#include <functional>
+
+#include "platform/db/AppError.h"
+#include "platform/db/CaseFold.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbErrors.h"
+
+using platform::AppError;
+using platform::db::Connection;
+
+namespace verzia_schemy {
+
+namespace {
+
+const QString kTabulka = QStringLiteral("VERZIA_SCHEMY");
+
+bool MaTabulku(Connection& conn) {
+    for (const QString& t : conn.tables())
+        if (t.compare(kTabulka, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// Fills MenoFold where it is missing: rows of a register just upgraded, or rows that a program
+// of version 1 added since.
+void DoplnKluceMien(Connection& conn) {
+    const auto rs = conn.query(
+        QStringLiteral("SELECT Meno FROM HESLA WHERE MenoFold IS NULL AND Meno IS NOT NULL"));
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        const QString meno = rs.text(r, QStringLiteral("Meno"));
+        conn.execute(QStringLiteral("UPDATE HESLA SET MenoFold = ? WHERE Meno = ?"),
+                     {platform::db::foldCase(meno), meno});
+    }
+}
+
+// 1 -> 2: user names stay unique without regard to case through a stored fold instead of an
+// index on a function that only the program knows, so that the register is a plain database
+// for the engines' own tools.
+void Verzia2(Connection& conn) {
+    conn.execute(QStringLiteral("CREATE TABLE VERZIA_SCHEMY (VERZIA INTEGER NOT NULL)"));
+    conn.execute(QStringLiteral("INSERT INTO VERZIA_SCHEMY (VERZIA) VALUES (1)"));
+    conn.execute(QStringLiteral("ALTER TABLE HESLA ADD COLUMN MenoFold TEXT"));
+    DoplnKluceMien(conn);
+    conn.execute(QStringLiteral("DROP INDEX HESLA_MENO"));
+    conn.execute(QStringLiteral("CREATE UNIQUE INDEX HESLA_MENO ON HESLA (MenoFold)"));
+}
+
+// Step k brings version k + 1 to version k + 2.
+const std::function<void(Connection&)> kKroky[] = {Verzia2};
+static_assert(std::size(kKroky) == kAktualna - 1, "one step per version");
+
+int CitajVerziu(Connection& conn) {
+    if (!MaTabulku(conn)) return 1;
+    const auto rs = conn.query(QStringLiteral("SELECT MAX(VERZIA) FROM VERZIA_SCHEMY"));
+    const QVariant v = rs.isEmpty() ? QVariant() : rs.value(0, 0);
+    return v.isValid() && !v.isNull() ? v.toInt() : 1;
+}
+
+[[noreturn]] void Novsia(int verzia) {
+    throw AppError(platform::db::DB_E_ERRORSINCOMMAND,
+                   QStringLiteral("Databázu aplikácie už upravila novšia verzia programu Ozar "
+                                  "(verzia databázy %1, tento program pozná verziu %2).\n"
+                                  "Nainštalujte na tento počítač novšiu verziu programu.")
+                       .arg(verzia)
+                       .arg(kAktualna),
+                   QStringLiteral("Ozar"));
+}
+
+}  // namespace
+
+int Verzia(Connection& conn) {
+    return CitajVerziu(conn);
+}
+
+void Aktualizuj(Connection& conn) {
+    int verzia = CitajVerziu(conn);
+    if (verzia > kAktualna) Novsia(verzia);
+    while (verzia < kAktualna) {
+        platform::db::Transaction t(conn, platform::db::Transaction::Exclusive);
+        // Another workstation may have run this step while this one waited for the register.
+        verzia = CitajVerziu(conn);
+        if (verzia >= kAktualna) break;
+        try {
+            kKroky[verzia - 1](conn);
+            conn.execute(QStringLiteral("UPDATE VERZIA_SCHEMY SET VERZIA = ?"), {verzia + 1});
+            t.commit();
+        } catch (const AppError& e) {
+            QString text = QStringLiteral("Databázu aplikácie sa nepodarilo upraviť na verziu %1.")
+                               .arg(verzia + 1);
+            if (conn.provider() == platform::db::Provider::PostgreSQL)
+                text += QStringLiteral(
+                    " Prvé prihlásenie po inštalácii novej verzie programu "
+                    "musí urobiť vlastník tabuliek databázy.");
+            throw AppError(e.number(), text + QLatin1Char('\n') + e.description(), e.source());
+        }
+        ++verzia;
+    }
+    if (verzia > kAktualna) Novsia(verzia);
+    // Cheap when nothing is missing: HESLA holds a handful of rows.
+    if (!conn.query(QStringLiteral("SELECT 1 FROM HESLA WHERE MenoFold IS NULL AND Meno IS NOT "
+                                   "NULL LIMIT 1"))
+             .isEmpty()) {
+        platform::db::Transaction t(conn);
+        DoplnKluceMien(conn);
+        t.commit();
+    }
+}
+
+}  // namespace verzia_schemy

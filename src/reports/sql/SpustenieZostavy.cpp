@@ -1,0 +1,95 @@
+// Reading a report's definition and the confined run of its query (declared in Zostava.h); apart
+// from the builder, which needs neither a database nor the application's services.
+#include "core/services/Sluzby.h"
+#include "platform/db/AppError.h"
+#include "platform/db/DbErrors.h"
+#include "reports/sql/JetSql.h"
+#include "reports/sql/Zostava.h"
+
+namespace zostavy {
+
+namespace {
+
+[[noreturn]] void chyba(qint32 cislo, const QString& popis) {
+    throw platform::AppError(cislo, popis, QStringLiteral("Ozar.Zostavy"));
+}
+
+}  // namespace
+
+DefiniciaDotazu CitajDefiniciu(platform::db::Connection& spojenie, qint32 IDTZ) {
+    const platform::db::Rowset rs = spojenie.query(
+        QStringLiteral("SELECT Zaklad, Tabulka, Kriterium, Triedenie, Parametre, Uprava "
+                       "FROM TLAC WHERE IDTZ = ?"),
+        {QVariant(IDTZ)});
+    if (rs.isEmpty())
+        chyba(platform::db::DB_E_NOCURRENTRECORD,
+              QStringLiteral("Tlačová zostava sa v databáze nenašla."));
+    DefiniciaDotazu d;
+    d.zaklad = rs.value(0, QStringLiteral("Zaklad"));
+    d.tabulka = rs.value(0, QStringLiteral("Tabulka"));
+    d.kriterium = rs.value(0, QStringLiteral("Kriterium"));
+    d.triedenie = rs.value(0, QStringLiteral("Triedenie"));
+    d.uprava = rs.value(0, QStringLiteral("Uprava")).toBool();
+    return d;
+}
+
+platform::db::Rowset OtvorDotazZostavy(platform::db::Connection& spojenie,
+                                       const DotazZostavy& dotaz, int limitMs, int maxRiadkov) {
+    PrelozenyDotaz prelozeny;
+    try {
+        prelozeny = PrelozJet(dotaz.sql, dotaz.parametre, spojenie.provider(), maxRiadkov);
+    } catch (const platform::AppError& e) {
+        ZapisChybu(QStringLiteral("GF2"), QString::number(e.number()), e.description(), e.source());
+        throw;
+    }
+    platform::db::Confinement obmedzenie;
+    obmedzenie.readableTables = {QStringLiteral("PODN"), QStringLiteral("PREV"),
+                                 QStringLiteral("ROZH"), QStringLiteral("CISELNIK")};
+    obmedzenie.timeLimitMs = limitMs;
+    obmedzenie.postgresRole = RolaZostav;
+    platform::db::Rowset riadky;
+    try {
+        riadky = spojenie.queryConfined(prelozeny.sql, prelozeny.parametre, obmedzenie);
+    } catch (const platform::AppError& e) {
+        if (e.number() == platform::db::DB_E_CANCELED)
+            chyba(platform::db::DB_E_CANCELED,
+                  QStringLiteral("Dotaz tlačovej zostavy trval dlhšie ako %1 s a bol ukončený.")
+                      .arg(limitMs / 1000.0));
+        // A login that is no member of the report role (or a register without the role).
+        if (spojenie.provider() == platform::db::Provider::PostgreSQL &&
+            e.description().contains(RolaZostav) &&
+            (e.description().contains(QLatin1String("permission denied")) ||
+             e.description().contains(QLatin1String("does not exist"))))
+            chyba(e.number(),
+                  QStringLiteral("Tlačové zostavy sa na tomto serveri spúšťajú pod rolou %1, "
+                                 "ktorú prihlasovacie meno nemá. Správca databázy ju pridelí "
+                                 "príkazom GRANT %1 TO <meno>;")
+                      .arg(RolaZostav));
+        // A lost server says so in Slovak already; every other refusal of the engine gets a
+        // Slovak sentence first, the engine's own words after it.
+        if (e.number() == platform::db::DB_E_CANTCONNECT) throw;
+        const QString& text = e.description();
+        QString veta = QStringLiteral("Databáza odmietla dotaz tlačovej zostavy.");
+        if (e.number() == platform::db::DB_E_BADPATTERN)
+            veta = QStringLiteral(
+                "Vzor porovnania Like v tlačovej zostave je chybný (napríklad "
+                "neuzavretá zátvorka [ ).");
+        else if (text.contains(QLatin1String("stack overflow")) ||
+                 text.contains(QLatin1String("stack depth")) ||
+                 text.contains(QLatin1String("tree is too large")) ||
+                 text.contains(QLatin1String("too many")))
+            veta = QStringLiteral(
+                "Dotaz tlačovej zostavy je pre databázu príliš zložitý "
+                "(priveľa vnorených zátvoriek, funkcií alebo stĺpcov).");
+        chyba(e.number(), veta + QLatin1Char('\n') + text);
+    }
+    // The query asked for one row more than the bound: its presence is the refusal, and the
+    // rows read go with this function.
+    if (maxRiadkov > 0 && riadky.recordCount() > maxRiadkov)
+        chyba(7, QStringLiteral("Tlačová zostava má viac ako %L1 riadkov, viac sa nedá zobraziť "
+                                "ani vytlačiť. Zúžte jej kritériá.")
+                     .arg(maxRiadkov));
+    return riadky;
+}
+
+}  // namespace zostavy

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "core/catalogue/VerziaSchemy.h"
+#include "core/users/Pouzivatelia.h"
+#include "platform/db/AppError.h"
+#include "platform/db/Connection.h"
+#include "support/TestDb.h"
+
+using platform::db::Connection;
+using platform::db::Provider;
+using testing_support::TestDb;
+
+namespace {
+
+QString citaj(const QString& relativePath) {
+    QFile f(TestDb::sourceFile(relativePath));
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+// A register as the program made it before it kept a schema version.
+QString schemaV1(Provider provider) {
+    return citaj(provider == Provider::PostgreSQL
+                     ? QStringLiteral("tests/core/catalogue/fixtures/postgresql-v1.sql")
+                     : QStringLiteral("tests/core/catalogue/fixtures/sqlite-v1.sql"));
+}
+
+// What a schema consists of, in a form that compares across registers: every table with its
+// columns and every index with its table, uniqueness and columns or expression.
+QStringList popisSchemy(Connection& conn) {
+    QStringList popis;
+    for (const QString& tabulka : conn.tables()) {
+        QStringList stlpce;
+        for (const auto& c : conn.columns(tabulka)) stlpce << c.name.toUpper() + ' ' + c.type;
+        popis << tabulka.toUpper() + ": " + stlpce.join(", ");
+    }
+    const auto rs =
+        conn.provider() == Provider::SQLite
+            ? conn.query(QStringLiteral(
+                  "SELECT m.name, m.tbl_name, il.\"unique\", "
+                  "(SELECT group_concat(coalesce(name, '<expr>'), ',') FROM "
+                  "pragma_index_info(m.name)) "
+                  "FROM sqlite_master m JOIN pragma_index_list(m.tbl_name) il ON il.name = m.name "
+                  "WHERE m.type = 'index' AND m.sql IS NOT NULL"))
+            : conn.query(QStringLiteral(
+                  "SELECT i.relname, t.relname, x.indisunique, "
+                  "pg_get_indexdef(x.indexrelid, 0, false) FROM pg_index x "
+                  "JOIN pg_class i ON i.oid = x.indexrelid JOIN pg_class t ON t.oid = x.indrelid "
+                  "WHERE t.relnamespace = current_schema()::regnamespace "
+                  "AND NOT x.indisprimary"));
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        QString definicia = rs.value(r, 3).toString();
+        // PostgreSQL names the schema in the definition; registers live in different schemas.
+        definicia = definicia.mid(definicia.indexOf(QLatin1String(" USING ")));
+        popis << QStringLiteral("index %1 on %2 unique=%3 %4")
+                     .arg(rs.value(r, 0).toString().toUpper(), rs.value(r, 1).toString().toUpper(),
+                          rs.value(r, 2).toString(), definicia.toUpper());
+    }
+    popis.sort();
+    return popis;
+}
+
+void vlozPouzivatela(Connection& conn, const QString& meno) {
+    conn.execute(
+        QStringLiteral("INSERT INTO HESLA (Meno, Heslo, Prava, celemeno) VALUES (?, 'x', 'y', ?)"),
+        {meno, meno});
+}
+
+bool maStlpec(Connection& conn, const QString& tabulka, const QString& stlpec) {
+    for (const auto& c : conn.columns(tabulka))
+        if (c.name.compare(stlpec, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+class VerziaSchemy : public ::testing::TestWithParam<Provider> {
+protected:
+    void SetUp() override { OZAR_REQUIRE_ENGINE(GetParam()); }
+};
+
+}  // namespace
+
+TEST_P(VerziaSchemy, AnOldRegisterBecomesWhatTheSchemaFileMakes) {
+    TestDb nova(GetParam());
+    EXPECT_EQ(verzia_schemy::Verzia(nova.conn()), verzia_schemy::kAktualna);
+
+    TestDb stara(GetParam(), schemaV1(GetParam()));
+    ASSERT_EQ(verzia_schemy::Verzia(stara.conn()), 1);
+    vlozPouzivatela(stara.conn(), QStringLiteral("Ján"));
+    vlozPouzivatela(stara.conn(), QStringLiteral("Straße"));
+
+    verzia_schemy::Aktualizuj(stara.conn());
+    EXPECT_EQ(verzia_schemy::Verzia(stara.conn()), verzia_schemy::kAktualna);
+    EXPECT_EQ(popisSchemy(stara.conn()), popisSchemy(nova.conn()));
+
+    // The users kept: found, and unique, without regard to case.
+    ASSERT_TRUE(pouzivatelia::Najdi(stara.conn(), QStringLiteral("jÁN")).has_value());
+    EXPECT_EQ(pouzivatelia::Najdi(stara.conn(), QStringLiteral("STRASSE"))->meno,
+              QStringLiteral("Straße"));
+    EXPECT_FALSE(pouzivatelia::Vytvor(stara.conn(), {QStringLiteral("JÁN"), "h", "p", "J"}));
+
+    // A second opening changes nothing.
+    verzia_schemy::Aktualizuj(stara.conn());
+    EXPECT_EQ(popisSchemy(stara.conn()), popisSchemy(nova.conn()));
+}
+
+TEST_P(VerziaSchemy, NamesThatAnOlderProgramAddedGetTheirFoldAtTheNextOpening) {
+    TestDb db(GetParam());
+    // An older program on another workstation writes the name alone.
+    vlozPouzivatela(db.conn(), QStringLiteral("Eva"));
+    EXPECT_FALSE(pouzivatelia::Najdi(db.conn(), QStringLiteral("eva")).has_value());
+    verzia_schemy::Aktualizuj(db.conn());
+    EXPECT_EQ(pouzivatelia::Najdi(db.conn(), QStringLiteral("EVA"))->meno, QStringLiteral("Eva"));
+}
+
+TEST_P(VerziaSchemy, AFailedStepLeavesTheRegisterAsItWas) {
+    TestDb stara(GetParam(), schemaV1(GetParam()));
+    // The step drops this index: without it the step fails half way.
+    stara.conn().execute(QStringLiteral("DROP INDEX HESLA_MENO"));
+    EXPECT_THROW(verzia_schemy::Aktualizuj(stara.conn()), platform::AppError);
+    EXPECT_FALSE(stara.conn().inTransaction());
+    EXPECT_EQ(verzia_schemy::Verzia(stara.conn()), 1);
+    EXPECT_FALSE(maStlpec(stara.conn(), QStringLiteral("HESLA"), QStringLiteral("MenoFold")));
+}
+
+TEST_P(VerziaSchemy, ANewerRegisterIsRefusedInSlovak) {
+    TestDb db(GetParam());
+    db.conn().execute(QStringLiteral("UPDATE VERZIA_SCHEMY SET VERZIA = ?"),
+                      {verzia_schemy::kAktualna + 1});
+    try {
+        verzia_schemy::Aktualizuj(db.conn());
+        FAIL() << "a newer register was taken";
+    } catch (const platform::AppError& e) {
+        EXPECT_TRUE(e.description().startsWith(
+            QStringLiteral("Databázu aplikácie už upravila novšia verzia programu Ozar")))
+            << e.description().toStdString();
+    }
+}
+
+OZAR_ON_BOTH_ENGINES(VerziaSchemy);
+
+// The register is a plain SQLite database: the sqlite3 shell alone checks, vacuums, dumps and
+// restores it, with users in it (whose unique index once named a function of the program's).
+TEST(PlainSqliteRegister, TheShellChecksVacuumsDumpsAndRestoresIt) {
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    ASSERT_FALSE(shell.isEmpty()) << "the sqlite3 shell is not installed";
+    TestDb db(Provider::SQLite);
+    ASSERT_TRUE(pouzivatelia::Vytvor(db.conn(), {QStringLiteral("Ján"), "h", "p", "J"}));
+    db.conn().execute(QStringLiteral("INSERT INTO PODN (FIRMA, STAV) VALUES ('Účtovníctvo', '1')"));
+
+    const auto shellRun = [&](const QStringList& args, const QByteArray& input = {}) {
+        QProcess p;
+        p.start(shell, args);
+        EXPECT_TRUE(p.waitForStarted(30000));
+        p.write(input);
+        p.closeWriteChannel();
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    };
+    EXPECT_EQ(shellRun({db.path(), QStringLiteral("PRAGMA integrity_check")}), "ok");
+    EXPECT_EQ(shellRun({db.path(), QStringLiteral("VACUUM")}), "");
+    const QString dump = shellRun({db.path(), QStringLiteral(".dump")});
+
+    QTemporaryDir dir;
+    const QString kopia = dir.filePath(QStringLiteral("kopia.db"));
+    shellRun({kopia}, dump.toUtf8());
+    EXPECT_EQ(shellRun({kopia, QStringLiteral("PRAGMA integrity_check")}), "ok");
+    EXPECT_EQ(shellRun({kopia, QStringLiteral("INSERT INTO HESLA (Meno, MenoFold) VALUES "
+                                              "('Eva', 'eva'); SELECT count(*) FROM HESLA")}),
+              "2");
+
+    // The restored copy is a register the program opens and finds its users in.
+    auto conn = Connection::open(Provider::SQLite, kopia);
+    EXPECT_TRUE(conn->isRegister());
+    EXPECT_TRUE(pouzivatelia::Najdi(*conn, QStringLiteral("JÁN")).has_value());
+    EXPECT_FALSE(pouzivatelia::Vytvor(*conn, {QStringLiteral("EVA"), "h", "p", "E"}));
+}
+
+// The README's backup of a PostgreSQL register: pg_dump, then pg_restore into a new database,
+// gives a register the program works with (functions, collation and the users' fold included).
+TEST(PostgresRegister, PgDumpAndPgRestoreGiveAWorkingRegister) {
+    if (!TestDb::postgresAvailable()) GTEST_SKIP() << "OZAR_TEST_PG not set";
+    const QString pgDump = QStandardPaths::findExecutable(QStringLiteral("pg_dump"));
+    const QString pgRestore = QStandardPaths::findExecutable(QStringLiteral("pg_restore"));
+    ASSERT_FALSE(pgDump.isEmpty() || pgRestore.isEmpty()) << "the PostgreSQL client is missing";
+
+    TestDb db(Provider::PostgreSQL);
+    ASSERT_TRUE(pouzivatelia::Vytvor(db.conn(), {QStringLiteral("Ján"), "h", "p", "J"}));
+    db.conn().execute(QStringLiteral("INSERT INTO PODN (FIRMA, STAV) VALUES ('Účtovníctvo', '1')"));
+    const QString schema =
+        db.conn().query(QStringLiteral("SELECT current_schema()")).value(0, 0).toString();
+
+    const auto run = [](const QString& program, const QStringList& args) {
+        QProcess p;
+        p.start(program, args);
+        EXPECT_TRUE(p.waitForStarted(30000));
+        EXPECT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    };
+    const QString server = qEnvironmentVariable("OZAR_TEST_PG");
+    QTemporaryDir dir;
+    const QString dump = dir.filePath(QStringLiteral("ozar.dump"));
+    run(pgDump,
+        {QStringLiteral("-Fc"), QStringLiteral("-n"), schema, QStringLiteral("-f"), dump, server});
+
+    const QString nova = QStringLiteral("ozar_obnova_%1").arg(QCoreApplication::applicationPid());
+    auto admin = Connection::open(Provider::PostgreSQL, server);
+    admin->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(nova));
+    admin->execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' "
+                                  "LC_COLLATE 'C.UTF-8' LC_CTYPE 'C.UTF-8'")
+                       .arg(nova));
+    // In a connection string the last value of a keyword counts.
+    const QString obnovena = server + QStringLiteral(" dbname=") + nova;
+    run(pgRestore, {QStringLiteral("-d"), obnovena, dump});
+    {
+        auto conn =
+            Connection::open(Provider::PostgreSQL,
+                             obnovena + QStringLiteral(" options='-c search_path=%1'").arg(schema));
+        EXPECT_TRUE(conn->isRegister());
+        EXPECT_TRUE(pouzivatelia::Najdi(*conn, QStringLiteral("JÁN")).has_value());
+        EXPECT_FALSE(pouzivatelia::Vytvor(*conn, {QStringLiteral("JÁN"), "h", "p", "J"}));
+        EXPECT_EQ(conn->query(QStringLiteral("SELECT FIRMA FROM PODN WHERE JETLIKE(FIRMA, ?) "
+                                             "ORDER BY FIRMA COLLATE SK"),
+                              {QStringLiteral("%ÚČT%")})
+                      .recordCount(),
+                  1);
+    }
+    admin->execute(QStringLiteral("DROP DATABASE %1").arg(nova));
+}
