@@ -5,9 +5,12 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QListView>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QRegularExpression>
+#include <QSplitter>
+#include <QStyle>
 #include <QTreeView>
 
 #include "MessageService.h"
@@ -142,6 +145,23 @@ FileDialog::FileDialog(QWidget* parent, const QString& title, const QString& dir
 }
 
 void FileDialog::fitColumns() {
+    // The side bar as wide as its widest place ("Počítač", the home folder's name).
+    auto* sidebar = findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (sidebar && splitter && splitter->count() == 2) {
+        int width = 0;
+        for (int row = 0; row < sidebar->model()->rowCount(); ++row)
+            width =
+                std::max(width, sidebar->sizeHintForIndex(sidebar->model()->index(row, 0)).width());
+        width +=
+            2 * sidebar->frameWidth() + sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        QList<int> sizes = splitter->sizes();
+        if (sizes[0] < width) {
+            sizes[1] = std::max(0, sizes[1] - (width - sizes[0]));
+            sizes[0] = width;
+            splitter->setSizes(sizes);
+        }
+    }
     auto* view = findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!view) return;
     QHeaderView* header = view->header();
