@@ -91,7 +91,7 @@ public:
     QString saveFile(QWidget*, const QString&, const QString&, const QString&) override {
         throw std::runtime_error("the program asked for a file");
     }
-    void showHelp(QWidget*, const QString&) override {}
+    void showHelp(QWidget*, const QString&, const QString&) override {}
 };
 
 // ---- registers -------------------------------------------------------------------------

@@ -82,7 +82,8 @@ private:
                 for (QAction* item : menu->menu()->actions())
                     if (!item->isSeparator())
                         write(QStringLiteral("item:%1:%2:%3")
-                                  .arg(item->objectName(), item->text())
+                                  .arg(item->objectName(),
+                                       QString(item->text()).remove(QLatin1Char('&')))
                                   .arg(item->isEnabled()));
             }
             main->findChild<QAction*>(QStringLiteral("mnuProgramKoniec"))->trigger();

@@ -16,6 +16,7 @@
 #include "platform/settings/AppPaths.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Twips.h"
 
@@ -199,6 +200,10 @@ void frmMain::buildMenus() {
     f10->setObjectName(QStringLiteral("F10"));
     connect(f10, &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(mnuProgram->menuAction()); });
+
+    // Each item has its Alt letter within its menu, as the menus have theirs in the bar.
+    for (QMenu* menu : {mnuProgram, mnuEvid, mnuCis, mnuServis, mnuPomoc})
+        platform::ui::assignMnemonics(menu);
 
     // Before the first login only the user administration is off.
     mnuServisNastavenie->setEnabled(false);

@@ -9,6 +9,7 @@
 #include "core/catalogue/Tabulky.h"
 #include "core/resources/Zdroje.h"
 #include "core/services/Globals.h"
+#include "core/services/Napoveda.h"
 #include "core/services/Sluzby.h"
 #include "core/startup/frmLOGIN.h"
 #include "platform/settings/SingleInstance.h"
@@ -36,6 +37,7 @@ bool Main() {
 
     // What a killed export or document left behind is no result.
     platform::settings::removeLeftTemporaries();
+    napoveda::InstalujF1();
     NaplnPolia();
     DefinujTabulky();
     PataZostavy = CitajINI(QStringLiteral("PARAMETRE"), QStringLiteral("PATA"), SuborINI());

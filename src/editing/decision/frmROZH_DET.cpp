@@ -60,6 +60,27 @@ frmROZH_DET::frmROZH_DET(QWidget* parent)
     setCenteredOnScreen(true);
     setKeyPreview(true);
 
+    QWidget* frPrev = VytvorHlavu();
+    tbsRozh = new QTabWidget(this);
+    tbsRozh->setObjectName(QStringLiteral("tbsRozh"));
+    tbsRozh->addTab(VytvorRozhodnutie(), QStringLiteral("Rozhodnutie"));
+    tbsRozh->addTab(VytvorOdovodnenie(), QStringLiteral("Odôvodnenie"));
+    auto* stred = new QHBoxLayout;
+    stred->addWidget(tbsRozh, 1);
+    stred->addWidget(VytvorDokumenty());
+
+    QHBoxLayout* spodok = RiadokUlozenia();
+    for (QPushButton* b : {cmdRTF, cmdTlac}) b->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frPrev);
+    layout->addLayout(stred, 1);
+    layout->addLayout(spodok);
+    setFixedSize(sizeHint().expandedTo(platform::ui::twipsToSize(8400, 5235)));
+    Prepoj();
+}
+
+QWidget* frmROZH_DET::VytvorHlavu() {
     auto* frPrev = new QGroupBox(this);
     frPrev->setObjectName(QStringLiteral("frPrev_0"));
     txtFirma = SedyBox(frPrev, QStringLiteral("txtFirma"), false);
@@ -69,16 +90,10 @@ frmROZH_DET::frmROZH_DET(QWidget* parent)
     hlava->addWidget(txtFirma, 0, 1);
     hlava->addWidget(new QLabel(QStringLiteral("Adresa prevádzky:"), frPrev), 1, 0);
     hlava->addWidget(txtPrev, 1, 1);
+    return frPrev;
+}
 
-    tbsRozh = new QTabWidget(this);
-    tbsRozh->setObjectName(QStringLiteral("tbsRozh"));
-    auto* fr0 = new QWidget(tbsRozh);
-    fr0->setObjectName(QStringLiteral("frRozh_0"));
-    auto* fr1 = new QWidget(tbsRozh);
-    fr1->setObjectName(QStringLiteral("frRozh_1"));
-    tbsRozh->addTab(fr0, QStringLiteral("Rozhodnutie"));
-    tbsRozh->addTab(fr1, QStringLiteral("Odôvodnenie"));
-
+void frmROZH_DET::VytvorPolozkyRozhodnutia(QWidget* fr0) {
     cboRozh = new QComboBox(fr0);
     cboRozh->setObjectName(QStringLiteral("cboRozh"));
     txtRozh = makeLineEdit(fr0, QStringLiteral("txtRozh"));
@@ -102,7 +117,13 @@ frmROZH_DET::frmROZH_DET(QWidget* parent)
         editing::SirkaZnakov(b, 8);
     }
     txtPrerus = makeLineEdit(fr0, QStringLiteral("txtPrerus"), 255);
+}
 
+// The boxes row by row, each fee beside its date of payment: Tab follows them so.
+QWidget* frmROZH_DET::VytvorRozhodnutie() {
+    auto* fr0 = new QWidget(tbsRozh);
+    fr0->setObjectName(QStringLiteral("frRozh_0"));
+    VytvorPolozkyRozhodnutia(fr0);
     auto* g = new QGridLayout(fr0);
     const auto popis = [fr0](const char* text) { return new QLabel(QString::fromUtf8(text), fr0); };
     g->addWidget(popis("Druh:"), 0, 0);
@@ -132,7 +153,12 @@ frmROZH_DET::frmROZH_DET(QWidget* parent)
     g->addWidget(mebDatZaplM, 6, 4);
     g->addWidget(popis("Prerušenie:"), 7, 0);
     g->addWidget(txtPrerus, 7, 1, 1, 4);
+    return fr0;
+}
 
+QWidget* frmROZH_DET::VytvorOdovodnenie() {
+    auto* fr1 = new QWidget(tbsRozh);
+    fr1->setObjectName(QStringLiteral("frRozh_1"));
     rtbOdovod = new QPlainTextEdit(fr1);
     rtbOdovod->setObjectName(QStringLiteral("rtbOdovod"));
     rtbOdovod->setTabChangesFocus(true);
@@ -144,7 +170,10 @@ frmROZH_DET::frmROZH_DET(QWidget* parent)
     g1->addWidget(txtDatZmeny, 1, 1);
     g1->addWidget(new QLabel(QStringLiteral("Operátor:"), fr1), 1, 2);
     g1->addWidget(txtOperator, 1, 3);
+    return fr1;
+}
 
+QWidget* frmROZH_DET::VytvorDokumenty() {
     auto* picPlocha1 = new QWidget(this);
     picPlocha1->setObjectName(QStringLiteral("picPlocha1"));
     cmdRTF = makeButton(picPlocha1, QStringLiteral("cmdRTF"), QStringLiteral("Export RTF"));
@@ -153,19 +182,10 @@ frmROZH_DET::frmROZH_DET(QWidget* parent)
     dokumenty->addWidget(cmdRTF);
     dokumenty->addWidget(cmdTlac);
     dokumenty->addStretch();
-    auto* stred = new QHBoxLayout;
-    stred->addWidget(tbsRozh, 1);
-    stred->addWidget(picPlocha1);
+    return picPlocha1;
+}
 
-    QHBoxLayout* spodok = RiadokUlozenia();
-    for (QPushButton* b : {cmdRTF, cmdTlac}) b->setAutoDefault(false);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frPrev);
-    layout->addLayout(stred, 1);
-    layout->addLayout(spodok);
-    setFixedSize(sizeHint().expandedTo(platform::ui::twipsToSize(8400, 5235)));
-
+void frmROZH_DET::Prepoj() {
     connect(cboRozh, &QComboBox::currentIndexChanged, this,
             [this] { txtRozh->setText(cboRozh->currentData().toString()); });
     for (QLineEdit* b : {txtPoplatokS, txtPoplatokM})
@@ -236,7 +256,7 @@ void frmROZH_DET::OvladaciePrvky(int rezim) {
     cmdRTF->setEnabled(zobrazenie);
     cmdTlac->setEnabled(zobrazenie);
     cmdUlozit->setEnabled(!zobrazenie);
-    cmdZrusit->setText(zobrazenie ? QStringLiteral("Ukončiť") : QStringLiteral("Zrušiť"));
+    TextZrusenia(zobrazenie);
     for (QLineEdit* b : {txtEvRok, txtEvCislo, txtPoplatokS, txtPoplatokM, txtPrerus}) {
         b->setReadOnly(zobrazenie);
         b->setFocusPolicy(zobrazenie ? Qt::NoFocus : Qt::StrongFocus);

@@ -68,6 +68,14 @@ protected:
     bool onKeyPreview(const QKeyEvent* key) override;
 
 private:
+    // The steps of building the window.
+    QWidget* VytvorHlavu();
+    QWidget* VytvorRozhodnutie();
+    void VytvorPolozkyRozhodnutia(QWidget* fr0);
+    QWidget* VytvorOdovodnenie();
+    QWidget* VytvorDokumenty();
+    void Prepoj();
+
     void NaplnPolozky();
     void VyberDruh();
     std::array<platform::ui::MaskBox*, rozhodnutie::kPocetDatumov> Datumy() const;

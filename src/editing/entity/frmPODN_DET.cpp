@@ -52,6 +52,18 @@ frmPODN_DET::frmPODN_DET(QWidget* parent)
     setCenteredOnScreen(true);
     setKeyPreview(true);
 
+    VytvorZalozky();
+    VytvorPrevadzky();
+    QHBoxLayout* spodok = RiadokUlozenia();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tbsPodn);
+    layout->addWidget(tbsPrev, 1);
+    layout->addLayout(spodok);
+    setFixedSize(sizeHint().expandedTo(platform::ui::twipsToSize(6900, 6200)));
+    Prepoj();
+}
+
+void frmPODN_DET::VytvorZalozky() {
     tbsPodn = new QTabWidget(this);
     tbsPodn->setObjectName(QStringLiteral("tbsPodn"));
     const auto stranka = [this](int index, const QString& nazov) {
@@ -62,7 +74,24 @@ frmPODN_DET::frmPODN_DET(QWidget* parent)
     };
     QWidget* fr0 = stranka(0, QStringLiteral("Podnikateľský subjekt"));
     QWidget* fr1 = stranka(1, QStringLiteral("Osobné údaje"));
+    VytvorPolia(fr0, fr1);
 
+    const auto rozloz = [this](QWidget* frame, std::span<const editing::Popis> popisy) {
+        return editing::RozlozPopisy(frame, popisy, [this](int pole) { return Pole(pole); });
+    };
+    QGridLayout* g0 = rozloz(fr0, kPrvaZalozka);
+    rozloz(fr1, kDruhaZalozka)->setRowStretch(5, 1);
+    chkZruseny = new QCheckBox(QStringLiteral("       Zrušený"), fr0);
+    chkZruseny->setObjectName(QStringLiteral("chkZruseny"));
+    auto* kriz = new QLabel(chkZruseny);
+    kriz->setObjectName(QStringLiteral("Picture1_0"));
+    kriz->setPixmap(FlexGrid::markerPixmap(RowMarker::Cross));
+    kriz->move(22, 2);
+    g0->addWidget(chkZruseny, 7, 1);
+    txtPozn_->setFixedHeight(platform::ui::twipsToPixels(900, txtPozn_->font()));
+}
+
+void frmPODN_DET::VytvorPolia(QWidget* fr0, QWidget* fr1) {
     for (int i = 0; i < podnik::kPocetPoli; ++i) {
         QWidget* rodic = (i == 2 || i == 6 || i >= 9) ? fr1 : fr0;
         if (i == 8) {
@@ -80,21 +109,9 @@ frmPODN_DET::frmPODN_DET(QWidget* parent)
     }
     editing::SirkaZnakov(txtPodn_[0], 8);
     editing::SirkaZnakov(txtPodn_[5], 6);
+}
 
-    const auto rozloz = [this](QWidget* frame, std::span<const editing::Popis> popisy) {
-        return editing::RozlozPopisy(frame, popisy, [this](int pole) { return Pole(pole); });
-    };
-    QGridLayout* g0 = rozloz(fr0, kPrvaZalozka);
-    rozloz(fr1, kDruhaZalozka)->setRowStretch(5, 1);
-    chkZruseny = new QCheckBox(QStringLiteral("       Zrušený"), fr0);
-    chkZruseny->setObjectName(QStringLiteral("chkZruseny"));
-    auto* kriz = new QLabel(chkZruseny);
-    kriz->setObjectName(QStringLiteral("Picture1_0"));
-    kriz->setPixmap(FlexGrid::markerPixmap(RowMarker::Cross));
-    kriz->move(22, 2);
-    g0->addWidget(chkZruseny, 7, 1);
-    txtPozn_->setFixedHeight(platform::ui::twipsToPixels(900, txtPozn_->font()));
-
+void frmPODN_DET::VytvorPrevadzky() {
     const editing::ZoznamDeti prevadzky = editing::VytvorZoznamDeti(
         this, QStringLiteral("tbsPrev"), QStringLiteral("frPrev_0"), QStringLiteral("Prevádzky"),
         QStringLiteral("mshfgPrev"), QStringLiteral("Rozhodnutia"));
@@ -109,15 +126,9 @@ frmPODN_DET::frmPODN_DET(QWidget* parent)
     mshfgPrev->setRows(2);
     mshfgPrev->setMinimumHeight(platform::ui::twipsToPixels(2250));
     HlavickaSecond();
+}
 
-    QHBoxLayout* spodok = RiadokUlozenia();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tbsPodn);
-    layout->addWidget(tbsPrev, 1);
-    layout->addLayout(spodok);
-    setFixedSize(sizeHint().expandedTo(platform::ui::twipsToSize(6900, 6200)));
-
+void frmPODN_DET::Prepoj() {
     connect(chkZruseny, &QCheckBox::clicked, this, [this] {
         // In view mode the box always shows the stored status.
         if (Zobraz) chkZruseny->setChecked(JeZruseny);
@@ -262,7 +273,7 @@ bool frmPODN_DET::NacitajDetail() {
 
 void frmPODN_DET::RezimZobrazenia(bool poradie) {
     cmdUlozit->setEnabled(false);
-    cmdZrusit->setText(QStringLiteral("Ukončiť"));
+    TextZrusenia(true);
     for (int i = 0; i < podnik::kPocetPoli; ++i) {
         if (poradie)
             ZamkniPole(i, true);
@@ -279,7 +290,7 @@ void frmPODN_DET::RezimZobrazenia(bool poradie) {
 void frmPODN_DET::RezimUpravy() {
     chkZruseny->setFocusPolicy(Qt::StrongFocus);
     cmdUlozit->setEnabled(true);
-    cmdZrusit->setText(QStringLiteral("Zrušiť"));
+    TextZrusenia(false);
     for (int i = 0; i < podnik::kPocetPoli; ++i) ZamkniPole(i, false);
     if (Uprav && !Vlastny)
         for (int i : kSidlo) ZamkniPole(i, true, true);

@@ -62,6 +62,12 @@ protected:
     bool onKeyPreview(const QKeyEvent* key) override;
 
 private:
+    // The steps of building the window.
+    void VytvorZalozky();
+    void VytvorPolia(QWidget* fr0, QWidget* fr1);
+    void VytvorPrevadzky();
+    void Prepoj();
+
     // Reads the entity; throws on a database error.
     bool NacitajPodnik(qint32 id);
     void RezimZobrazenia(bool poradie);

@@ -64,6 +64,26 @@ frmPREV_DET::frmPREV_DET(QWidget* parent)
     setCenteredOnScreen(true);
     setKeyPreview(true);
 
+    QHBoxLayout* hlava = VytvorHlavu();
+    const std::array<QWidget*, 5> fr = VytvorZalozky();
+    VytvorPolia(fr);
+    RozlozZalozky(fr);
+    VytvorRozhodnutia();
+    QHBoxLayout* spodok = RiadokUlozenia();
+    txtkod = makeLineEdit(this, QStringLiteral("txtkod"));
+    txtkod->setReadOnly(true);
+    txtkod->setVisible(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(hlava);
+    layout->addWidget(tbsPrev);
+    layout->addWidget(tbsRozh, 1);
+    layout->addLayout(spodok);
+    setFixedSize(sizeHint().expandedTo(platform::ui::twipsToSize(7100, 6650)));
+    Prepoj();
+}
+
+QHBoxLayout* frmPREV_DET::VytvorHlavu() {
     txtFirma = makeLineEdit(this, QStringLiteral("txtFirma"));
     txtFirma->setReadOnly(true);
     txtFirma->setFocusPolicy(Qt::NoFocus);
@@ -71,7 +91,10 @@ frmPREV_DET::frmPREV_DET(QWidget* parent)
     auto* hlava = new QHBoxLayout;
     hlava->addWidget(new QLabel(QStringLiteral("Podnikateľský subjekt:"), this));
     hlava->addWidget(txtFirma, 1);
+    return hlava;
+}
 
+std::array<QWidget*, 5> frmPREV_DET::VytvorZalozky() {
     tbsPrev = new QTabWidget(this);
     tbsPrev->setObjectName(QStringLiteral("tbsPrev"));
     const char* const zalozky[] = {"Prevádzka", "Predmety činností", "Vyjadrenia iných orgánov",
@@ -82,7 +105,10 @@ frmPREV_DET::frmPREV_DET(QWidget* parent)
         fr[i]->setObjectName(QStringLiteral("frPrev_%1").arg(i));
         tbsPrev->addTab(fr[i], QString::fromUtf8(zalozky[i]));
     }
+    return fr;
+}
 
+void frmPREV_DET::VytvorPolia(const std::array<QWidget*, 5>& fr) {
     for (int i = 0; i < prevadzka::kPocetPoli; ++i) {
         QWidget* rodic = i <= 5 ? fr[0] : i <= 10 ? fr[2] : i == 17 ? fr[3] : fr[4];
         const QString meno = QStringLiteral("txtfields_%1").arg(i);
@@ -106,6 +132,18 @@ frmPREV_DET::frmPREV_DET(QWidget* parent)
         }
         txtfields_[i] = box;
     }
+    rtbPopCinn = new QPlainTextEdit(fr[1]);
+    rtbPopCinn->setObjectName(QStringLiteral("rtbPopCinn"));
+    rtbPopCinn->setTabChangesFocus(true);
+    for (int i = 0; i < prevadzka::kPocetCasov; ++i) {
+        MaskBox* box = MaskBox::time(fr[3]);
+        box->setObjectName(QStringLiteral("mebPCas_%1").arg(i));
+        editing::SirkaZnakov(box, 5);
+        mebPCas[i] = box;
+    }
+}
+
+void frmPREV_DET::RozlozZalozky(const std::array<QWidget*, 5>& fr) {
     const auto rozloz = [this](QWidget* frame, std::span<const editing::Popis> popisy) {
         QGridLayout* grid =
             editing::RozlozPopisy(frame, popisy, [this](int pole) { return txtfields_[pole]; });
@@ -119,33 +157,38 @@ frmPREV_DET::frmPREV_DET(QWidget* parent)
     kriz->setPixmap(FlexGrid::markerPixmap(RowMarker::Cross));
     kriz->move(22, 2);
     g0->addWidget(chkZruseny, 6, 1);
-
-    rtbPopCinn = new QPlainTextEdit(fr[1]);
-    rtbPopCinn->setObjectName(QStringLiteral("rtbPopCinn"));
-    rtbPopCinn->setTabChangesFocus(true);
     (new QVBoxLayout(fr[1]))->addWidget(rtbPopCinn);
-
     rozloz(fr[2], kVyjadrenia);
-
-    auto* gc = new QGridLayout(fr[3]);
-    for (int d = 0; d < 7; ++d) {
-        const int stlpec = d < 5 ? 0 : 4;
-        const int riadok = d < 5 ? d : d - 5;
-        gc->addWidget(new QLabel(QString::fromUtf8(kDni[d]), fr[3]), riadok, stlpec);
-        for (int k = 0; k < 2; ++k) {
-            MaskBox* box = MaskBox::time(fr[3]);
-            box->setObjectName(QStringLiteral("mebPCas_%1").arg(2 * d + k));
-            editing::SirkaZnakov(box, 5);
-            mebPCas[2 * d + k] = box;
-            gc->addWidget(box, riadok, stlpec + 1 + k);
-        }
-    }
-    gc->setColumnMinimumWidth(3, platform::ui::twipsToPixels(300));
-    gc->addWidget(new QLabel(QStringLiteral("Poznámka:"), fr[3]), 5, 0, Qt::AlignTop);
-    gc->addWidget(txtfields_[17], 5, 1, 1, 6);
-
+    RozlozCasy(fr[3]);
     rozloz(fr[4], kVlastnik);
+}
 
+void frmPREV_DET::RozlozCasy(QWidget* ramec) {
+    // Working days in one column, the weekend beside them and the note below: Tab goes from
+    // Monday to Sunday, then to the note.
+    QGridLayout* stlpce[2] = {new QGridLayout, new QGridLayout};
+    for (int d = 0; d < 7; ++d) {
+        QGridLayout* g = stlpce[d < 5 ? 0 : 1];
+        const int riadok = d < 5 ? d : d - 5;
+        g->addWidget(new QLabel(QString::fromUtf8(kDni[d]), ramec), riadok, 0);
+        g->addWidget(mebPCas[2 * d], riadok, 1);
+        g->addWidget(mebPCas[2 * d + 1], riadok, 2);
+    }
+    stlpce[1]->setRowStretch(2, 1);
+    auto* dni = new QHBoxLayout;
+    dni->addLayout(stlpce[0]);
+    dni->addSpacing(platform::ui::twipsToPixels(300));
+    dni->addLayout(stlpce[1]);
+    dni->addStretch();
+    auto* poznamka = new QHBoxLayout;
+    poznamka->addWidget(new QLabel(QStringLiteral("Poznámka:"), ramec), 0, Qt::AlignTop);
+    poznamka->addWidget(txtfields_[17], 1);
+    auto* v = new QVBoxLayout(ramec);
+    v->addLayout(dni);
+    v->addLayout(poznamka);
+}
+
+void frmPREV_DET::VytvorRozhodnutia() {
     const editing::ZoznamDeti rozhodnutia = editing::VytvorZoznamDeti(
         this, QStringLiteral("tbsRozh"), QStringLiteral("frRozh"), QStringLiteral("Rozhodnutia"),
         QStringLiteral("mshfgRozh"), QStringLiteral("Zobraziť"));
@@ -159,19 +202,9 @@ frmPREV_DET::frmPREV_DET(QWidget* parent)
     mshfgRozh->setRows(2);
     mshfgRozh->setMinimumHeight(platform::ui::twipsToPixels(1800));
     HlavickaSecond();
+}
 
-    QHBoxLayout* spodok = RiadokUlozenia();
-    txtkod = makeLineEdit(this, QStringLiteral("txtkod"));
-    txtkod->setReadOnly(true);
-    txtkod->setVisible(false);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(hlava);
-    layout->addWidget(tbsPrev);
-    layout->addWidget(tbsRozh, 1);
-    layout->addLayout(spodok);
-    setFixedSize(sizeHint().expandedTo(platform::ui::twipsToSize(7100, 6650)));
-
+void frmPREV_DET::Prepoj() {
     connect(chkZruseny, &QCheckBox::clicked, this, [this] {
         if (Zobraz) chkZruseny->setChecked(JeZrusena);
     });
@@ -315,7 +348,7 @@ bool frmPREV_DET::NacitajDetail() {
 
 void frmPREV_DET::RezimZobrazenia() {
     cmdUlozit->setEnabled(false);
-    cmdZrusit->setText(QStringLiteral("Ukončiť"));
+    TextZrusenia(true);
     chkZruseny->setFocusPolicy(Qt::NoFocus);
     for (MaskBox* box : mebPCas) {
         box->setReadOnly(true);
@@ -327,7 +360,7 @@ void frmPREV_DET::RezimZobrazenia() {
 
 void frmPREV_DET::RezimUpravy() {
     cmdUlozit->setEnabled(true);
-    cmdZrusit->setText(QStringLiteral("Zrušiť"));
+    TextZrusenia(false);
     chkZruseny->setFocusPolicy(Qt::StrongFocus);
     for (int i = 0; i < prevadzka::kPocetPoli; ++i) ZamkniPole(i, false);
     for (MaskBox* box : mebPCas) {
@@ -356,6 +389,10 @@ bool frmPREV_DET::KontrolaCas() {
     for (MaskBox* box : mebPCas) {
         if (!prevadzka::KontrolaCasu(box->maskedText())) {
             msgBox(QStringLiteral("Nesprávne zadaná prevádzková doba!"), MsgIcon::Critical);
+            // The clerk corrects the box at fault at once.
+            tbsPrev->setCurrentWidget(box->parentWidget());
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
             return false;
         }
     }
@@ -444,7 +481,7 @@ void frmPREV_DET::cmdZrusit_Click() {
     sChybou(QStringLiteral("9-6"), [this] {
         ZrusZmeny([this] {
             NacitajPrevadzku(AktIDPREV);
-            cmdZrusit->setText(QStringLiteral("Ukončiť"));
+            TextZrusenia(true);
             cmdUlozit->setEnabled(false);
             for (int i = 0; i < prevadzka::kPocetPoli; ++i) ZamkniPole(i, true);
             rtbPopCinn->setReadOnly(true);

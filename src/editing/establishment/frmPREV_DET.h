@@ -6,6 +6,7 @@
 #include "editing/protocol/DetailneOkno.h"
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -66,6 +67,15 @@ protected:
     bool onKeyPreview(const QKeyEvent* key) override;
 
 private:
+    // The steps of building the window.
+    QHBoxLayout* VytvorHlavu();
+    std::array<QWidget*, 5> VytvorZalozky();
+    void VytvorPolia(const std::array<QWidget*, 5>& fr);
+    void RozlozZalozky(const std::array<QWidget*, 5>& fr);
+    void RozlozCasy(QWidget* ramec);
+    void VytvorRozhodnutia();
+    void Prepoj();
+
     void NacitajPrevadzku(qint32 id);
     void RezimZobrazenia();
     void RezimUpravy();

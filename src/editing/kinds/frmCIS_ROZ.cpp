@@ -19,6 +19,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Twips.h"
@@ -142,7 +143,7 @@ void frmCIS_ROZ::HlavickaCis() {
 bool frmCIS_ROZ::onLoad() {
     novy_ = uprava_ = false;
     sChybou(QStringLiteral("7-3"), [this] {
-        cmdZrusit->setText(kUkoncit);
+        platform::ui::setCaption(cmdZrusit, kUkoncit);
         NacitajZoznam();
         cmdCesta->setEnabled(false);
         PovolTlacidlaCis(1, this);
@@ -202,7 +203,7 @@ void frmCIS_ROZ::Prehliadanie() {
     novy_ = uprava_ = false;
     cmdUlozit->setEnabled(false);
     cmdCesta->setEnabled(false);
-    cmdZrusit->setText(kUkoncit);
+    platform::ui::setCaption(cmdZrusit, kUkoncit);
     mshfgCIS->setEnabled(true);
 }
 
@@ -211,7 +212,7 @@ void frmCIS_ROZ::cmdVlozit_Click() {
     PovolDetail(true, true);
     mshfgCIS->setEnabled(false);
     cmdUlozit->setEnabled(true);
-    cmdZrusit->setText(kZrusit);
+    platform::ui::setCaption(cmdZrusit, kZrusit);
     PovolTlacidlaCis(3, this);
     cmdCesta->setEnabled(true);
     txtKod->setFocus();
@@ -221,7 +222,7 @@ void frmCIS_ROZ::cmdVlozit_Click() {
 void frmCIS_ROZ::cmdOpravit_Click() {
     if (!editing::SmieMenit() || zvolenyKod_.isEmpty()) return;
     cmdUlozit->setEnabled(true);
-    cmdZrusit->setText(kZrusit);
+    platform::ui::setCaption(cmdZrusit, kZrusit);
     PovolTlacidlaCis(3, this);
     cmdCesta->setEnabled(true);
     PovolDetail(true, false);

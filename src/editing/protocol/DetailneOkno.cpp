@@ -14,6 +14,7 @@
 #include "editing/protocol/Rozlozenie.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageService.h"
 
 namespace editing {
@@ -75,12 +76,15 @@ int DetailneOkno::pauzaCakania() {
 
 QHBoxLayout* DetailneOkno::RiadokUlozenia() {
     lblPokus = VytvorLblPokus(this);
+    // Alt+U saves and Alt+Z cancels in every detail window; Enter saves where no box of several
+    // lines has the focus.
     cmdUlozit =
-        platform::ui::makeButton(this, QStringLiteral("cmdUlozit"), QStringLiteral("Uložiť"));
+        platform::ui::makeButton(this, QStringLiteral("cmdUlozit"), QStringLiteral("&Uložiť"));
     cmdZrusit =
-        platform::ui::makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
+        platform::ui::makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("&Zrušiť"));
     cmdUlozit->setAutoDefault(false);
     cmdZrusit->setAutoDefault(false);
+    cmdUlozit->setDefault(true);
     auto* riadok = new QHBoxLayout;
     riadok->addWidget(lblPokus, 1);
     riadok->addWidget(cmdUlozit);
@@ -88,6 +92,11 @@ QHBoxLayout* DetailneOkno::RiadokUlozenia() {
     connect(cmdUlozit, &QPushButton::clicked, this, [this] { cmdUlozit_Click(); });
     connect(cmdZrusit, &QPushButton::clicked, this, [this] { cmdZrusit_Click(); });
     return riadok;
+}
+
+void DetailneOkno::TextZrusenia(bool ukoncit) {
+    platform::ui::setCaption(cmdZrusit,
+                             ukoncit ? QStringLiteral("U&končiť") : QStringLiteral("&Zrušiť"));
 }
 
 void DetailneOkno::reject() {

@@ -71,8 +71,10 @@ protected:
     virtual QString kodChybyUnload() const = 0;
     // The call back to the opener when the window closes.
     virtual void VolajOtvaraca(Otvarac& otvarac);
-    // Makes the save row's controls, laid out in the returned row.
+    // Makes the save row's controls, laid out in the returned row. Uložiť is the default button.
     QHBoxLayout* RiadokUlozenia();
+    // The cancel button's caption: "Ukončiť" in view mode, else "Zrušiť" (Alt+K, Alt+Z).
+    void TextZrusenia(bool ukoncit);
     void reject() override;
 
     // Releases the record lock this window holds; a failed release is reported ("UNLOCK") and

@@ -10,11 +10,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keyboard.h"
 
 namespace editing {
 
@@ -148,7 +150,14 @@ bool CtrlTab(const QKeyEvent* key, QTabWidget* zalozky) {
     if (key->key() != Qt::Key_Tab || !(mod & Qt::ControlModifier)) return false;
     if (mod != Qt::ControlModifier) return true;
     const int pocet = zalozky->count();
-    if (pocet > 0) zalozky->setCurrentIndex((zalozky->currentIndex() + 1) % pocet);
+    if (pocet == 0) return true;
+    zalozky->setCurrentIndex((zalozky->currentIndex() + 1) % pocet);
+    // The focus goes into the tab's first box; a tab with nothing to type in keeps the focus
+    // where it was, unless that went out of sight with the tab left.
+    if (!platform::ui::focusFirst(zalozky->currentWidget())) {
+        QWidget* fokus = zalozky->window()->focusWidget();
+        if (!fokus || !fokus->isVisible()) zalozky->tabBar()->setFocus(Qt::TabFocusReason);
+    }
     return true;
 }
 

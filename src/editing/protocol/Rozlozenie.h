@@ -73,8 +73,9 @@ void ZobrazOdZaciatku(QLineEdit* box, const QString& text);
 void SirkaZnakov(QLineEdit* box, int znaky);
 // The red bold label that counts the attempts at the table lock.
 QLabel* VytvorLblPokus(QWidget* okno);
-// Ctrl+Tab (with no other modifier) selects the next tab of `zalozky`, after the last the first;
-// Ctrl+Shift+Tab does nothing. True when the key was one of them (and must not go further).
+// Ctrl+Tab (with no other modifier) selects the next tab of `zalozky`, after the last the first,
+// and puts the focus into its first box; Ctrl+Shift+Tab does nothing. True when the key was one of
+// them (and must not go further).
 bool CtrlTab(const QKeyEvent* key, QTabWidget* zalozky);
 
 }  // namespace editing

@@ -13,6 +13,7 @@
 #include "lists/common/ZoznamZaznamov.h"
 #include "platform/db/Rowset.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
 
 namespace zoznamy {
@@ -64,6 +65,16 @@ bool DalsiaZalozka(const QKeyEvent* key, QTabWidget* zalozky) {
         return true;
     }
     return false;
+}
+
+bool KlavesTriedenia(const QKeyEvent* key, const platform::ui::FlexGrid* mriezka) {
+    return key->key() == Qt::Key_T && key->modifiers() == Qt::ControlModifier &&
+           mriezka->isEnabled();
+}
+
+int StlpecKurzora(const platform::ui::FlexGrid* mriezka) {
+    const QModelIndex bunka = mriezka->currentIndex();
+    return bunka.isValid() ? bunka.column() : mriezka->col();
 }
 
 void NacitajZoznam(ZoznamZaznamov& zoznam, const Dotaz& dotaz,

@@ -12,8 +12,9 @@ namespace platform::db {
 class Rowset;
 }
 namespace platform::ui {
+class FlexGrid;
 class PanelStatusBar;
-}
+}  // namespace platform::ui
 
 // The frame that the entity register and the establishment overview share around their list:
 // the button column, the layout, Ctrl+Tab over the detail tabs, the reload of the rows and the
@@ -45,6 +46,12 @@ void RozlozOknoZoznamu(QWidget* okno, QWidget* mriezka, QWidget* lblStlpec, QWid
 
 // Ctrl+Tab (Ctrl alone) selects the next detail tab, after the last the first; true when taken.
 bool DalsiaZalozka(const QKeyEvent* key, QTabWidget* zalozky);
+
+// Ctrl+T, the keyboard's header click: true when the key is it and the list takes it (a
+// disabled list, as while a detail window is open, takes no click either).
+bool KlavesTriedenia(const QKeyEvent* key, const platform::ui::FlexGrid* mriezka);
+// The column of the list's current cell, the one Ctrl+T sorts by.
+int StlpecKurzora(const platform::ui::FlexGrid* mriezka);
 
 // Reads the list again: runs `dotaz` into `rs` (counts in stavovyRiadok), hands the rows to
 // `naplnMriezku`, repeats the last sort, closes the rowset and selects the first row.

@@ -11,12 +11,18 @@ QWidget* PolePanela(QWidget* rodic, const QString& meno, bool viacRiadkov) {
         pole->setObjectName(meno);
         pole->setReadOnly(true);
         pole->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        LenNaCitanie(pole);
         return pole;
     }
     auto* pole = new QLineEdit(rodic);
     pole->setObjectName(meno);
     pole->setReadOnly(true);
+    LenNaCitanie(pole);
     return pole;
+}
+
+void LenNaCitanie(QWidget* pole) {
+    pole->setFocusPolicy(Qt::ClickFocus);
 }
 
 void NastavTextPola(QWidget* pole, const QString& text) {

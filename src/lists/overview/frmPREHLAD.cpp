@@ -90,7 +90,25 @@ frmPREHLAD::frmPREHLAD(QWidget* parent) : Form(QStringLiteral("frmPREHLAD"), par
     setFixedDialog();
     setCenteredOnScreen(true);
     setKeyPreview(true);
+    // The clerk keeps the list, its sort and its filter open all day: Esc does not close it.
+    setEscapeCloses(false);
 
+    VytvorZoznam();
+    QWidget* picPlocha1 = VytvorTlacidla();
+    VytvorPanel();
+    stbPODNTAB = new platform::ui::PanelStatusBar(2, this);
+    stbPODNTAB->setObjectName(QStringLiteral("stbPODNTAB"));
+    zoznamy::RozlozOknoZoznamu(this, mshfgPODN, lblStlpec, txtKriterium, chkNazov, picPlocha1,
+                               tbsPodn, stbPODNTAB);
+    setOpeningFocus(mshfgPODN);
+
+    zoznamy::ZoznamZaznamov::Stlpce stlpce;
+    stlpce.sedyZrusenyDo = kStlpecNazov;  // a cancelled row keeps the entity's name in colour
+    zoznam_ = std::make_unique<zoznamy::ZoznamZaznamov>(mshfgPODN, lblStlpec, txtKriterium, stlpce);
+    Prepoj();
+}
+
+void frmPREHLAD::VytvorZoznam() {
     mshfgPODN = new FlexGrid(this);
     mshfgPODN->setObjectName(QStringLiteral("mshfgPODN"));
     mshfgPODN->setCols(kPocetStlpcov);
@@ -106,14 +124,18 @@ frmPREHLAD::frmPREHLAD(QWidget* parent) : Form(QStringLiteral("frmPREHLAD"), par
     txtKriterium->setEnabled(false);
     chkNazov = new QCheckBox(QStringLiteral("Zobraziť názov prevádzky"), this);
     chkNazov->setObjectName(QStringLiteral("chkNazov"));
+}
 
+QWidget* frmPREHLAD::VytvorTlacidla() {
     zoznamy::StlpecTlacidiel tlacidla(this);
     cmdObnovit = tlacidla.Pridaj("cmdObnovit", "Obnoviť");
     cmdNastavitFilter = tlacidla.Pridaj("cmdNastavitFilter", "Nastaviť filter");
     cmdExport = tlacidla.Pridaj("cmdExport", "Export Access");
     cmdTlacVyh = tlacidla.Pridaj("cmdTlacVyh", "Tlač");
-    QWidget* picPlocha1 = tlacidla.Plocha();
+    return tlacidla.Plocha();
+}
 
+void frmPREHLAD::VytvorPanel() {
     tbsPodn = new QTabWidget(this);
     tbsPodn->setObjectName(QStringLiteral("tbsPodn"));
     tbsPodn->setMinimumWidth(platform::ui::twipsToPixels(9240));
@@ -121,8 +143,22 @@ frmPREHLAD::frmPREHLAD(QWidget* parent) : Form(QStringLiteral("frmPREHLAD"), par
     tbsPodn->setMinimumHeight(platform::ui::twipsToPixels(2850));
     for (int i = 0; i < 12; ++i) txtPodn.append(nullptr);
     for (int i = 0; i < 16; ++i) txtfields.append(nullptr);
+    tbsPodn->addTab(PanelSubjektu(), QStringLiteral("Podnikateľský subjekt"));
+    tbsPodn->addTab(PanelPrevadzky(), QStringLiteral("Prevádzka"));
+    tbsPodn->addTab(PanelCinnosti(), QStringLiteral("Predmety činností"));
+    tbsPodn->addTab(PanelRozhodnuti(), QStringLiteral("Rozhodnutia"));
+    tbsPodn->addTab(Ramec("frPODN_4", txtfields, QStringLiteral("txtfields_"),
+                          {{10, "List vlastníctva:"},
+                           {11, "Živnostenský list:"},
+                           {12, "Koncesná listina:"},
+                           {13, "Vyjadrenie zdravotného ústavu:"},
+                           {14, "Vyjadrenie ministerstva financií:"}}),
+                    QStringLiteral("Vyjadrenia iných orgánov"));
+    tbsPodn->addTab(PanelDoby(), QStringLiteral("Prevádzková doba"));
+}
 
-    // The name labels follow the field catalogue, as in the register.
+// The name labels follow the field catalogue, as in the register.
+QWidget* frmPREHLAD::PanelSubjektu() {
     QWidget* fr0 = Ramec("frPODN_0", txtPodn, QStringLiteral("txtPodn_"),
                          {{0, "IČO:"},
                           {2, "Titul:"},
@@ -141,9 +177,12 @@ frmPREHLAD::frmPREHLAD(QWidget* parent) : Form(QStringLiteral("frmPREHLAD"), par
     chkZruseny = new QCheckBox(QStringLiteral("       Zrušený"), fr0);
     chkZruseny->setObjectName(QStringLiteral("chkZruseny"));
     chkZruseny->setIcon(FlexGrid::markerPixmap(platform::ui::RowMarker::Cross));
+    zoznamy::LenNaCitanie(chkZruseny);
     static_cast<QGridLayout*>(fr0->layout())->addWidget(chkZruseny, 6, 1);
-    tbsPodn->addTab(fr0, QStringLiteral("Podnikateľský subjekt"));
+    return fr0;
+}
 
+QWidget* frmPREHLAD::PanelPrevadzky() {
     QWidget* fr1 = Ramec("frPODN_1", txtfields, QStringLiteral("txtfields_"),
                          {{0, "Názov:"},
                           {6, "Vlastník:"},
@@ -158,16 +197,21 @@ frmPREHLAD::frmPREHLAD(QWidget* parent) : Form(QStringLiteral("frmPREHLAD"), par
     chkZrusena = new QCheckBox(QStringLiteral("       Zrušená"), fr1);
     chkZrusena->setObjectName(QStringLiteral("chkZrusena"));
     chkZrusena->setIcon(FlexGrid::markerPixmap(platform::ui::RowMarker::Cross));
+    zoznamy::LenNaCitanie(chkZrusena);
     static_cast<QGridLayout*>(fr1->layout())->addWidget(chkZrusena, 5, 3);
-    tbsPodn->addTab(fr1, QStringLiteral("Prevádzka"));
+    return fr1;
+}
 
+QWidget* frmPREHLAD::PanelCinnosti() {
     auto* fr2 = new QWidget;
     fr2->setObjectName(QStringLiteral("frPODN_2"));
     rtbPopCinn =
         static_cast<QPlainTextEdit*>(zoznamy::PolePanela(fr2, QStringLiteral("rtbPopCinn"), true));
     (new QVBoxLayout(fr2))->addWidget(rtbPopCinn);
-    tbsPodn->addTab(fr2, QStringLiteral("Predmety činností"));
+    return fr2;
+}
 
+QWidget* frmPREHLAD::PanelRozhodnuti() {
     auto* fr3 = new QWidget;
     fr3->setObjectName(QStringLiteral("frPODN_3"));
     mshfgRozh = new FlexGrid(fr3);
@@ -177,16 +221,10 @@ frmPREHLAD::frmPREHLAD(QWidget* parent) : Form(QStringLiteral("frmPREHLAD"), par
     // The current cell stands in the hidden last column: no decision shows as chosen.
     mshfgRozh->setSelectionByRow(false);
     (new QVBoxLayout(fr3))->addWidget(mshfgRozh);
-    tbsPodn->addTab(fr3, QStringLiteral("Rozhodnutia"));
+    return fr3;
+}
 
-    tbsPodn->addTab(Ramec("frPODN_4", txtfields, QStringLiteral("txtfields_"),
-                          {{10, "List vlastníctva:"},
-                           {11, "Živnostenský list:"},
-                           {12, "Koncesná listina:"},
-                           {13, "Vyjadrenie zdravotného ústavu:"},
-                           {14, "Vyjadrenie ministerstva financií:"}}),
-                    QStringLiteral("Vyjadrenia iných orgánov"));
-
+QWidget* frmPREHLAD::PanelDoby() {
     auto* fr5 = new QWidget;
     fr5->setObjectName(QStringLiteral("frPODN_5"));
     auto* g5 = new QGridLayout(fr5);
@@ -198,6 +236,7 @@ frmPREHLAD::frmPREHLAD(QWidget* parent) : Form(QStringLiteral("frmPREHLAD"), par
             MaskBox* cas = MaskBox::time(fr5);
             cas->setObjectName(QStringLiteral("mebPCas_%1").arg(d * 2 + k));
             cas->setReadOnly(true);
+            zoznamy::LenNaCitanie(cas);
             cas->setMaximumWidth(platform::ui::twipsToPixels(1200));
             mebPCas.append(cas);
             g5->addWidget(cas, d, 1 + k);
@@ -206,18 +245,10 @@ frmPREHLAD::frmPREHLAD(QWidget* parent) : Form(QStringLiteral("frmPREHLAD"), par
     g5->addWidget(new QLabel(QStringLiteral("Poznámka:"), fr5), 0, 3);
     txtfields[15] = zoznamy::PolePanela(fr5, QStringLiteral("txtfields_15"), true);
     g5->addWidget(txtfields[15], 1, 3, 6, 1);
-    tbsPodn->addTab(fr5, QStringLiteral("Prevádzková doba"));
+    return fr5;
+}
 
-    stbPODNTAB = new platform::ui::PanelStatusBar(2, this);
-    stbPODNTAB->setObjectName(QStringLiteral("stbPODNTAB"));
-
-    zoznamy::RozlozOknoZoznamu(this, mshfgPODN, lblStlpec, txtKriterium, chkNazov, picPlocha1,
-                               tbsPodn, stbPODNTAB);
-
-    zoznamy::ZoznamZaznamov::Stlpce stlpce;
-    stlpce.sedyZrusenyDo = kStlpecNazov;  // a cancelled row keeps the entity's name in colour
-    zoznam_ = std::make_unique<zoznamy::ZoznamZaznamov>(mshfgPODN, lblStlpec, txtKriterium, stlpce);
-
+void frmPREHLAD::Prepoj() {
     connect(cmdObnovit, &QPushButton::clicked, this, [this] { cmdObnovit_Click(); });
     connect(cmdNastavitFilter, &QPushButton::clicked, this, [this] { cmdNastavitFilter_Click(); });
     connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
@@ -270,6 +301,10 @@ void frmPREHLAD::onUnload() {
 }
 
 bool frmPREHLAD::onKeyPreview(const QKeyEvent* key) {
+    if (zoznamy::KlavesTriedenia(key, mshfgPODN)) {
+        KlikHlavicky(zoznamy::StlpecKurzora(mshfgPODN), Qt::LeftButton);
+        return true;
+    }
     return zoznamy::DalsiaZalozka(key, tbsPodn);
 }
 

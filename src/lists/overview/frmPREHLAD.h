@@ -85,6 +85,17 @@ protected:
     bool onKeyPreview(const QKeyEvent* key) override;
 
 private:
+    // The steps of building the window.
+    void VytvorZoznam();
+    QWidget* VytvorTlacidla();
+    void VytvorPanel();
+    QWidget* PanelSubjektu();
+    QWidget* PanelPrevadzky();
+    QWidget* PanelCinnosti();
+    QWidget* PanelRozhodnuti();
+    QWidget* PanelDoby();
+    void Prepoj();
+
     void VyberRiadok(int riadok, const QString& miesto);
     void KlikHlavicky(int stlpec, Qt::MouseButton tlacidlo);
 

@@ -66,7 +66,25 @@ frmPODN_TAB::frmPODN_TAB(QWidget* parent) : Form(QStringLiteral("frmPODN_TAB"), 
     setFixedDialog();
     setCenteredOnScreen(true);
     setKeyPreview(true);
+    // The clerk keeps the list, its sort and its filter open all day: Esc does not close it.
+    setEscapeCloses(false);
 
+    VytvorZoznam();
+    QWidget* picPlocha1 = VytvorTlacidla();
+    VytvorPanel();
+    stbPODNTAB = new platform::ui::PanelStatusBar(2, this);
+    stbPODNTAB->setObjectName(QStringLiteral("stbPODNTAB"));
+    zoznamy::RozlozOknoZoznamu(this, mshfgPODN, lblStlpec, txtKriterium, nullptr, picPlocha1,
+                               tbsPodn, stbPODNTAB);
+    setOpeningFocus(mshfgPODN);
+
+    zoznam_ = std::make_unique<zoznamy::ZoznamZaznamov>(mshfgPODN, lblStlpec, txtKriterium,
+                                                        zoznamy::ZoznamZaznamov::Stlpce{});
+    PrepojTlacidla();
+    PrepojZoznam();
+}
+
+void frmPODN_TAB::VytvorZoznam() {
     mshfgPODN = new FlexGrid(this);
     mshfgPODN->setObjectName(QStringLiteral("mshfgPODN"));
     mshfgPODN->setCols(9);
@@ -80,7 +98,9 @@ frmPODN_TAB::frmPODN_TAB(QWidget* parent) : Form(QStringLiteral("frmPODN_TAB"), 
     txtKriterium->setObjectName(QStringLiteral("txtKriterium"));
     platform::ui::setTwipSize(txtKriterium, 4950);
     txtKriterium->setEnabled(false);
+}
 
+QWidget* frmPODN_TAB::VytvorTlacidla() {
     zoznamy::StlpecTlacidiel tlacidla(this);
     cmdObnovit = tlacidla.Pridaj("cmdObnovit", "Obnoviť");
     cmdZobrazit = tlacidla.Pridaj("cmdZobrazit", "Prevádzky");
@@ -90,64 +110,73 @@ frmPODN_TAB::frmPODN_TAB(QWidget* parent) : Form(QStringLiteral("frmPODN_TAB"), 
     cmdNastavitFilter = tlacidla.Pridaj("cmdNastavitFilter", "Nastaviť filter");
     cmdExport = tlacidla.Pridaj("cmdExport", "Export Access");
     cmdTlacVyh = tlacidla.Pridaj("cmdTlacVyh", "Tlač");
-    QWidget* picPlocha1 = tlacidla.Plocha();
     cmdOpravit->setEnabled(false);
     cmdOdstranit->setEnabled(false);
+    return tlacidla.Plocha();
+}
 
-    // The detail panel.
+void frmPODN_TAB::VytvorPanel() {
     tbsPodn = new QTabWidget(this);
     tbsPodn->setObjectName(QStringLiteral("tbsPodn"));
     tbsPodn->setMinimumWidth(platform::ui::twipsToPixels(8925));
     tbsPodn->tabBar()->setUsesScrollButtons(false);
     tbsPodn->setMinimumHeight(platform::ui::twipsToPixels(2010));
     for (int i = 0; i < 12; ++i) txtPodn.append(nullptr);
-    const auto box = [this](QWidget* ramec, int i) {
-        QWidget* b = zoznamy::PolePanela(ramec, QStringLiteral("txtPodn_%1").arg(i));
-        txtPodn[i] = b;
-        return b;
-    };
+    tbsPodn->addTab(PanelSubjektu(), QStringLiteral("Podnikateľský subjekt"));
+    tbsPodn->addTab(PanelOsobnychUdajov(), QStringLiteral("Osobné údaje"));
+    tbsPodn->addTab(PanelPrevadzok(), QStringLiteral("Prevádzky"));
+}
 
+QWidget* frmPODN_TAB::Pole(QWidget* ramec, int i) {
+    txtPodn[i] = zoznamy::PolePanela(ramec, QStringLiteral("txtPodn_%1").arg(i), i == 8);
+    return txtPodn[i];
+}
+
+QWidget* frmPODN_TAB::PanelSubjektu() {
     auto* fr0 = new QWidget;
     fr0->setObjectName(QStringLiteral("frPODN_0"));
     auto* g0 = new QGridLayout(fr0);
     g0->addWidget(new QLabel(QStringLiteral("IČO:"), fr0), 0, 0);
-    g0->addWidget(box(fr0, 0), 0, 1);
-    g0->addWidget(new QLabel(QStringLiteral("Obch. meno:"), fr0), 1, 0);
-    g0->addWidget(box(fr0, 1), 1, 1, 1, 3);
-    g0->addWidget(new QLabel(QStringLiteral("Ulica:"), fr0), 2, 0);
-    g0->addWidget(box(fr0, 3), 2, 1);
-    g0->addWidget(new QLabel(QStringLiteral("Obec:"), fr0), 3, 0);
-    g0->addWidget(box(fr0, 4), 3, 1);
-    g0->addWidget(new QLabel(QStringLiteral("PSČ:"), fr0), 2, 2);
-    g0->addWidget(box(fr0, 5), 2, 3);
-    g0->addWidget(new QLabel(QStringLiteral("Telefón:"), fr0), 3, 2);
-    g0->addWidget(box(fr0, 7), 3, 3);
-    g0->addWidget(new QLabel(QStringLiteral("Poznámka:"), fr0), 0, 4);
-    QWidget* pozn = zoznamy::PolePanela(fr0, QStringLiteral("txtPodn_8"), true);
-    txtPodn[8] = pozn;
-    g0->addWidget(pozn, 1, 4, 3, 1);
+    g0->addWidget(Pole(fr0, 0), 0, 1);
     chkZruseny = new QCheckBox(QStringLiteral("       Zrušený"), fr0);
     chkZruseny->setObjectName(QStringLiteral("chkZruseny"));
     chkZruseny->setIcon(FlexGrid::markerPixmap(platform::ui::RowMarker::Cross));
+    zoznamy::LenNaCitanie(chkZruseny);
     g0->addWidget(chkZruseny, 0, 2, 1, 2);
-    tbsPodn->addTab(fr0, QStringLiteral("Podnikateľský subjekt"));
+    g0->addWidget(new QLabel(QStringLiteral("Poznámka:"), fr0), 0, 4);
+    g0->addWidget(new QLabel(QStringLiteral("Obch. meno:"), fr0), 1, 0);
+    g0->addWidget(Pole(fr0, 1), 1, 1, 1, 3);
+    g0->addWidget(Pole(fr0, 8), 1, 4, 3, 1);
+    g0->addWidget(new QLabel(QStringLiteral("Ulica:"), fr0), 2, 0);
+    g0->addWidget(Pole(fr0, 3), 2, 1);
+    g0->addWidget(new QLabel(QStringLiteral("PSČ:"), fr0), 2, 2);
+    g0->addWidget(Pole(fr0, 5), 2, 3);
+    g0->addWidget(new QLabel(QStringLiteral("Obec:"), fr0), 3, 0);
+    g0->addWidget(Pole(fr0, 4), 3, 1);
+    g0->addWidget(new QLabel(QStringLiteral("Telefón:"), fr0), 3, 2);
+    g0->addWidget(Pole(fr0, 7), 3, 3);
+    return fr0;
+}
 
-    // The labels follow the field catalogue: MENO is the first name, PRIEZ the surname.
+// The labels follow the field catalogue: MENO is the first name, PRIEZ the surname.
+QWidget* frmPODN_TAB::PanelOsobnychUdajov() {
     auto* fr1 = new QWidget;
     fr1->setObjectName(QStringLiteral("frPODN_1"));
     auto* g1 = new QGridLayout(fr1);
     g1->addWidget(new QLabel(QStringLiteral("Titul:"), fr1), 0, 0);
-    g1->addWidget(box(fr1, 2), 0, 1);
+    g1->addWidget(Pole(fr1, 2), 0, 1);
     g1->addWidget(new QLabel(QStringLiteral("Meno:"), fr1), 1, 0);
-    g1->addWidget(box(fr1, 6), 1, 1);
-    g1->addWidget(new QLabel(QStringLiteral("Priezvisko:"), fr1), 2, 0);
-    g1->addWidget(box(fr1, 9), 2, 1);
+    g1->addWidget(Pole(fr1, 6), 1, 1);
     g1->addWidget(new QLabel(QStringLiteral("Ulica:"), fr1), 1, 2);
-    g1->addWidget(box(fr1, 10), 1, 3);
+    g1->addWidget(Pole(fr1, 10), 1, 3);
+    g1->addWidget(new QLabel(QStringLiteral("Priezvisko:"), fr1), 2, 0);
+    g1->addWidget(Pole(fr1, 9), 2, 1);
     g1->addWidget(new QLabel(QStringLiteral("Obec:"), fr1), 2, 2);
-    g1->addWidget(box(fr1, 11), 2, 3);
-    tbsPodn->addTab(fr1, QStringLiteral("Osobné údaje"));
+    g1->addWidget(Pole(fr1, 11), 2, 3);
+    return fr1;
+}
 
+QWidget* frmPODN_TAB::PanelPrevadzok() {
     auto* fr2 = new QWidget;
     fr2->setObjectName(QStringLiteral("frPODN_2"));
     auto* g2 = new QVBoxLayout(fr2);
@@ -156,17 +185,10 @@ frmPODN_TAB::frmPODN_TAB(QWidget* parent) : Form(QStringLiteral("frmPODN_TAB"), 
     mshfgPrev->setCols(4);
     mshfgPrev->setFixedCols(2);
     g2->addWidget(mshfgPrev);
-    tbsPodn->addTab(fr2, QStringLiteral("Prevádzky"));
+    return fr2;
+}
 
-    stbPODNTAB = new platform::ui::PanelStatusBar(2, this);
-    stbPODNTAB->setObjectName(QStringLiteral("stbPODNTAB"));
-
-    zoznamy::RozlozOknoZoznamu(this, mshfgPODN, lblStlpec, txtKriterium, nullptr, picPlocha1,
-                               tbsPodn, stbPODNTAB);
-
-    zoznam_ = std::make_unique<zoznamy::ZoznamZaznamov>(mshfgPODN, lblStlpec, txtKriterium,
-                                                        zoznamy::ZoznamZaznamov::Stlpce{});
-
+void frmPODN_TAB::PrepojTlacidla() {
     connect(cmdObnovit, &QPushButton::clicked, this, [this] { cmdObnovit_Click(); });
     connect(cmdZobrazit, &QPushButton::clicked, this, [this] { cmdZobrazit_Click(); });
     connect(cmdVlozit, &QPushButton::clicked, this, [this] { cmdVlozit_Click(); });
@@ -176,6 +198,9 @@ frmPODN_TAB::frmPODN_TAB(QWidget* parent) : Form(QStringLiteral("frmPODN_TAB"), 
     connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
     connect(cmdTlacVyh, &QPushButton::clicked, this, [this] { cmdTlacVyh_Click(); });
     connect(chkZruseny, &QCheckBox::clicked, this, [this] { chkZruseny->setChecked(ZrusenyPodn); });
+}
+
+void frmPODN_TAB::PrepojZoznam() {
     connect(txtKriterium, &QLineEdit::textChanged, this, [this](const QString& text) {
         sChybou(QStringLiteral("3-11"), [&] { zoznam_->Hladaj(text); });
     });
@@ -217,6 +242,10 @@ void frmPODN_TAB::onUnload() {
 }
 
 bool frmPODN_TAB::onKeyPreview(const QKeyEvent* key) {
+    if (zoznamy::KlavesTriedenia(key, mshfgPODN)) {
+        KlikHlavicky(zoznamy::StlpecKurzora(mshfgPODN), Qt::LeftButton);
+        return true;
+    }
     return zoznamy::DalsiaZalozka(key, tbsPodn);
 }
 

@@ -96,6 +96,17 @@ protected:
     bool onKeyPreview(const QKeyEvent* key) override;
 
 private:
+    // The steps of building the window.
+    void VytvorZoznam();
+    QWidget* VytvorTlacidla();
+    void VytvorPanel();
+    QWidget* PanelSubjektu();
+    QWidget* PanelOsobnychUdajov();
+    QWidget* PanelPrevadzok();
+    QWidget* Pole(QWidget* ramec, int i);
+    void PrepojTlacidla();
+    void PrepojZoznam();
+
     void OtvorDetail(editing::Rezim rezim, const QString& miesto);
     void VyberRiadok(int riadok, const QString& miesto);
     void KlikHlavicky(int stlpec, Qt::MouseButton tlacidlo);

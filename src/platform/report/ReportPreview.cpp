@@ -21,6 +21,7 @@
 #include "platform/db/AppError.h"
 #include "platform/report/ReportPainter.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageService.h"
 
 namespace platform::report {
@@ -156,6 +157,9 @@ ReportPreview::ReportPreview(const Layout& layout, QWidget* parent)
     }
     updateZoom();
     updateControls();
+    ui::assignMnemonics(this);
+    // The page keys turn the pages wherever the focus is, the page number box included.
+    ui::installKeyPreview(this, [this](QKeyEvent* key) { return navigate(key); });
 }
 
 ReportPreview::~ReportPreview() = default;
@@ -207,23 +211,32 @@ void ReportPreview::showEvent(QShowEvent* event) {
     if (zoom_->currentData().toInt() < 0) updateZoom();
 }
 
-void ReportPreview::keyPressEvent(QKeyEvent* event) {
+bool ReportPreview::navigate(const QKeyEvent* event) {
+    // Home/End and Ctrl+Home/Ctrl+End go to the first/last page; PgUp/PgDn one page from the
+    // page shown.
+    const Qt::KeyboardModifiers other =
+        event->modifiers() & ~(Qt::ControlModifier | Qt::KeypadModifier);
+    if (other != Qt::NoModifier) return false;
     switch (event->key()) {
         case Qt::Key_PageDown:
             showPage(page_ + 1);
-            return;
+            return true;
         case Qt::Key_PageUp:
             showPage(page_ - 1);
-            return;
+            return true;
         case Qt::Key_Home:
-            if (event->modifiers() & Qt::ControlModifier) return showPage(0);
-            break;
+            showPage(0);
+            return true;
         case Qt::Key_End:
-            if (event->modifiers() & Qt::ControlModifier) return showPage(layout_.pageCount() - 1);
-            break;
+            showPage(layout_.pageCount() - 1);
+            return true;
         default:
-            break;
+            return false;
     }
+}
+
+void ReportPreview::keyPressEvent(QKeyEvent* event) {
+    if (navigate(event)) return;
     QDialog::keyPressEvent(event);
 }
 

@@ -38,6 +38,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The page keys; true when the key turned (or tried to turn) the page.
+    bool navigate(const QKeyEvent* event);
     void updateZoom();
     void updateControls();
 

@@ -250,9 +250,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         QStyleOptionViewItem opt(option);
-        opt.state &= ~QStyle::State_HasFocus;
         if (index.column() < grid_->fixedCols()) {
-            opt.state &= ~QStyle::State_Selected;
+            // The current cell shows its focus frame; a marker cell never does.
+            opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
             painter->fillRect(opt.rect, opt.palette.button());
         }
         QStyledItemDelegate::paint(painter, opt, index);
@@ -310,7 +310,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridMod
 
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current, const QModelIndex& previous) {
-                if (current.isValid()) col_ = current.column();
+                if (current.isValid() && !placing_) col_ = current.column();
                 if (current.row() != previous.row())
                     emit currentRowChanged(current.isValid() ? current.row() + fixedRows_ : 0);
             });
@@ -476,6 +476,9 @@ void FlexGrid::applyWidths() {
         setColumnHidden(col, false);
         setColumnWidth(col, widthPixels(col));
     }
+    const QModelIndex current = currentIndex();
+    if (selectionByRow_ && current.isValid() && isColumnHidden(current.column()))
+        placeCurrent(current.row(), QItemSelectionModel::NoUpdate);
 }
 
 void FlexGrid::clear() {
@@ -494,8 +497,7 @@ void FlexGrid::setRow(int row) {
         if (row != 0 || fixedRows_ == 0) checkRow(row);
         return;
     }
-    const QModelIndex index = model_->index(row - fixedRows_, std::min(col_, model_->cols - 1));
-    selectionModel()->setCurrentIndex(index, selectionFlags());
+    placeCurrent(row - fixedRows_, selectionFlags());
 }
 
 void FlexGrid::setCol(int col) {
@@ -503,9 +505,28 @@ void FlexGrid::setCol(int col) {
     col_ = col;
     const QModelIndex current = currentIndex();
     if (current.isValid())
-        selectionModel()->setCurrentIndex(
-            model_->index(current.row(), col),
-            selectionByRow_ ? QItemSelectionModel::NoUpdate : selectionFlags());
+        placeCurrent(current.row(),
+                     selectionByRow_ ? QItemSelectionModel::NoUpdate : selectionFlags());
+}
+
+int FlexGrid::shownCol(int col) const {
+    const int n = model_->cols;
+    for (int c = std::max(col, 0); c < n; ++c)
+        if (!isColumnHidden(c)) return c;
+    for (int c = std::min(col, n) - 1; c >= 0; --c)
+        if (!isColumnHidden(c)) return c;
+    return std::clamp(col, 0, std::max(n - 1, 0));
+}
+
+void FlexGrid::placeCurrent(int modelRow, QItemSelectionModel::SelectionFlags flags) {
+    // A list's current cell in a hidden column (its id) would leave the arrow keys dead and the
+    // row unmarked: the view's cell stands in the nearest shown column, col() stays. A grid that
+    // selects cells keeps a hidden current cell, which shows nothing as chosen.
+    const int col = std::min(col_, model_->cols - 1);
+    const QModelIndex index = model_->index(modelRow, selectionByRow_ ? shownCol(col) : col);
+    placing_ = true;
+    selectionModel()->setCurrentIndex(index, flags);
+    placing_ = false;
 }
 
 void FlexGrid::setSelectionByRow(bool byRow) {

@@ -68,7 +68,9 @@ public:
     bool redraw() const { return updatesEnabled(); }
 
     // The current data row (0 when none) and column. setRow selects the whole row; a row
-    // that is not a data row clears the selection.
+    // that is not a data row clears the selection. In a grid that selects rows, a hidden current
+    // column (a list's id) keeps col() while the view marks the nearest shown cell of the row, so
+    // that the arrow keys move from it at once.
     int row() const;
     void setRow(int row);
     int col() const { return col_; }
@@ -142,6 +144,9 @@ private:
     // The width a column gets from its twips, at least that of its header.
     int widthPixels(int col) const;
     int headerPixels(int col) const;
+    // The nearest shown column: col itself, else the first shown one after it, else before it.
+    int shownCol(int col) const;
+    void placeCurrent(int modelRow, QItemSelectionModel::SelectionFlags flags);
     QItemSelectionModel::SelectionFlags selectionFlags() const;
 
     FlexGridModel* model_ = nullptr;
@@ -149,6 +154,7 @@ private:
     int fixedCols_ = 0;
     int fixedRows_ = 1;
     int col_ = 0;
+    bool placing_ = false;
     bool selectionByRow_ = true;
 };
 

@@ -138,6 +138,14 @@ bool FlexGridCellEditor::eventFilter(QObject* watched, QEvent* event) {
             commit();
         } else if (event->type() == QEvent::KeyPress && !isEditing()) {
             auto* key = static_cast<QKeyEvent*>(event);
+            // Alt+Down or F4 on a list cell opens its list with the entries dropped down.
+            const bool dropDown =
+                (key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier) ||
+                (key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier);
+            if (dropDown && begin(32)) {
+                if (list_->isVisible()) list_->showPopup();
+                return true;
+            }
             const QString text = key->text();
             if (!text.isEmpty() && text[0].isPrint() && !(key->modifiers() & Qt::ControlModifier)) {
                 if (begin(text[0].unicode())) return true;
@@ -153,6 +161,10 @@ bool FlexGridCellEditor::eventFilter(QObject* watched, QEvent* event) {
     }
     if ((watched == line_ || watched == list_) && !committing_) {
         if (event->type() == QEvent::FocusOut) {
+            // Dropping the list down hands the focus to its entries: the list stays open.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (watched == list_ && (reason == Qt::PopupFocusReason || list_->view()->isVisible()))
+                return false;
             commit();
         } else if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
@@ -167,12 +179,11 @@ bool FlexGridCellEditor::eventFilter(QObject* watched, QEvent* event) {
                     commit();
                     return true;
                 case Qt::Key_Down:
-                    if (watched == list_ && list_->view()->isVisible()) return false;
-                    moveAfterCommit(1);
-                    return true;
                 case Qt::Key_Up:
-                    if (watched == list_ && list_->view()->isVisible()) return false;
-                    moveAfterCommit(-1);
+                    // In the list the arrows choose an entry (which commits it); Alt+Down
+                    // drops the entries down.
+                    if (watched == list_) return false;
+                    moveAfterCommit(key->key() == Qt::Key_Down ? 1 : -1);
                     return true;
                 default:
                     break;

@@ -22,8 +22,11 @@ class FlexGrid;
 //    on the entry equal to the cell's text (none when there is no such entry); left without a
 //    choice, the cell keeps its text. Choosing an entry commits it at once.
 //  - Esc hides the editor without committing and gives the grid the focus; Enter gives the grid
-//    the focus, which commits; Up and Down commit, then move the grid's current row by one unless
-//    it is the first or last row (the editor is not reopened there).
+//    the focus, which commits; in the line box Up and Down commit, then move the grid's current
+//    row by one unless it is the first or last row (the editor is not reopened there). In the
+//    list box Up and Down choose the entry before or after (which commits it), and Alt+Down, F4
+//    or a click drop the entries down; Alt+Down or F4 on a list cell of the grid opens the list
+//    dropped down.
 //  - commit(): the editor's text becomes the cell's; it runs when the editor loses the focus, when
 //    the grid gets the focus and when the grid's current cell changes.
 // Which cells may be edited, and with which editor, is the caller's: setEditable decides.

@@ -3,8 +3,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <functional>
+
+#include "Keyboard.h"
 
 namespace platform::ui {
 
@@ -39,38 +42,10 @@ void Form::setFixedDialog(bool closeButton) {
     setWindowFlags(flags);
 }
 
-namespace {
-
-// Sees the key presses of the whole application and hands those of one window's controls to
-// that window first.
-class KeyPreviewFilter : public QObject {
-public:
-    explicit KeyPreviewFilter(Form* window, std::function<bool(const QKeyEvent*)> handler)
-        : QObject(window), window_(window), handler_(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-            auto* widget = static_cast<QWidget*>(watched);
-            if (widget == window_ || window_->isAncestorOf(widget))
-                return handler_(static_cast<QKeyEvent*>(event));
-        }
-        return false;
-    }
-
-private:
-    Form* window_;
-    std::function<bool(const QKeyEvent*)> handler_;
-};
-
-}  // namespace
-
 void Form::setKeyPreview(bool on) {
     if (on == (keyPreview_ != nullptr)) return;
     if (on) {
-        keyPreview_ =
-            new KeyPreviewFilter(this, [this](const QKeyEvent* key) { return onKeyPreview(key); });
-        QCoreApplication::instance()->installEventFilter(keyPreview_);
+        keyPreview_ = installKeyPreview(this, [this](QKeyEvent* key) { return onKeyPreview(key); });
     } else {
         delete keyPreview_;  // a deleted filter leaves the application's list by itself
         keyPreview_ = nullptr;
@@ -120,8 +95,44 @@ void Form::unload() {
     deleteLater();
 }
 
+void Form::prepareKeyboard() {
+    keyboardPrepared_ = true;
+    assignMnemonics(this);
+    if (QWidget* chosen = focusWidget(); chosen && chosen != this) return;
+    if (openingFocus_ && isTabStop(openingFocus_))
+        openingFocus_->setFocus(Qt::TabFocusReason);
+    else
+        focusFirst(this);
+}
+
+bool Form::focusNextPrevChild(bool next) {
+    if (QWidget* target = nextTabStop(this, focusWidget(), next)) {
+        target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QDialog::focusNextPrevChild(next);
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        // A focused button takes Enter itself, as Space; only then the default button.
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget());
+            button && button->isEnabled() && button->window() == this) {
+            button->click();
+            return;
+        }
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !escapeCloses_) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (!keyboardPrepared_) prepareKeyboard();
     QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (!centeredOnScreen_ && !owner) return;
     QScreen* screen = owner && !centeredOnScreen_ ? owner->screen() : this->screen();

@@ -37,6 +37,12 @@ protected:
     void setCenteredOnScreen(bool on) { centeredOnScreen_ = on; }
     // Key preview: every key pressed in any control of the window reaches onKeyPreview first.
     void setKeyPreview(bool on);
+    // Off: Esc does nothing in this window (a list window that the clerk keeps open); the close
+    // box still closes it.
+    void setEscapeCloses(bool on) { escapeCloses_ = on; }
+    // The control that has the focus when the window opens, when it can take it; otherwise the
+    // first editable box in tab order, else the first button.
+    void setOpeningFocus(QWidget* control) { openingFocus_ = control; }
     // Return true when the key was handled and must not reach the control.
     virtual bool onKeyPreview(const QKeyEvent* /*key*/) { return false; }
 
@@ -45,13 +51,26 @@ protected:
     virtual bool onQueryUnload() { return true; }
     virtual void onUnload() {}
 
+    // The first show gives the buttons their Alt letters and sets the opening focus (a window
+    // that chose its focus before keeps it).
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab follow the layouts (platform::ui::layoutOrder): top to bottom, left to
+    // right, a tab's boxes after its tab bar.
+    bool focusNextPrevChild(bool next) override;
+    // Enter presses the focused button, else the default button (a box of several lines keeps
+    // its Enter); Esc closes the window unless setEscapeCloses(false).
+    void keyPressEvent(QKeyEvent* event) override;
     void reject() override;          // Esc and the close box go through unload as well
     void done(int result) override;  // accept()/done() unload the window too
 
 private:
+    void prepareKeyboard();
+
     QObject* keyPreview_ = nullptr;
+    QPointer<QWidget> openingFocus_;
+    bool keyboardPrepared_ = false;
+    bool escapeCloses_ = true;
     bool centeredOnScreen_ = false;
     bool loadCalled_ = false;
     bool loadedOk_ = false;

@@ -1,6 +1,8 @@
 #include "MaskBox.h"
 
+#include <QKeyEvent>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace platform::ui {
 
@@ -39,6 +41,41 @@ QString MaskBox::emptyText() const {
     QString text = mask_;
     text.replace(QLatin1Char('#'), kPrompt);
     return text;
+}
+
+void MaskBox::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (plain && !isReadOnly() && typed.size() == 1 && typed[0] != QLatin1Char('#') &&
+        mask_.contains(typed[0])) {
+        // A separator never goes in as a character: it ends the part or is ignored.
+        endPart(typed[0]);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+bool MaskBox::endPart(QChar sep) {
+    const int caret = cursorPosition();
+    // Just past this separator already (the box skips it after a full part): nothing to do.
+    if (caret > 0 && mask_[caret - 1] == sep) return true;
+    int end = caret;
+    while (end < mask_.size() && mask_[end] == QLatin1Char('#')) ++end;
+    if (end >= mask_.size() || mask_[end] != sep) return false;
+    int start = std::min(caret, end);
+    while (start > 0 && mask_[start - 1] == QLatin1Char('#')) --start;
+    const QString shown = maskedText();
+    QString digits;
+    for (int i = start; i < end && i < shown.size(); ++i)
+        if (shown[i].isDigit()) digits += shown[i];
+    if (!digits.isEmpty()) {
+        QString text = shown;
+        text.replace(start, end - start, digits.rightJustified(end - start, QLatin1Char('0')));
+        setMaskedText(text);
+    }
+    setCursorPosition(end + 1);
+    return true;
 }
 
 void MaskBox::setMaskedText(const QString& value) {

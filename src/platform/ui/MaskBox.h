@@ -6,6 +6,9 @@ namespace platform::ui {
 
 // A box with an input mask whose text keeps the prompts: an untouched date box reads "__-__-____",
 // a partly filled one "12-__-2003". Every position is optional, so any part may be left empty.
+// Typing a separator of the mask (":" in a time, "-" in a date) ends the part being typed: its
+// digits move to the right with leading zeros and the caret goes past the separator, so "8:30"
+// gives "08:30".
 class MaskBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -27,7 +30,13 @@ public:
     QString emptyText() const;
     bool isEmptyMask() const { return maskedText() == emptyText(); }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // The separator `sep` typed at the caret; false when the mask has no such place there.
+    bool endPart(QChar sep);
+
     QString mask_;
 };
 

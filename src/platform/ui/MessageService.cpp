@@ -61,8 +61,10 @@ public:
         layout->addWidget(browser_);
         resize(700, 550);
     }
-    void open(const QString& file) {
-        browser_->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+    void open(const QString& file, const QString& topic) {
+        QUrl url = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+        if (!topic.isEmpty()) url.setFragment(topic);
+        browser_->setSource(url);
         // The program's name once: a document title that begins with it stands alone.
         const QString title = browser_->documentTitle();
         const QString program = MessageService::caption();
@@ -137,7 +139,7 @@ private:
         return file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
     }
 
-    void showHelp(QWidget*, const QString& helpFile) override {
+    void showHelp(QWidget*, const QString& helpFile, const QString& topic) override {
         if (!haveWidgets()) return;
         if (!QFileInfo(helpFile).isFile()) {
             message(QStringLiteral("Súbor nápovedy sa nenašiel:\n") + helpFile, MsgIcon::Critical,
@@ -147,7 +149,7 @@ private:
         // Modeless and without an owner, so closing any window of the program leaves it open.
         static QPointer<HelpWindow> window;
         if (!window) window = new HelpWindow;
-        window->open(helpFile);
+        window->open(helpFile, topic);
         window->show();
         window->raise();
         window->activateWindow();

@@ -31,8 +31,9 @@ public:
                                  const QString& filter);
     virtual QString saveFile(QWidget* parent, const QString& title, const QString& directory,
                              const QString& filter) = 0;
-    // Shows the program's help file.
-    virtual void showHelp(QWidget* parent, const QString& helpFile) = 0;
+    // Shows the program's help file; topic: the anchor of a page in it ("" its beginning).
+    virtual void showHelp(QWidget* parent, const QString& helpFile,
+                          const QString& topic = QString()) = 0;
     // A modal prompt: title, prompt text, one line to type in, OK and Cancel. Returns the
     // typed text, or "" when cancelled.
     virtual QString inputBox(QWidget* parent, const QString& prompt, const QString& title);

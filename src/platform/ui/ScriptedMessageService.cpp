@@ -28,8 +28,9 @@ QString ScriptedMessageService::saveFile(QWidget*, const QString& title, const Q
     return files_.isEmpty() ? QString() : files_.dequeue();
 }
 
-void ScriptedMessageService::showHelp(QWidget*, const QString& helpFile) {
+void ScriptedMessageService::showHelp(QWidget*, const QString& helpFile, const QString& topic) {
     helpShown.append(helpFile);
+    helpTopics.append(topic);
 }
 
 QString ScriptedMessageService::inputBox(QWidget*, const QString& prompt, const QString& title) {
@@ -47,6 +48,7 @@ void ScriptedMessageService::clear() {
     boxes.clear();
     fileDialogs.clear();
     helpShown.clear();
+    helpTopics.clear();
     inputBoxes.clear();
 }
 

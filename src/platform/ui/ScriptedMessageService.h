@@ -33,7 +33,7 @@ public:
                      const QString& filter) override;
     QString saveFile(QWidget* parent, const QString& title, const QString& directory,
                      const QString& filter) override;
-    void showHelp(QWidget* parent, const QString& helpFile) override;
+    void showHelp(QWidget* parent, const QString& helpFile, const QString& topic) override;
     // Records the prompt and answers from answerInput; unscripted prompts are cancelled ("").
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title) override;
 
@@ -50,6 +50,7 @@ public:
     QList<Box> boxes;
     QList<FileDialog> fileDialogs;
     QStringList helpShown;
+    QStringList helpTopics;  // the page of each help request, "" for the beginning
 
     QString lastText() const { return boxes.isEmpty() ? QString() : boxes.last().text; }
     QStringList texts() const;

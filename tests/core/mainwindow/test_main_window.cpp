@@ -14,6 +14,7 @@
 #include "core/mainwindow/frmMain.h"
 #include "core/services/Globals.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Twips.h"
 #include "support/AppEnv.h"
 
@@ -85,7 +86,8 @@ TEST_F(MainWindow, MenuTableAndStructure) {
     EXPECT_EQ(pismena.size(), menus.size());
 
     QStringList servis;
-    for (QAction* a : okno->mnuServis->actions()) servis << (a->isSeparator() ? "-" : a->text());
+    for (QAction* a : okno->mnuServis->actions())
+        servis << (a->isSeparator() ? "-" : platform::ui::plainCaption(a->text()));
     EXPECT_EQ(servis, (QStringList{"Zmena používateľa", "-", "Nastavenia...", "-", "Zmena hesla",
                                    "Nastavenie prístupových práv", "-", "Import údajov zo ŽO OÚ",
                                    "-", "Import pôvodnej databázy", "-", "Uvoľnenie záznamov"}));
@@ -244,6 +246,29 @@ TEST_F(MainWindow, KoniecEndsAtOnceWithoutClosingCode) {
     EXPECT_EQ(env.ended, 1);
     EXPECT_EQ(detail->closed, 0);
     detail->unload();
+}
+
+// Every menu item has its Alt letter, unique within its menu: in an open menu the letter chooses
+// the item; the letter of a disabled item does nothing.
+TEST_F(MainWindow, MenuItemsHaveAltLetters) {
+    for (QMenu* menu :
+         {okno->mnuProgram, okno->mnuEvid, okno->mnuCis, okno->mnuServis, okno->mnuPomoc})
+        EXPECT_TRUE(platform::ui::mnemonicProblems(menu).isEmpty())
+            << platform::ui::mnemonicProblems(menu).join(u'\n').toStdString();
+    okno->show();
+    okno->mnuPomoc->popup(QPoint(0, 0));
+    QTest::keyClick(okno->mnuPomoc,
+                    platform::ui::mnemonicOf(okno->mnuPomocKontext->text()).toLatin1());
+    ASSERT_EQ(env.messages.helpShown.size(), 1);
+    EXPECT_EQ(env.messages.helpTopics, QStringList{QString()});
+
+    prihlas("citatel", "C");
+    ASSERT_FALSE(okno->mnuImport->isEnabled());
+    okno->mnuServis->popup(QPoint(0, 0));
+    QTest::keyClick(okno->mnuServis, platform::ui::mnemonicOf(okno->mnuImport->text()).toLatin1());
+    EXPECT_EQ(FormRegistry::find(QStringLiteral("frmIMPORTfast")), nullptr);
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
+    okno->mnuServis->hide();
 }
 
 TEST_F(MainWindow, HelpAndAbout) {

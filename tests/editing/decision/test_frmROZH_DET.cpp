@@ -10,8 +10,10 @@
 #include "editing/decision/Rozhodnutie.h"
 #include "editing/decision/frmROZH_DET.h"
 #include "editing/kinds/SledovanieDruhov.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/MaskBox.h"
 #include "support/DetailTest.h"
+#include "support/Klavesnica.h"
 
 namespace {
 
@@ -237,6 +239,19 @@ TEST_P(RozhDetTest, ReaderCannotSave) {
     PouzPrava = QStringLiteral("C");
     okno->cmdUlozit_Click();
     EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM ROZH")), 0);
+}
+
+// Tab follows the boxes row by row: each fee before its date of payment.
+TEST_P(RozhDetTest, TabFollowsTheScreen) {
+    frmROZH_DET* okno = Otvor(Rezim::Novy, 0);
+    ASSERT_TRUE(okno);
+    EXPECT_EQ(okno->focusWidget(), okno->cboRozh);
+    EXPECT_EQ(
+        testing_support::ZastaveniaTab(okno).mid(0, 11),
+        (QStringList{"cboRozh", "txtEvRok", "txtEvCislo", "mebDatZiad", "mebDatRozh", "mebDatPlat",
+                     "txtPoplatokS", "mebDatZaplS", "txtPoplatokM", "mebDatZaplM", "txtPrerus"}));
+    EXPECT_TRUE(platform::ui::mnemonicProblems(okno).isEmpty())
+        << platform::ui::mnemonicProblems(okno).join(u'\n').toStdString();
 }
 
 OZAR_ON_BOTH_ENGINES(RozhDetTest);

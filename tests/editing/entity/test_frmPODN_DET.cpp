@@ -17,7 +17,9 @@
 #include "editing/protocol/DrzaneZamky.h"
 #include "editing/protocol/Rozlozenie.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keyboard.h"
 #include "support/DetailTest.h"
+#include "support/Klavesnica.h"
 
 namespace {
 
@@ -114,7 +116,7 @@ TEST_P(PodnDetTest, NewCancelledEntityChangesNoEstablishment) {
     // View mode; an empty establishments list whose "Vložiť" is open to a user who may change.
     EXPECT_TRUE(okno->Zobraz);
     EXPECT_FALSE(okno->cmdUlozit->isEnabled());
-    EXPECT_EQ(okno->cmdZrusit->text(), QStringLiteral("Ukončiť"));
+    EXPECT_EQ(platform::ui::plainCaption(okno->cmdZrusit->text()), QStringLiteral("Ukončiť"));
     EXPECT_TRUE(okno->cmdVlozit_1->isEnabled());
     EXPECT_FALSE(okno->cmdOpravit_1->isEnabled());
     EXPECT_EQ(okno->mshfgPrev->rows(), 2);
@@ -392,7 +394,7 @@ TEST_P(PodnDetTest, CancelAndKeysAndLocksHeldAtTheEnd) {
     okno->cmdZrusit_Click();
     EXPECT_EQ(okno->Text(7), QString());
     EXPECT_TRUE(okno->Zobraz);
-    EXPECT_EQ(okno->cmdZrusit->text(), QStringLiteral("Ukončiť"));
+    EXPECT_EQ(platform::ui::plainCaption(okno->cmdZrusit->text()), QStringLiteral("Ukončiť"));
     EXPECT_EQ(Zamky(), 0);
     EXPECT_EQ(editing::PocetDrzanychZamkov(), 0);
     QTest::keyClick(okno, Qt::Key_Escape);  // Esc presses "Ukončiť"
@@ -414,6 +416,56 @@ TEST_P(PodnDetTest, CancelAndKeysAndLocksHeldAtTheEnd) {
     EXPECT_EQ(Zamky(), 1);
     editing::UvolniDrzaneZamky();
     EXPECT_EQ(Zamky(), 0);
+}
+
+// A new entity by keyboard alone: the focus in the first box, Tab in the order on screen,
+// Ctrl+Tab into the other tab's first box, Enter saves (not in the note), Alt+K closes.
+TEST_P(PodnDetTest, NewEntityByKeyboard) {
+    frmPODN_DET* okno = Otvor(Rezim::Novy, 0);
+    ASSERT_TRUE(okno);
+    ASSERT_TRUE(testing_support::Aktivuj(okno));
+    EXPECT_EQ(okno->focusWidget(), okno->Pole(0));
+    EXPECT_EQ(testing_support::ZastaveniaTab(okno).mid(0, 8),
+              (QStringList{"txtPodn_0", "txtPodn_1", "txtPodn_3", "txtPodn_4", "txtPodn_5",
+                           "txtPodn_7", "txtPodn_8", "chkZruseny"}));
+    QTest::keyClicks(okno->Pole(0), QStringLiteral("87654321"));
+    QTest::keyClick(okno->Pole(0), Qt::Key_Tab);
+    EXPECT_EQ(okno->focusWidget(), okno->Pole(1));
+    Pis(okno->focusWidget(), QStringLiteral("Klávesnica s.r.o."));
+    QTest::keyClick(okno->focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(okno->tbsPodn->currentIndex(), 1);
+    EXPECT_EQ(okno->focusWidget(), okno->Pole(2));
+    QTest::keyClicks(okno->focusWidget(), QStringLiteral("Ing."));
+    QTest::keyClick(okno->focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(okno->focusWidget(), okno->Pole(0));
+
+    okno->Pole(8)->setFocus();
+    QTest::keyClick(okno->Pole(8), Qt::Key_Return);
+    EXPECT_TRUE(okno->Novy) << "Enter in the note is a new line";
+    QTest::keyClick(okno->Pole(7), Qt::Key_Return);
+    ASSERT_TRUE(okno->Zobraz) << env_.messages.texts().join(u'\n').toStdString();
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM PODN WHERE FIRMA = ? AND ICO = ? AND "
+                                   "TITUL = ?"),
+                    {QStringLiteral("Klávesnica s.r.o."), QStringLiteral("87654321"),
+                     QStringLiteral("Ing.")}),
+              1);
+    EXPECT_TRUE(platform::ui::mnemonicProblems(okno).isEmpty())
+        << platform::ui::mnemonicProblems(okno).join(u'\n').toStdString();
+    // In view mode Alt+U saves nothing; Alt+K closes.
+    EXPECT_FALSE(testing_support::AltPismeno(okno, 'u', okno->cmdUlozit));
+    QPointer<frmPODN_DET> otvorene(okno);
+    EXPECT_TRUE(testing_support::AltPismeno(okno, 'k', okno->cmdZrusit));
+    EXPECT_TRUE(!otvorene || otvorene->isUnloaded());
+}
+
+// A view opens with the focus on its first button, the boxes out of the tab order.
+TEST_P(PodnDetTest, ViewOpensOnItsFirstButton) {
+    frmPODN_DET* okno = Otvor(Rezim::Zobraz, Podnik(QStringLiteral("1")));
+    ASSERT_TRUE(okno);
+    auto* tlacidlo = qobject_cast<QPushButton*>(okno->focusWidget());
+    ASSERT_NE(tlacidlo, nullptr);
+    EXPECT_TRUE(tlacidlo->isEnabled());
+    EXPECT_TRUE(testing_support::ZastaveniaTab(okno).filter(QStringLiteral("txtPodn")).isEmpty());
 }
 
 OZAR_ON_BOTH_ENGINES(PodnDetTest);

@@ -12,8 +12,10 @@
 #include "editing/establishment/Prevadzka.h"
 #include "editing/establishment/frmPREV_DET.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/MaskBox.h"
 #include "support/DetailTest.h"
+#include "support/Klavesnica.h"
 
 namespace {
 
@@ -267,6 +269,49 @@ TEST_P(PrevDetTest, DecisionsListAndDelete) {
     EXPECT_EQ(g->rows(), 3);
     EXPECT_FALSE(okno->cmdOdstranit_1->isEnabled());
     EXPECT_EQ(Zamky(), 0);
+}
+
+// The opening hours by keyboard: Ctrl+Tab lands on Monday's first box, Tab goes Monday to Sunday
+// and then to the note, ":" moves to the minutes; a refused time gets the focus back.
+TEST_P(PrevDetTest, OpeningHoursByKeyboard) {
+    frmPREV_DET* okno = Otvor(Rezim::Novy, 0);
+    ASSERT_TRUE(okno);
+    ASSERT_TRUE(testing_support::Aktivuj(okno));
+    EXPECT_EQ(okno->focusWidget(), okno->Pole(0));
+    QTest::keyClick(okno->Pole(0), Qt::Key_Tab);
+    QTest::keyClicks(okno->focusWidget(), QStringLiteral("Dlha 7"));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(okno->tbsPrev->currentIndex(), 3);
+    EXPECT_EQ(okno->focusWidget(), okno->mebPCas[0]);
+    QStringList ocakavane;
+    for (int i = 0; i < 14; ++i) ocakavane << QStringLiteral("mebPCas_%1").arg(i);
+    ocakavane << QStringLiteral("txtfields_17");
+    EXPECT_EQ(testing_support::ZastaveniaTab(okno).mid(0, 15), ocakavane);
+
+    okno->mebPCas[0]->setFocus();
+    QTest::keyClicks(okno->mebPCas[0], QStringLiteral("8:30"));
+    EXPECT_EQ(okno->mebPCas[0]->maskedText(), QStringLiteral("08:30"));
+    okno->mebPCas[1]->setFocus();
+    okno->mebPCas[1]->setCursorPosition(0);
+    QTest::keyClicks(okno->mebPCas[1], QStringLiteral("16:0"));
+    QTest::keyClick(okno->focusWidget(), Qt::Key_Tab, Qt::ControlModifier);  // to "Vlastník"
+    QTest::keyClick(okno->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(env_.messages.texts(),
+              QStringList{QStringLiteral("Nesprávne zadaná prevádzková doba!")});
+    EXPECT_EQ(okno->tbsPrev->currentIndex(), 3);
+    EXPECT_EQ(okno->focusWidget(), okno->mebPCas[1]);
+    EXPECT_TRUE(okno->Novy);
+
+    QTest::keyClicks(okno->mebPCas[1], QStringLiteral("16:00"));
+    QTest::keyClick(okno->mebPCas[1], Qt::Key_Return);
+    ASSERT_TRUE(okno->Zobraz);
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM PREV WHERE ULICA = ? AND OD1 IS NOT NULL "
+                                   "AND DO1 IS NOT NULL"),
+                    {QStringLiteral("Dlha 7")}),
+              1);
+    EXPECT_TRUE(platform::ui::mnemonicProblems(okno).isEmpty())
+        << platform::ui::mnemonicProblems(okno).join(u'\n').toStdString();
 }
 
 OZAR_ON_BOTH_ENGINES(PrevDetTest);

@@ -13,6 +13,7 @@
 #include "platform/db/AppError.h"
 #include "platform/db/DbErrors.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
@@ -162,7 +163,7 @@ TEST_P(Kinds, WindowListsTheKindsAndShowsTheChosenRow) {
     // Every column in sight at the font in use, "Šablóna" included.
     QCoreApplication::processEvents();
     EXPECT_EQ(okno->mshfgCIS->horizontalScrollBar()->maximum(), 0);
-    EXPECT_EQ(okno->cmdZrusit->text(), QStringLiteral("Ukončiť"));
+    EXPECT_EQ(platform::ui::plainCaption(okno->cmdZrusit->text()), QStringLiteral("Ukončiť"));
     EXPECT_TRUE(okno->cmdVlozit->isEnabled());
     EXPECT_FALSE(okno->cmdOpravit->isEnabled());
     EXPECT_TRUE(okno->txtKod->text().isEmpty());  // nothing chosen at load
@@ -198,7 +199,7 @@ TEST_P(Kinds, NewKindIsSavedAndOpenDecisionWindowsFollow) {
     okno->cmdVlozit->click();
     EXPECT_TRUE(okno->txtKod->isEnabled());
     EXPECT_FALSE(okno->mshfgCIS->isEnabled());
-    EXPECT_EQ(okno->cmdZrusit->text(), QStringLiteral("Zrušiť"));
+    EXPECT_EQ(platform::ui::plainCaption(okno->cmdZrusit->text()), QStringLiteral("Zrušiť"));
 
     struct Refusal {
         const char* kod;
@@ -239,7 +240,7 @@ TEST_P(Kinds, NewKindIsSavedAndOpenDecisionWindowsFollow) {
     EXPECT_FALSE(okno->cmdUlozit->isEnabled());
     EXPECT_FALSE(okno->txtKod->isEnabled());
     EXPECT_EQ(okno->txtKod->text(), QStringLiteral("N1"));  // the saved values stay shown
-    EXPECT_EQ(okno->cmdZrusit->text(), QStringLiteral("Ukončiť"));
+    EXPECT_EQ(platform::ui::plainCaption(okno->cmdZrusit->text()), QStringLiteral("Ukončiť"));
 }
 
 TEST_P(Kinds, EditRenamesDecisionsAndCancelWritesNothing) {

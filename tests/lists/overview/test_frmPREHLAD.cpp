@@ -27,10 +27,12 @@
 #include "lists/overview/Prevadzky.h"
 #include "lists/overview/frmPREHLAD.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/MaskBox.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
+#include "support/Klavesnica.h"
 
 namespace {
 
@@ -238,6 +240,25 @@ TEST_P(frmPREHLADTest, MenuOpensOneInstance) {
     okno->close();
     EXPECT_TRUE(hlavne->mnuEvidPodnTab->isEnabled());
     delete hlavne;
+}
+
+// By keyboard: the list has the focus and moves at once, Ctrl+T sorts by the current column,
+// Esc keeps the window.
+TEST_P(frmPREHLADTest, KeyboardAlone) {
+    frmPREHLAD& okno = Otvor();
+    ASSERT_TRUE(testing_support::Aktivuj(&okno));
+    EXPECT_EQ(okno.focusWidget(), Grid());
+    ASSERT_GE(Grid()->rows(), 3);
+    EXPECT_EQ(Grid()->row(), 1);
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    EXPECT_EQ(Grid()->row(), 2);
+    const int stlpec = Grid()->currentIndex().column();
+    QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(Grid()->headerPicture(stlpec), platform::ui::SortArrow::Up);
+    EXPECT_EQ(okno.focusWidget(), okno.txtKriterium);
+    QTest::keyClick(okno.txtKriterium, Qt::Key_Escape);
+    EXPECT_FALSE(okno.isUnloaded());
+    EXPECT_TRUE(platform::ui::mnemonicProblems(&okno).isEmpty());
 }
 
 OZAR_ON_BOTH_ENGINES(frmPREHLADTest);

@@ -27,9 +27,12 @@
 #include "lists/filter/frmPODN_VYH.h"
 #include "lists/register/frmPODN_TAB.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
+#include "support/Klavesnica.h"
+#include "support/WhenModal.h"
 
 namespace {
 
@@ -508,6 +511,101 @@ TEST_P(frmPODN_TABTest, MenuOpensOneInstance) {
     EXPECT_TRUE(hlavne->mnuEvidPrev->isEnabled());
     EXPECT_TRUE(hlavne->mnuEvidPodnTab->isEnabled());
     delete hlavne;
+}
+
+// A clerk's day by keyboard: the list has the focus and a current cell after every load, so the
+// arrows move at once; Enter chooses; Ctrl+T sorts by the current column as a header click does;
+// Esc keeps the window; Tab passes the read-only panel.
+TEST_P(frmPODN_TABTest, KeyboardAlone) {
+    frmPODN_TAB& okno = Otvor();
+    ASSERT_TRUE(testing_support::Aktivuj(&okno));
+    EXPECT_EQ(okno.focusWidget(), Grid());
+    EXPECT_EQ(Grid()->row(), 1);
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    EXPECT_EQ(Grid()->row(), 2);
+    EXPECT_EQ(okno.VybraneID, reg_.podn["cyril"]);
+    QTest::keyClick(Grid(), Qt::Key_Return);
+    EXPECT_EQ(Box(1), QStringLiteral("Cyril"));
+    EXPECT_TRUE(okno.cmdOpravit->isEnabled());
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    EXPECT_EQ(Grid()->row(), 3);
+    QTest::keyClick(Grid(), Qt::Key_Up);
+    QTest::keyClick(Grid(), Qt::Key_Return);
+    EXPECT_EQ(Box(1), QStringLiteral("Cyril"));
+
+    // After a filter typed in the dialog (its first box has the focus, Enter is OK).
+    Filter([](frmPODN_VYH* d) {
+        EXPECT_EQ(d->focusWidget(), d->txtPodn[0]);
+        QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(d->focusWidget(), d->txtPodn[1]);
+        QTest::keyClicks(d->focusWidget(), QStringLiteral("dvojn"));
+        QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+    });
+    ASSERT_EQ(Mena(), (QStringList{"Dvojník", "Dvojník"}));
+    EXPECT_EQ(Grid()->row(), 1);
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    EXPECT_EQ(Grid()->row(), 2);
+    okno.cmdObnovit->click();
+
+    // Ctrl+T on the name column: ascending, the search armed with the focus; again descending.
+    Grid()->setFocus();
+    QTest::keyClick(Grid(), Qt::Key_Right);
+    ASSERT_EQ(Grid()->currentIndex().column(), 4);
+    QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(Grid()->headerPicture(4), SortArrow::Up);
+    EXPECT_EQ(okno.lblStlpec->text(), QStringLiteral("Obchodné meno:"));
+    EXPECT_EQ(okno.focusWidget(), okno.txtKriterium);
+    EXPECT_FALSE(okno.cmdOpravit->isEnabled());
+    QTest::keyClicks(okno.txtKriterium, QStringLiteral("tro"));
+    QTest::keyClick(okno.txtKriterium, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(Grid()->headerPicture(4), SortArrow::Down);
+    EXPECT_EQ(Mena().first(), QStringLiteral("Trojka"));
+    EXPECT_TRUE(okno.txtKriterium->text().isEmpty());
+
+    // Esc leaves the window with its sort.
+    QTest::keyClick(Grid(), Qt::Key_Escape);
+    EXPECT_FALSE(okno.isUnloaded());
+    EXPECT_TRUE(okno.isVisible());
+
+    // Tab: the list first, the read-only boxes of the panel are no stops.
+    okno.PovolForm();
+    Grid()->setFocus();
+    const QStringList zastavenia = testing_support::ZastaveniaTab(&okno);
+    EXPECT_EQ(zastavenia.value(0), QStringLiteral("mshfgPODN"));
+    EXPECT_TRUE(zastavenia.filter(QStringLiteral("txtPodn")).isEmpty())
+        << zastavenia.join(u' ').toStdString();
+    EXPECT_FALSE(zastavenia.contains(QStringLiteral("chkZruseny")));
+    EXPECT_TRUE(zastavenia.contains(QStringLiteral("cmdNastavitFilter")));
+}
+
+// Every button has its own Alt letter; a letter obeys the same rights as its button.
+TEST_P(frmPODN_TABTest, AltLettersFollowTheRights) {
+    PouzPrava = QStringLiteral("C");
+    frmPODN_TAB& okno = Otvor();
+    ASSERT_TRUE(testing_support::Aktivuj(&okno));
+    EXPECT_TRUE(platform::ui::mnemonicProblems(&okno).isEmpty())
+        << platform::ui::mnemonicProblems(&okno).join(u'\n').toStdString();
+    const QChar vlozit = platform::ui::mnemonicOf(okno.cmdVlozit->text());
+    ASSERT_FALSE(vlozit.isNull());
+    EXPECT_FALSE(testing_support::AltPismeno(&okno, vlozit.toLatin1(), okno.cmdVlozit));
+    EXPECT_EQ(platform::ui::FormRegistry::find(QStringLiteral("frmPODN_DET")), nullptr);
+    // Sorting changes no data: a reader sorts too.
+    QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_NE(Grid()->headerPicture(3), SortArrow::None);
+    // The filter button works by its letter.
+    auto token = std::make_shared<int>();
+    bool otvoreny = false;
+    QObject::connect(okno.cmdNastavitFilter, &QPushButton::released, &okno, [&] {
+        testing_support::WhenModal<frmPODN_VYH>(
+            [&](frmPODN_VYH* d) {
+                otvoreny = true;
+                d->cmdZrusit->click();
+            },
+            token);
+    });
+    const QChar filter = platform::ui::mnemonicOf(okno.cmdNastavitFilter->text());
+    EXPECT_TRUE(testing_support::AltPismeno(&okno, filter.toLatin1(), okno.cmdNastavitFilter));
+    EXPECT_TRUE(otvoreny);
 }
 
 OZAR_ON_BOTH_ENGINES(frmPODN_TABTest);

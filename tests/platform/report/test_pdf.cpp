@@ -6,15 +6,18 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include "platform/report/Layout.h"
 #include "platform/report/ReportPainter.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/ScriptedMessageService.h"
 
 using namespace platform::report;
@@ -161,4 +164,47 @@ TEST(Preview, PageWidthAndWholePageFitTheWindowAsSoonAsItIsShown) {
     const QSize whole = scroll->viewport()->size();
     EXPECT_LE(page->height(), whole.height());
     EXPECT_TRUE(page->height() >= whole.height() - 40 || page->width() >= whole.width() - 40);
+}
+
+// The page keys turn the pages wherever the focus is, the page number box and the zoom list
+// included: Home/End and Ctrl+Home/Ctrl+End to the first/last page, PgUp/PgDn one page from the
+// page shown.
+TEST(Preview, PageKeysWhereverTheFocusIs) {
+    const Layout layout(listDesign(QStringLiteral("Náhľad")), firms(150),
+                        std::make_shared<FontMeasurer>(), QDate(2026, 1, 2));
+    ASSERT_GE(layout.pageCount(), 3);
+    const int posledna = layout.pageCount() - 1;
+    ReportPreview preview(layout);
+    preview.show();
+    struct Krok {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    };
+    const Krok kroky[] = {
+        {Qt::Key_End, Qt::NoModifier, posledna},
+        {Qt::Key_PageUp, Qt::NoModifier, posledna - 1},
+        {Qt::Key_Home, Qt::NoModifier, 0},
+        {Qt::Key_PageDown, Qt::NoModifier, 1},
+        {Qt::Key_End, Qt::ControlModifier, posledna},
+        {Qt::Key_PageUp, Qt::NoModifier, posledna - 1},
+        {Qt::Key_PageDown, Qt::NoModifier, posledna},
+        {Qt::Key_PageDown, Qt::NoModifier, posledna},
+        {Qt::Key_Home, Qt::ControlModifier, 0},
+        {Qt::Key_PageUp, Qt::NoModifier, 0},
+    };
+    const QList<QWidget*> ciele{&preview, preview.findChild<QSpinBox*>("pageNumber"),
+                                preview.findChild<QComboBox*>("zoom"),
+                                preview.findChild<QPushButton*>("print")};
+    for (QWidget* ciel : ciele) {
+        ASSERT_NE(ciel, nullptr);
+        const int zvacsenie = preview.findChild<QComboBox*>("zoom")->currentIndex();
+        for (const Krok& k : kroky) {
+            QTest::keyClick(ciel, static_cast<Qt::Key>(k.key), k.modifiers);
+            EXPECT_EQ(preview.currentPage(), k.page) << ciel->metaObject()->className();
+        }
+        EXPECT_EQ(preview.findChild<QComboBox*>("zoom")->currentIndex(), zvacsenie);
+    }
+    // The buttons have Alt letters of their own.
+    EXPECT_TRUE(platform::ui::mnemonicProblems(&preview).isEmpty());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -94,6 +95,48 @@ TEST(FlexGridCellEditor, ListBoxKeepsTheTextWithoutAChoice) {
     // Typing on a list cell does nothing.
     QTest::keyClick(&m.grid, 'x');
     EXPECT_FALSE(m.editor.isEditing());
+}
+
+// The list cells by mouse and by arrow keys: a click on the open list drops its entries down and
+// keeps it open; in the dropped-down list the arrows move and Enter chooses; in the closed list
+// Up and Down choose the next entry at once; Alt+Down or F4 on the grid's cell opens the list
+// dropped down.
+TEST(FlexGridCellEditor, ListBoxByMouseAndArrows) {
+    Mriezka m;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m.grid));
+    QComboBox* list = m.editor.listBox();
+    m.klikni(1, 2);
+    ASSERT_TRUE(list->isVisible());
+    QTest::mouseClick(list, Qt::LeftButton);
+    ASSERT_TRUE(list->view()->isVisible()) << "the entries show";
+    EXPECT_TRUE(list->isVisible());
+    QWidget* zoznam = list->view();
+    QTest::keyClick(zoznam, Qt::Key_Up);
+    QTest::keyClick(zoznam, Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(m.grid.textMatrix(1, 2), "Normálne");
+
+    // Closed: Down chooses the next entry and commits it; the grid stays on its row.
+    m.klikni(3, 2);
+    ASSERT_TRUE(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(m.grid.textMatrix(3, 2), "Normálne");
+    EXPECT_EQ(m.grid.row(), 3);
+    m.klikni(3, 2);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(m.grid.textMatrix(3, 2), "Tučné");
+
+    // From the grid: Alt+Down drops the list of the current cell down; Esc leaves it unchanged.
+    m.grid.setFocus();
+    QTest::keyClick(&m.grid, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_TRUE(list->view()->isVisible());
+    QTest::keyClick(list->view(), Qt::Key_Escape);
+    EXPECT_FALSE(list->view()->isVisible());
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(m.grid.textMatrix(3, 2), "Tučné");
 }
 
 // The editor filters the grid's events: it must be gone before the grid stops being a FlexGrid,

@@ -58,3 +58,39 @@ TEST(MaskBox, ChangeIsSignalledOnceAndOnlyForANewText) {
     time->setMaskedText("__:__");
     EXPECT_EQ(changed.count(), 2);
 }
+
+// A typed separator ends the part: its digits go right with leading zeros, the caret past the
+// separator; where the mask has no such separator ahead, the key is dropped.
+TEST(MaskBox, TypedSeparatorEndsThePart) {
+    std::unique_ptr<MaskBox> time(MaskBox::time());
+    std::unique_ptr<MaskBox> date(MaskBox::date());
+    struct Case {
+        MaskBox* box;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {time.get(), "8:30", "08:30"},
+        {time.get(), "08:30", "08:30"},
+        {time.get(), "9:", "09:__"},
+        {time.get(), "17:5", "17:5_"},
+        {time.get(), ":45", "__:45"},
+        {time.get(), "8:3:0", "08:30"},
+        {date.get(), "1-5-2003", "01-05-2003"},
+        {date.get(), "24-12-", "24-12-____"},
+    };
+    for (const Case& c : cases) {
+        c.box->setMaskedText(QString());
+        c.box->show();
+        c.box->setFocus();
+        c.box->setCursorPosition(0);
+        QTest::keyClicks(c.box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(c.box->maskedText(), QString::fromUtf8(c.shown)) << c.typed;
+    }
+    // A read-only box takes no separator either.
+    time->setMaskedText(QStringLiteral("08:__"));
+    time->setReadOnly(true);
+    time->setCursorPosition(1);
+    QTest::keyClick(time.get(), ':');
+    EXPECT_EQ(time->maskedText(), QStringLiteral("08:__"));
+}

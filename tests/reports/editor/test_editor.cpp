@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -178,6 +179,52 @@ TEST_P(EditorOkno, CellEditorsRefuseSeparatorsAndEscCancelsOnlyTheEdit) {
     EXPECT_EQ(frmTLAC_UPR_T::Otvor(nullptr, id_ + 1), w);
     w->cmdUlozit->click();
     EXPECT_TRUE(stlpec("Rozmiestnenie").toString().contains("^I^abc|"));
+}
+
+// The list cells ("Riadok", "Písmo") by mouse and arrow keys: a click opens the list, a second
+// click drops its entries down, the arrows and Enter choose; in the closed list an arrow chooses
+// the next entry at once; Alt+Down on the cell drops the list down.
+TEST_P(EditorOkno, ListCellsByMouseAndArrows) {
+    if (IsSkipped()) return;
+    frmTLAC_UPR_T* w = otvor();
+    w->show();
+    w->tbsTlac->setCurrentIndex(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    platform::ui::FlexGrid* g = w->flxXRozm;
+    QComboBox* zoznam = w->txtPom->listBox();
+    const auto klik = [g](int riadok, int stlpec) {
+        g->scrollTo(g->model()->index(riadok - 1, stlpec));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          g->visualRect(g->model()->index(riadok - 1, stlpec)).center());
+    };
+    klik(1, 6);
+    ASSERT_TRUE(zoznam->isVisible());
+    EXPECT_EQ(zoznam->currentText(), "Kurzíva");
+    QTest::mouseClick(zoznam, Qt::LeftButton);
+    ASSERT_TRUE(zoznam->view()->isVisible());
+    QTest::keyClick(zoznam->view(), Qt::Key_Down);
+    QTest::keyClick(zoznam->view(), Qt::Key_Return);
+    EXPECT_FALSE(zoznam->isVisible());
+    EXPECT_EQ(g->textMatrix(1, 6), "Tučné");
+
+    klik(2, 3);
+    ASSERT_TRUE(zoznam->isVisible());
+    EXPECT_EQ(zoznam->currentText(), "2");
+    QTest::keyClick(zoznam, Qt::Key_Down);
+    EXPECT_FALSE(zoznam->isVisible());
+    EXPECT_EQ(g->textMatrix(2, 3), "3");
+
+    QTest::keyClick(g, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(zoznam->isVisible());
+    EXPECT_TRUE(zoznam->view()->isVisible());
+    QTest::keyClick(zoznam->view(), Qt::Key_Up);
+    QTest::keyClick(zoznam->view(), Qt::Key_Return);
+    EXPECT_EQ(g->textMatrix(2, 3), "2");
+
+    w->cmdUlozit->click();
+    const QString ulozene = stlpec("Rozmiestnenie").toString();
+    EXPECT_TRUE(ulozene.startsWith("P0^ST0^^^^^0^")) << ulozene.left(60).toStdString();
+    EXPECT_TRUE(ulozene.section('|', 0, 0).endsWith("^B^H0")) << ulozene.left(60).toStdString();
 }
 
 OZAR_ON_BOTH_ENGINES(EditorOkno);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QChar>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QAbstractButton;
+class QKeyEvent;
+class QMenu;
+class QObject;
+class QWidget;
+
+// What every window shares for working by the keyboard alone: Alt letters, the tab order, the
+// opening focus and a key preview.
+namespace platform::ui {
+
+// --- Alt letters: an "&" before a letter of a caption (the visible text stays the same). ---
+
+// The Alt letter of a caption, lower case; a null QChar when it has none ("&&" is a plain "&").
+QChar mnemonicOf(const QString& caption);
+// The caption with an Alt letter that is not in `taken` (lower case): its first letter, else the
+// first letter of a later word, else any later letter; only the letters a to z and the digits, so
+// that the key exists on every keyboard layout. A caption that has a letter already, or for which
+// no letter is free, comes back unchanged.
+QString withMnemonic(const QString& caption, const QSet<QChar>& taken);
+// The caption without its Alt letter: what the user reads.
+QString plainCaption(const QString& caption);
+
+// Gives every push button of the window that has no Alt letter a free one; letters written into
+// captions are kept. The buttons are taken in the window's tab order, so the first ones get their
+// first letters.
+void assignMnemonics(QWidget* window);
+// The same for the items of one menu: each letter unique within the menu.
+void assignMnemonics(QMenu* menu);
+// A caption changed while the window is open ("Zrušiť" becomes "Ukončiť"): the button keeps an
+// Alt letter that no other button of its window uses.
+void setCaption(QAbstractButton* button, const QString& text);
+// Buttons without an Alt letter and letters used twice, one line each; empty when all is well.
+QStringList mnemonicProblems(QWidget* window);
+QStringList mnemonicProblems(QMenu* menu);
+
+// --- Tab order and the opening focus. ---
+
+// The controls inside `container` in the order its layouts place them: a box layout in its
+// order, a grid row by row and left to right in each row, a tab widget's tab bar and then each
+// page; a widget holding a layout of its own (a frame, a panel) is opened in place.
+QList<QWidget*> layoutOrder(QWidget* container);
+// The tab stop that Tab (forward) or Shift+Tab reaches from `from` in layoutOrder(window), round
+// the end to the beginning; nullptr when `from` is no control of the layouts or nothing else
+// takes the focus. A control inside a listed one (the box of a combo) counts as that one.
+QWidget* nextTabStop(QWidget* window, QWidget* from, bool forward);
+// True for a control that takes typing now: an editable line, text, spin or combo box.
+bool isEditableBox(const QWidget* widget);
+// True when Tab would stop at the widget now (enabled, shown within its window, a tab stop).
+bool isTabStop(const QWidget* widget);
+// The control the focus goes to when the container shows: its first editable box, else its
+// first push button, else its first tab stop; nullptr when nothing takes the focus.
+QWidget* firstFocus(QWidget* container);
+// Puts the focus on firstFocus(container); false when nothing takes it.
+bool focusFirst(QWidget* container);
+
+// --- Key preview. ---
+
+// Every key pressed in any control of the window reaches `handler` first; a true result keeps
+// the key from the control. The preview ends with the returned object (a child of the window).
+QObject* installKeyPreview(QWidget* window, std::function<bool(QKeyEvent*)> handler);
+
+}  // namespace platform::ui
