@@ -42,13 +42,10 @@ int fail(const QString& text) {
     return 1;
 }
 
+// The register holds the users' password hashes: readable by its owner only, as is a folder
+// made for it.
 void createSqlite(const QString& file) {
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QFile empty(file);
-    if (!empty.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw platform::AppError(1, QStringLiteral("cannot create %1").arg(file));
-    empty.close();
-    auto conn = Connection::open(Provider::SQLite, file);
+    auto conn = Connection::createSqlite(file);
     conn->executeScript(SchemaDatabazy(false));
 }
 
@@ -70,6 +67,9 @@ int main(int argc, char** argv) {
                 return 0;
             const QString file = platform::settings::AppPaths::defaultDatabase();
             if (!QFileInfo::exists(file)) {
+                // The program's own data folder, which may exist already (error.log).
+                QFile::setPermissions(QFileInfo(file).absolutePath(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
                 createSqlite(file);
                 std::printf("ozar-init: created %s\n", qPrintable(file));
             }

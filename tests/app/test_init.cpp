@@ -1,6 +1,8 @@
 // The program ozar-init, started as the administrator starts it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -9,6 +11,12 @@
 #include "platform/settings/IniFile.h"
 
 namespace {
+
+unsigned Prava(const QString& cesta) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(cesta).constData(), &info) != 0) return 0;
+    return info.st_mode & 07777;
+}
 
 struct Beh {
     int code = -1;
@@ -82,6 +90,21 @@ TEST_F(OzarInit, DefaultCreatesTheRegisterOnceAndNamesItInTheIni) {
     EXPECT_EQ(
         platform::settings::readIni(QStringLiteral("DATABAZA"), QStringLiteral("PATH"), ini()),
         QStringLiteral("/elsewhere.db"));
+}
+
+TEST_F(OzarInit, RegisterAndItsNewFolderAreTheOwnersOnly) {
+    ::umask(022);  // the usual mask, which alone would leave both readable by everyone
+    const QString subor = dir.filePath(QStringLiteral("nove/evidencia/ozar.db"));
+    ASSERT_EQ(spusti({QStringLiteral("--sqlite"), subor}).code, 0);
+    EXPECT_EQ(Prava(subor), 0600u);
+    EXPECT_EQ(Prava(dir.filePath(QStringLiteral("nove/evidencia"))), 0700u);
+    EXPECT_EQ(Prava(dir.filePath(QStringLiteral("nove"))), 0700u);
+
+    // The default register, in the program's data folder that error.log may have made already.
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("data/Ozar"))));
+    ASSERT_EQ(spusti({QStringLiteral("--default")}).code, 0);
+    EXPECT_EQ(Prava(dir.filePath(QStringLiteral("data/Ozar/ozar.db"))), 0600u);
+    EXPECT_EQ(Prava(dir.filePath(QStringLiteral("data/Ozar"))), 0700u);
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ bool frmLOGIN::prihlas() {
                               "         Zvoľte databázu aplikácie"),
                MsgIcon::Exclamation);
     if (volba != prihlasenie::VolbaSuboru::Netreba) {
-        const QString subor = MessageService::instance().openFile(
+        const QString subor = MessageService::instance().openDatabase(
             this, QStringLiteral("Databáza aplikácie"),
             CestaDB.isEmpty() ? QDir::homePath() : QFileInfo(CestaDB).absolutePath(),
             QStringLiteral("Databázy Ozar (*.db);;Všetky typy súborov (*)"));
@@ -170,6 +170,7 @@ bool frmLOGIN::prihlas() {
         koniec();
         return false;
     }
+    VarujCitatelnuDatabazu();
 
     verzia_schemy::Aktualizuj(*ConnGlob);
 

@@ -47,9 +47,8 @@ void Stlpce(const Udaje& u, const QString& operator_, const QDate& dnes, QString
 // The kind still exists, held until the transaction ends (a kind deleted or renamed at the same
 // moment waits for this save, and then finds the decision).
 bool DruhExistuje(Connection& conn, const QString& kod) {
-    QString sql = QStringLiteral("SELECT KOD FROM CISELNIK WHERE KOD = ?");
-    if (conn.provider() == platform::db::Provider::PostgreSQL) sql += QStringLiteral(" FOR UPDATE");
-    return !conn.query(sql, {kod}).isEmpty();
+    return !conn.queryForUpdate(QStringLiteral("SELECT KOD FROM CISELNIK WHERE KOD = ?"), {kod})
+                .isEmpty();
 }
 
 }  // namespace

@@ -455,7 +455,7 @@ void frmPODN_TAB::cmdOdstranit_Click() {
     });
     // The lock goes on every path, also after a failed test or delete.
     if (zamknute && !ZamkniZaznam(QStringLiteral("PODN"), id, false))
-        HlasenieChyby(QStringLiteral("UNLOCK"), QStringLiteral("3-3"));
+        HlasenieChybyOdomknutia(QStringLiteral("3-3"));
     if (odstraneny) Aktualizuj();
 }
 

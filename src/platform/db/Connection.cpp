@@ -1,12 +1,18 @@
 #include "Connection.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlDriver>
@@ -16,6 +22,9 @@
 #include <QSqlResult>
 #include <QVarLengthArray>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <utility>
 
 #include "AppError.h"
@@ -363,6 +372,32 @@ RawResult readAll(QSqlQuery& q, Provider provider) {
 
 std::atomic<int> connectionCounter{0};
 
+// The database files of this process's open SQLite connections (one entry per connection).
+QMutex openFilesMutex;
+QStringList& openDatabaseFiles() {
+    static QStringList files;
+    return files;
+}
+
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+std::optional<FileId> fileId(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    return FileId{info.st_dev, info.st_ino};
+}
+
+// The absolute name with every directory link resolved; the file itself need not exist.
+QString resolvedName(const QString& path) {
+    const QFileInfo info(path);
+    const QString directory = QDir(info.absolutePath()).canonicalPath();
+    return directory.isEmpty() ? info.absoluteFilePath()
+                               : directory + QLatin1Char('/') + info.fileName();
+}
+
 }  // namespace
 
 // ---- Connection ------------------------------------------------------------------------
@@ -379,6 +414,30 @@ struct NativeStatement {
     sqlite3* handle;
     sqlite3_stmt* statement;
 };
+
+bool isOpenDatabaseFile(const QString& path) {
+    if (path.isEmpty()) return false;
+    QStringList databases;
+    {
+        const QMutexLocker lock(&openFilesMutex);
+        databases = openDatabaseFiles();
+    }
+    const std::optional<FileId> chosen = fileId(path);
+    const QString chosenName = resolvedName(path);
+    for (const QString& database : std::as_const(databases)) {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            const QString file = database + QLatin1String(suffix);
+            if (chosen) {
+                const std::optional<FileId> other = fileId(file);
+                if (other && other->device == chosen->device && other->inode == chosen->inode)
+                    return true;
+            } else if (chosenName == resolvedName(file)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 Provider providerFromName(const QString& name) {
     return name.trimmed().compare(QLatin1String("PostgreSQL"), Qt::CaseInsensitive) == 0
@@ -526,6 +585,10 @@ std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QStrin
     std::unique_ptr<Connection> connection(new Connection(provider, path, name));
     if (canceller) connection->canceller_ = std::move(canceller);
     connection->attachCanceller();
+    if (provider == Provider::SQLite) {
+        const QMutexLocker lock(&openFilesMutex);
+        openDatabaseFiles().append(QFileInfo(path).absoluteFilePath());
+    }
     try {
         if (provider == Provider::SQLite) {
             sqlite3* handle = sqliteHandle(connection->db());
@@ -551,6 +614,34 @@ std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QStrin
         throw dbError(DB_E_CANTCONNECT, e.description());
     }
     return connection;
+}
+
+std::unique_ptr<Connection> Connection::createSqlite(const QString& path) {
+    const QFileInfo file(path);
+    // Every folder that is missing on the way, readable by the owner only.
+    QStringList missing;
+    for (QDir dir(file.absolutePath()); !dir.exists(); dir.setPath(QFileInfo(dir.path()).path()))
+        missing.prepend(dir.path());
+    for (const QString& dir : std::as_const(missing))
+        if (::mkdir(QFile::encodeName(dir).constData(), 0700) != 0 && !QFileInfo(dir).isDir())
+            throw dbError(DB_E_CANTCONNECT, QStringLiteral("The folder %1 cannot be created: %2")
+                                                .arg(dir, QString::fromLocal8Bit(strerror(errno))));
+    // No connection has the file open yet, so this handle costs no lock. The engine gives its
+    // log files the database file's permissions.
+    const int fd = ::open(QFile::encodeName(file.absoluteFilePath()).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw dbError(DB_E_CANTCONNECT, QStringLiteral("The database file %1 cannot be created: %2")
+                                            .arg(path, QString::fromLocal8Bit(strerror(errno))));
+    ::close(fd);
+    return open(Provider::SQLite, path);
+}
+
+bool Connection::readableByOthers() const {
+    if (provider_ != Provider::SQLite) return false;
+    struct stat info {};
+    if (::stat(QFile::encodeName(path_).constData(), &info) != 0) return false;
+    return (info.st_mode & (S_IRGRP | S_IROTH)) != 0;
 }
 
 QSqlDatabase Connection::db() const {
@@ -597,6 +688,12 @@ Rowset Connection::query(const QString& sql, const QVariantList& params) const {
                 registerSpelling(postgresTableName(raw.sourceTables.value(i)), raw.names[i]);
     }
     return Rowset(std::move(raw.names), std::move(raw.rows));
+}
+
+Rowset Connection::queryForUpdate(const QString& sql, const QVariantList& params) const {
+    if (provider_ == Provider::PostgreSQL)
+        return query(sql + QStringLiteral(" FOR UPDATE"), params);
+    return query(sql, params);
 }
 
 QString Connection::postgresTableName(unsigned oid) const {
@@ -944,6 +1041,10 @@ void Connection::close() {
     {
         QSqlDatabase database = QSqlDatabase::database(name_, false);
         if (database.isOpen()) database.close();
+    }
+    if (provider_ == Provider::SQLite) {
+        const QMutexLocker lock(&openFilesMutex);
+        openDatabaseFiles().removeOne(QFileInfo(path_).absoluteFilePath());
     }
     QSqlDatabase::removeDatabase(name_);
     name_.clear();

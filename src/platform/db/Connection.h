@@ -84,6 +84,12 @@ private:
     pg_cancel* postgres_ = nullptr;
 };
 
+// True when path names a file that an open SQLite connection of this process works on: a
+// database file or its -wal, -shm or -journal companion. An existing file is compared by device
+// and inode, a missing one by its resolved name; the file is never opened, since on Linux
+// closing any handle to a file drops every lock the process holds on it, the engine's included.
+bool isOpenDatabaseFile(const QString& path);
+
 // One open database connection. `?` parameters are bound in order; every driver error is
 // raised as an AppError with a database error number (DbErrors.h).
 //
@@ -102,6 +108,9 @@ class Connection {
 public:
     // path: the database file for SQLite, a libpq connection string for PostgreSQL.
     static std::unique_ptr<Connection> open(Provider provider, const QString& path);
+    // A new, empty SQLite database file, readable and writable by its owner only, in a folder
+    // that is made (owner only) when missing; refused when the file exists.
+    static std::unique_ptr<Connection> createSqlite(const QString& path);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -110,6 +119,10 @@ public:
     const QString& path() const { return path_; }
 
     Rowset query(const QString& sql, const QVariantList& params = {}) const;
+    // A SELECT inside the caller's transaction whose rows stay held until the transaction
+    // ends, so that no other workstation changes or deletes them in between (PostgreSQL: the
+    // rows are locked; SQLite: the write transaction holds the whole database already).
+    Rowset queryForUpdate(const QString& sql, const QVariantList& params = {}) const;
     // Runs a statement without result; returns the number of rows it changed.
     int execute(const QString& sql, const QVariantList& params = {});
     // Runs an INSERT and returns the id the database gave the new row (idColumn names the
@@ -148,6 +161,9 @@ public:
     // The names of the database's tables and views in the register's spelling
     // (PODN, HESLA, ...; PostgreSQL's folded names are mapped back).
     QStringList tables() const;
+
+    // SQLite: true when users other than the file's owner may read the database file.
+    bool readableByOthers() const;
 
     // True when every table handed to setApplicationTables is there.
     bool isRegister() const;

@@ -1,6 +1,5 @@
 #include "platform/report/ReportPainter.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -8,10 +7,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QTemporaryFile>
 #include <cstdio>
 
 #include "platform/db/AppError.h"
+#include "platform/settings/TemporaryFiles.h"
 
 namespace platform::report {
 
@@ -120,16 +119,21 @@ bool writePdf(const Layout& layout, const QString& fileName, const PageProgress&
         return AppError(75, QStringLiteral("Súbor %1 sa nepodarilo zapísať.").arg(fileName),
                         QStringLiteral("Report"));
     };
-    // The name is reserved now (unique, beside the target, so that the rename stays on one file
-    // system); the writer then writes the file whole under it.
-    QTemporaryFile part(QFileInfo(fileName).absoluteDir().filePath(
-        QStringLiteral(".%1.XXXXXX").arg(QFileInfo(fileName).fileName())));
-    if (!part.open()) throw failed();
-    part.close();
+    // Written beside the target (one file system for the rename) and renamed when complete: a
+    // cancelled or killed run leaves no half PDF under the target's name, and the temporary file
+    // of a killed run is removed later. It is owner-only, as the exports are.
+    const QString part = settings::createTemporaryBeside(fileName);
+    if (part.isEmpty()) throw failed();
+    struct Remove {
+        QString path;
+        ~Remove() {
+            if (!path.isEmpty()) settings::removeTemporary(path);
+        }
+    } remove{part};
     bool stopped = false;
     {
         // QPdfWriter rather than a QPrinter: the PDF engine alone, which a worker thread may use.
-        QPdfWriter writer(part.fileName());
+        QPdfWriter writer(part);
         writer.setCreator(QStringLiteral("Ozar"));
         writer.setTitle(layout.design().title);
         writer.setResolution(1200);
@@ -151,13 +155,13 @@ bool writePdf(const Layout& layout, const QString& fileName, const PageProgress&
         }
         if (!painter.end() && !stopped) throw failed();
     }
-    if (stopped) return false;  // the part is removed with `part`
-    if (QFileInfo(part.fileName()).size() == 0) throw failed();
-    // The PDF is owner-only, as the exports are: it holds the register's data.
-    const QByteArray from = QFile::encodeName(part.fileName());
-    const QByteArray to = QFile::encodeName(fileName);
-    if (std::rename(from.constData(), to.constData()) != 0) throw failed();
-    part.setAutoRemove(false);  // it is the file now
+    if (stopped) return false;  // the part is removed with `remove`
+    if (QFileInfo(part).size() == 0) throw failed();
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(fileName).constData()) !=
+        0)
+        throw failed();
+    settings::unlistTemporary(part);
+    remove.path.clear();  // it is the file now
     return true;
 }
 

@@ -20,6 +20,7 @@
 
 #include "platform/db/AppError.h"
 #include "platform/report/ReportPainter.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageService.h"
 
@@ -294,6 +295,10 @@ void ReportPreview::print() {
     printer.setDocName(layout_.design().title);
     preparePrinter(printer, layout_.design().orientation);
     QPrintDialog dialog(&printer, this);
+    // A PDF goes through "Uložiť ako PDF...", which checks its target; the print dialog's own
+    // file target would write over any file typed into it. Its completer lists files: by name.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    ui::useNameOnlyIcons(&dialog);
     dialog.setMinMax(1, std::max(1, layout_.pageCount()));
     if (dialog.exec() != QDialog::Accepted) return;
     int first = 0, last = layout_.pageCount() - 1;

@@ -16,6 +16,7 @@
 #include "platform/db/AppError.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/settings/AppPaths.h"
+#include "platform/settings/TemporaryFiles.h"
 #include "platform/ui/MessageService.h"
 #include "reports/definitions/Definicia.h"
 #include "reports/sql/VyzvyZostavy.h"
@@ -67,10 +68,12 @@ public:
                            QStringLiteral("Ozar.Xlsx"));
         subor_ = rezervacia.fileName();
         rezervacia.close();
+        // Listed until the workbook is complete: a killed run's empty file is removed later.
+        platform::settings::listTemporary(subor_);
         try {
             zosit_ = std::make_unique<platform::office::XlsxWriter>(subor_);
         } catch (...) {
-            QFile::remove(subor_);
+            platform::settings::removeTemporary(subor_);
             throw;
         }
     }
@@ -117,11 +120,12 @@ public:
 
     void dokonci() override {
         zosit_->close();
+        platform::settings::unlistTemporary(subor_);
         hotovy_ = true;
     }
     void zahod() override {
         if (zosit_) zosit_->discard();
-        if (!hotovy_) QFile::remove(subor_);
+        if (!hotovy_) platform::settings::removeTemporary(subor_);
         hotovy_ = true;
         subor_.clear();
     }

@@ -372,8 +372,12 @@ TEST_P(frmPODN_TABTest, DeletedEntityLeavesTheListWhenReleaseFails) {
     sprava.answer(MsgResult::Yes);
     okno.cmdOdstranit->click();
     ASSERT_EQ(sprava.boxes.size(), 2);
-    EXPECT_EQ(sprava.boxes[1].text,
-              QStringLiteral("Chyba pri odomknutí záznamu!\nKontaktujte správcu aplikácie"));
+    // The fixed text, then the engine's own cause.
+    const QString text = sprava.boxes[1].text;
+    EXPECT_TRUE(text.startsWith(
+        QStringLiteral("Chyba pri odomknutí záznamu!\nKontaktujte správcu aplikácie\n\nChyba č.:")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("semafr"), Qt::CaseInsensitive)) << text.toStdString();
     EXPECT_EQ(Mena().size(), 12);
     EXPECT_EQ(Riadok(QStringLiteral("Bez prevádzok")), 0);
 }

@@ -140,8 +140,8 @@ TEST_P(Cancel, ACancelBeforeTheStatementIsNotLostAndOtherConnectionsGoOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Cancel, ::testing::Values(Provider::SQLite, Provider::PostgreSQL),
-                         [](const auto& info) {
-                             return testing_support::providerTestName(info.param);
+                         [](const auto& param) {
+                             return testing_support::providerTestName(param.param);
                          });
 
 }  // namespace
