@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 ozar_install_packages
-ozar_build
+# A compiler warning in our code fails the build here (and so in CI).
+OZAR_WERROR=ON ozar_build
 build_dir=${OZAR_BUILD_DIR:-build}
 
 source scripts/pg-test-server.sh

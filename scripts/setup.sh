@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Shared by run.sh and test.sh: installs the Debian packages that are missing and builds Ozar.
+# Shared by run.sh, test.sh and bench.sh: installs the Debian packages that are missing and builds Ozar.
 # Sourced; expects to be run from the project's top directory.
 
 OZAR_PACKAGES=(
@@ -29,12 +29,25 @@ ozar_install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# ozar_build [TARGET...]: configures the build directory when needed and builds the given
+# targets, or everything when none is given. OZAR_WERROR=ON (test.sh) makes a compiler warning in
+# our code fail the build; a build directory configured without it is configured again.
 ozar_build() {
     local build_dir=${OZAR_BUILD_DIR:-build}
     local jobs
     jobs=${OZAR_JOBS:-$(nproc)}
-    if [ ! -f "$build_dir/build.ninja" ]; then
-        cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
+    local options=()
+    if [ "${OZAR_WERROR:-}" = ON ]; then
+        options+=(-DOZAR_WERROR=ON)
     fi
-    cmake --build "$build_dir" -j "$jobs"
+    if [ ! -f "$build_dir/build.ninja" ]; then
+        cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${options[@]}"
+    elif [ ${#options[@]} -gt 0 ] && ! grep -q '^OZAR_WERROR:BOOL=ON$' "$build_dir/CMakeCache.txt"; then
+        cmake -S . -B "$build_dir" "${options[@]}"
+    fi
+    local targets=()
+    if [ $# -gt 0 ]; then
+        targets=(--target "$@")
+    fi
+    cmake --build "$build_dir" -j "$jobs" "${targets[@]}"
 }

@@ -20,18 +20,32 @@ using platform::db::Provider;
 
 namespace {
 
+const char* const kPomoc =
+    "usage: ozar-init --default | --sqlite FILE | --postgresql CONNINFO\n"
+    "Creates an empty Ozar register from the built-in schema.\n"
+    "\n"
+    "  --default              when ~/.config/Ozar/Ozar.ini names no database yet: creates\n"
+    "                         the default SQLite register ~/.local/share/Ozar/ozar.db\n"
+    "                         (an existing file is kept as it is) and names it in Ozar.ini;\n"
+    "                         when the INI already names a database, does nothing\n"
+    "  --sqlite FILE          creates a new SQLite register in FILE; refuses a FILE that\n"
+    "                         exists\n"
+    "  --postgresql CONNINFO  creates the register's tables, functions and the role\n"
+    "                         ozar_zostavy in the existing PostgreSQL database that the\n"
+    "                         libpq connection string names (\"host=server dbname=ozar\n"
+    "                         user=clerk\"); refuses a database that holds the register's\n"
+    "                         tables already\n"
+    "  --help                 prints this help\n";
+
 int fail(const QString& text) {
     std::fprintf(stderr, "ozar-init: %s\n", qPrintable(text));
     return 1;
 }
 
+// The register holds the users' password hashes: readable by its owner only, as is a folder
+// made for it.
 void createSqlite(const QString& file) {
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QFile empty(file);
-    if (!empty.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw platform::AppError(1, QStringLiteral("cannot create %1").arg(file));
-    empty.close();
-    auto conn = Connection::open(Provider::SQLite, file);
+    auto conn = Connection::createSqlite(file);
     conn->executeScript(SchemaDatabazy(false));
 }
 
@@ -41,6 +55,11 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     DefinujTabulky();
     const QStringList args = app.arguments().mid(1);
+    if (args.size() == 1 &&
+        (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h"))) {
+        std::fputs(kPomoc, stdout);
+        return 0;
+    }
     try {
         if (args.value(0) == QLatin1String("--default") && args.size() == 1) {
             const QString ini = SuborINI();
@@ -48,6 +67,9 @@ int main(int argc, char** argv) {
                 return 0;
             const QString file = platform::settings::AppPaths::defaultDatabase();
             if (!QFileInfo::exists(file)) {
+                // The program's own data folder, which may exist already (error.log).
+                QFile::setPermissions(QFileInfo(file).absolutePath(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
                 createSqlite(file);
                 std::printf("ozar-init: created %s\n", qPrintable(file));
             }
@@ -70,6 +92,6 @@ int main(int argc, char** argv) {
     } catch (const platform::AppError& e) {
         return fail(e.description());
     }
-    return fail(
-        QStringLiteral("usage: ozar-init --default | --sqlite FILE | --postgresql CONNINFO"));
+    return fail(QStringLiteral(
+        "usage: ozar-init --default | --sqlite FILE | --postgresql CONNINFO (see --help)"));
 }

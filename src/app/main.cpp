@@ -6,6 +6,7 @@
 #include "import/Registracia.h"
 #include "lists/Registracia.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FileDialog.h"
 #include "reports/Registracia.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     platform::ui::Application::installTranslations();
     platform::ui::Application::useFormatLocale();
+    platform::ui::guardFileBrowsing();
     // The connection closes before Qt's own globals go away, however the program ends.
     platform::ui::Application::setAtEnd([] { ConnGlob.reset(); });
     RegistrujOknaEditovania();

@@ -371,8 +371,8 @@ Pocty GenerujRegister(Connection& spojenie, int n, quint64 seed) {
 
     if (spojenie.provider() == Provider::PostgreSQL) {
         // Explicit ids leave the identity sequences behind; new rows must not collide.
-        for (const char* t : {"PODN", "PREV", "ROZH"}) {
-            const QString tab = QString::fromLatin1(t);
+        for (const char* tabulka : {"PODN", "PREV", "ROZH"}) {
+            const QString tab = QString::fromLatin1(tabulka);
             const QString id = tab == QLatin1String("PODN")   ? QStringLiteral("IDPODN")
                                : tab == QLatin1String("PREV") ? QStringLiteral("IDPREV")
                                                               : QStringLiteral("IDROZH");

@@ -31,6 +31,7 @@
 #include <numeric>
 
 #include "bench/DbfData.h"
+#include "bench/DlhaPraca.h"
 #include "bench/Generator.h"
 #include "bench/Holy.h"
 #include "bench/Meranie.h"
@@ -69,7 +70,7 @@ struct Volby {
     int n = 100000;
     int behov = 5;
     quint64 seed = 1;
-    QString data = QStringLiteral("bench-data");
+    QString data;  // empty: bench-data in the build directory that holds this program
     QString pg;
     bool skala = false;
     QString vystup;
@@ -82,6 +83,28 @@ struct Volby {
     QString register_;
     QString displej;  // the start-up under this X display (a real one); "" offscreen
 };
+
+const char* const kPomoc =
+    "usage: ozar-bench [OPTION]...\n"
+    "Measures the register's main work through the program's own code and the same SQL through\n"
+    "the bare engines (bench.sh builds it and runs it with the usual options).\n"
+    "\n"
+    "  --n N            entities of the generated register (default 100000)\n"
+    "  --runs R         measured runs per scenario (default 5)\n"
+    "  --seed S         seed of the generated register (default 1)\n"
+    "  --data DIR       where the SQLite registers are generated once and reused\n"
+    "                   (default: bench-data in the build directory)\n"
+    "  --pg CONNINFO    also on this PostgreSQL server (a schema of its own per register)\n"
+    "  --scale          the list and filter scenarios also at N = 10000, 100000 and 300000\n"
+    "  --only TEXT      only the scenarios whose name holds TEXT\n"
+    "  --out FILE       also write the results table into FILE\n"
+    "  --ozar PROGRAM --window PROGRAM --probe DIR\n"
+    "                   also measure the start-up to the login window\n"
+    "  --write-zo FILE [--zo-rows R]\n"
+    "                   write a trade licensing office file of R rows (default 200000) and end\n"
+    "  --write-legacy DIR [--n N]\n"
+    "                   write a legacy DBF directory of N entities and end\n"
+    "  --help           print this help and end\n";
 
 void vypis(const QString& text) {
     std::fprintf(stdout, "%s\n", qPrintable(text));
@@ -851,7 +874,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < a.size(); ++i) {
         const QString& o = a.at(i);
         const auto dalsi = [&] { return a.value(++i); };
-        if (o == QLatin1String("--n"))
+        if (o == QLatin1String("--help") || o == QLatin1String("-h")) {
+            std::fputs(kPomoc, stdout);
+            return 0;
+        } else if (o == QLatin1String("--n"))
             v.n = dalsi().toInt();
         else if (o == QLatin1String("--runs"))
             v.behov = std::max(1, dalsi().toInt());
@@ -888,11 +914,17 @@ int main(int argc, char** argv) {
         else if (o == QLatin1String("--register"))
             v.register_ = dalsi();
         else {
-            std::fprintf(stderr, "ozar-bench: unknown option %s\n", qPrintable(o));
+            std::fprintf(stderr, "ozar-bench: unknown option %s (see ozar-bench --help)\n",
+                         qPrintable(o));
             return 2;
         }
     }
     if (v.n < 1) return 2;
+    // The program sits in <build>/bench: a register of 100 000 entities takes some 400 MB, which
+    // belongs in the build directory rather than wherever the program was started.
+    if (v.data.isEmpty())
+        v.data = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                 QStringLiteral("/../bench-data"));
     if (!v.importOrig.isEmpty()) {
         try {
             return SpustiImportOrig(v.importOrig, v.provider, v.register_);
@@ -936,6 +968,11 @@ int main(int argc, char** argv) {
                                     SpickaPamateMB(), QStringLiteral("one run")});
             SpustiScenare(v, reg, v.n, false, vysledky);
             SpustiImporty(v, reg, v.n, false, vysledky);
+            if (v.len.isEmpty() || std::any_of(v.len.begin(), v.len.end(), [](const QString& t) {
+                    return QStringLiteral("long work").contains(t) ||
+                           t.contains(QLatin1String("long work"));
+                }))
+                SpustiDlhuPracu(p, reg.cesta, v.n, v.behov, vysledky);
         }
         if (!v.ozar.isEmpty() && !v.okno.isEmpty() && !v.sonda.isEmpty()) {
             // CPU seconds of each start, and its wall time; one uncounted start first.

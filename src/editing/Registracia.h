@@ -4,3 +4,6 @@
 // windows that the main window's menus open, the release of held locks at the end): called once
 // in main() before the login.
 void RegistrujOknaEditovania();
+
+// Only the detail windows that the windows above editing open by table name (part of the above).
+void RegistrujDetailneOkna();

@@ -3,22 +3,14 @@
 #include "core/mainwindow/MenuOkna.h"
 #include "import/frmIMPORT_ORIG.h"
 #include "import/frmIMPORTfast.h"
-#include "platform/ui/Application.h"
-
-namespace {
-
-// Both imports are modal windows of the main window; pending events run after they close.
-template <typename Okno>
-void otvorModalne(QWidget* hlavne) {
-    auto* okno = new Okno();
-    okno->load();
-    okno->showModal(hlavne);
-    platform::ui::Application::yield();
-}
-
-}  // namespace
+#include "platform/ui/Form.h"
 
 void RegistrujOknaImportu() {
-    RegistrujOtvarac(MenuOkno::ImportZoZivnostenskehoUradu, otvorModalne<frmIMPORTfast>);
-    RegistrujOtvarac(MenuOkno::ImportPovodnejDatabazy, otvorModalne<frmIMPORT_ORIG>);
+    // Both imports are modal windows of the main window.
+    RegistrujOtvarac(MenuOkno::ImportZoZivnostenskehoUradu, [](QWidget* hlavne) {
+        platform::ui::openForm<frmIMPORTfast>(hlavne, {.modal = true});
+    });
+    RegistrujOtvarac(MenuOkno::ImportPovodnejDatabazy, [](QWidget* hlavne) {
+        platform::ui::openForm<frmIMPORT_ORIG>(hlavne, {.modal = true});
+    });
 }

@@ -1,33 +1,11 @@
 #include "lists/Registracia.h"
 
-#include <QWidget>
-
 #include "core/mainwindow/MenuOkna.h"
-#include "core/services/Sluzby.h"
 #include "lists/export/ExportOkna.h"
 #include "lists/overview/frmPREHLAD.h"
 #include "lists/prints/TlacZoznamu.h"
 #include "lists/register/frmPODN_TAB.h"
 #include "platform/ui/Form.h"
-
-namespace {
-
-// One instance of a list window, modeless, owned by the main window.
-template <typename Okno>
-void OtvorZoznam(QWidget* hlavne, const QString& meno) {
-    if (QWidget* otvorene = platform::ui::FormRegistry::find(meno)) {
-        otvorene->raise();
-        otvorene->activateWindow();
-        return;
-    }
-    KurzorCakaj(true);
-    auto* okno = new Okno();
-    okno->load();
-    okno->showModeless(hlavne);
-    KurzorCakaj(false);
-}
-
-}  // namespace
 
 void RegistrujOknaZoznamov() {
     // "Export Access" writes a new SQLite database file.
@@ -36,10 +14,13 @@ void RegistrujOknaZoznamov() {
     frmPREHLAD::NastavExport(
         [](frmPREHLAD* okno) { ExportujZoznam(okno, exportdb::Tabulka::Prevadzky); });
     tlac::RegistrujTlacZoznamov();
+    // One instance of each list window, modeless, owned by the main window.
     RegistrujOtvarac(MenuOkno::Evidencia, [](QWidget* hlavne) {
-        OtvorZoznam<frmPODN_TAB>(hlavne, QStringLiteral("frmPODN_TAB"));
+        platform::ui::openForm<frmPODN_TAB>(
+            hlavne, {.single = QStringLiteral("frmPODN_TAB"), .waitCursor = true});
     });
     RegistrujOtvarac(MenuOkno::PrehladPrevadzok, [](QWidget* hlavne) {
-        OtvorZoznam<frmPREHLAD>(hlavne, QStringLiteral("frmPREHLAD"));
+        platform::ui::openForm<frmPREHLAD>(
+            hlavne, {.single = QStringLiteral("frmPREHLAD"), .waitCursor = true});
     });
 }

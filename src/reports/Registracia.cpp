@@ -39,17 +39,8 @@ void RegistrujOknaZostav() {
 
     // One instance, modeless, owned by the main window, opened under the hourglass.
     RegistrujOtvarac(MenuOkno::TlacoveZostavy, [](QWidget* hlavne) {
-        if (QWidget* otvorene = platform::ui::FormRegistry::find(QStringLiteral("frmTLAC"))) {
-            otvorene->raise();
-            otvorene->activateWindow();
-            return;
-        }
-        KurzorCakaj(true);
-        auto* okno = new frmTLAC();
-        if (okno->load())
-            okno->showModeless(hlavne);
-        else
-            okno->unload();
-        KurzorCakaj(false);
+        platform::ui::openForm<frmTLAC>(
+            hlavne,
+            {.single = QStringLiteral("frmTLAC"), .waitCursor = true, .closeIfLoadFails = true});
     });
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/services/Globals.h"
+#include "editing/Registracia.h"
 #include "lists/RegisterFixture.h"
 #include "lists/common/Filter.h"
 #include "lists/filter/frmPODN_VYH.h"
@@ -24,6 +25,7 @@ protected:
         ConnGlobTest::SetUp();
         if (IsSkipped()) return;
         reg_ = NaplnRegister(db_->conn());
+        RegistrujDetailneOkna();  // the register opens the entity's window by table name
         PouzPrava = QStringLiteral("Z");
         PocetTab = 100;
         CelPocet = true;

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <memory>
+#include <utility>
 
 #include "support/TestDb.h"
 #include "support/WorkerProcess.h"
@@ -55,15 +56,24 @@ public:
         proces_.write(skript);
         proces_.waitForBytesWritten(5000);
     }
+    // Waits until the workstation prints this line; the lines read meanwhile stay for Vystup.
+    bool CakajNa(const QString& riadok, int ms) {
+        return waitForLine(proces_, riadok, &precitane_, ms);
+    }
     // Every non-empty line the workstation printed and nobody read yet.
     QStringList Vystup() {
-        return QString::fromUtf8(proces_.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        QStringList riadky = std::exchange(precitane_, {});
+        riadky +=
+            QString::fromUtf8(proces_.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        riadky.removeAll(QString());
+        return riadky;
     }
     QProcess& proces() { return proces_; }
 
 private:
     QProcess proces_;
     bool started_ = false;
+    QStringList precitane_;
 };
 
 // The lines of a reply that start with a prefix.

@@ -60,10 +60,6 @@ TestDb::TestDb(Provider provider, const QString& script) : provider_(provider) {
     if (provider == Provider::SQLite) {
         if (!dir_.isValid()) throw std::runtime_error("no temporary directory");
         path_ = dir_.filePath(QStringLiteral("ozar.db"));
-        // Connection::open refuses a missing file: start from an empty one.
-        QFile empty(path_);
-        if (!empty.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot create ozar.db");
-        empty.close();
     } else {
         if (!postgresAvailable()) throw std::runtime_error("OZAR_TEST_PG is not set");
         // Every fixture gets its own schema on the shared server, so tests can run at once.
@@ -76,7 +72,9 @@ TestDb::TestDb(Provider provider, const QString& script) : provider_(provider) {
         path_ = postgresServer() + QStringLiteral(" options='-c search_path=%1'").arg(pgSchema_);
     }
     try {
-        conn_ = connect();
+        // A new SQLite file as ozar-init makes it: readable by its owner only.
+        conn_ = provider == Provider::SQLite ? platform::db::Connection::createSqlite(path_)
+                                             : connect();
         conn_->executeScript(script);
     } catch (...) {
         conn_.reset();

@@ -57,4 +57,4 @@ std::string providerTestName(Provider provider);
     INSTANTIATE_TEST_SUITE_P(                                                                  \
         Engines, suite,                                                                        \
         ::testing::Values(platform::db::Provider::SQLite, platform::db::Provider::PostgreSQL), \
-        [](const auto& info) { return testing_support::providerTestName(info.param); })
+        [](const auto& engine) { return testing_support::providerTestName(engine.param); })

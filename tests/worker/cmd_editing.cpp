@@ -10,12 +10,17 @@
 //   id                  prints "ID <the id global of the open window>"
 //   close               closes the window by its close box
 //   koniec              ends the program as the menu command "Koniec" does
+//   pause MS            the pause between two attempts at a held table lock
 // Every message box prints "MSG TEXT" (lines joined by "|"), the opener's call back
-// "CALLBACK Aktualizuj" or "CALLBACK PovolForm"; every command ends with "OK".
+// "CALLBACK Aktualizuj" or "CALLBACK PovolForm"; every command ends with "OK". The first time a
+// save finds the table lock held, the workstation prints "WAITING" as soon as it shows its first
+// attempt, while the save still waits.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -88,6 +93,26 @@ public:
     }
 };
 
+// The save loop blocks this thread while it waits for the table lock, but repaints its attempt
+// label at each attempt: the first such paint tells the test that this workstation now waits.
+class HlasCakania : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override {
+        if (!ohlasene_ && udalost->type() == QEvent::Paint) {
+            const auto* lbl = qobject_cast<QLabel*>(objekt);
+            if (lbl && lbl->text().startsWith(QLatin1String("Pokus"))) {
+                ohlasene_ = true;
+                worker::say(QStringLiteral("WAITING"));
+            }
+        }
+        return false;
+    }
+
+private:
+    bool ohlasene_ = false;
+};
+
 void Spracuj() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
@@ -112,8 +137,8 @@ void Nastav(QWidget* w, const QString& text) {
         p->setPlainText(text);
     else if (auto* c = qobject_cast<QCheckBox*>(w))
         c->setChecked(text == QLatin1String("1"));
-    else if (auto* c = qobject_cast<QComboBox*>(w))
-        c->setCurrentIndex(c->findData(text));
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+        combo->setCurrentIndex(combo->findData(text));
 }
 
 int Relacia(const QStringList& args) {
@@ -135,6 +160,7 @@ int Relacia(const QStringList& args) {
     otvarac->load();
     QPointer<editing::DetailneOkno> okno;
     Druh aktualny;
+    auto* hlasCakania = new HlasCakania(otvarac.get());
     worker::say(QStringLiteral("READY"));
     QTextStream vstup(stdin);
     for (;;) {
@@ -157,6 +183,9 @@ int Relacia(const QStringList& args) {
             } catch (const platform::AppError& e) {
                 worker::say(QStringLiteral("ERR %1 %2").arg(e.number()).arg(e.description()));
             }
+            if (okno)
+                if (auto* lbl = okno->findChild<QLabel*>(QStringLiteral("lblPokus")))
+                    lbl->installEventFilter(hlasCakania);
             worker::say(okno ? QStringLiteral("OPENED") : QStringLiteral("NOTOPENED"));
         } else if (prikaz == QLatin1String("set") && prvok) {
             Nastav(prvok, zvysok);
@@ -177,6 +206,8 @@ int Relacia(const QStringList& args) {
             worker::say(QStringLiteral("ID %1").arg(*aktualny.id));
         } else if (prikaz == QLatin1String("close") && okno) {
             okno->close();
+        } else if (prikaz == QLatin1String("pause")) {
+            editing::DetailneOkno::NastavPauzuCakania(meno.toInt());
         } else if (prikaz == QLatin1String("koniec")) {
             platform::ui::Application::endProgram();
         } else {

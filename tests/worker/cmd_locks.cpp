@@ -77,7 +77,63 @@ int Drz(const QStringList& args) {
     for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
+// locks-try PROVIDER PATH NAME ID: one attempt at the record lock (NAME, ID); prints "TAKEN"
+// (and releases it again) or "REFUSED".
+int Skus(const QStringList& args) {
+    if (args.size() != 4) return 2;
+    try {
+        Spojenie spojenie(args[0], args[1]);
+        const bool ziskany = ZamkniZaznam(args[2], args[3].toInt(), true);
+        if (ziskany) ZamkniZaznam(args[2], args[3].toInt(), false);
+        worker::say(ziskany ? QStringLiteral("TAKEN") : QStringLiteral("REFUSED"));
+    } catch (const platform::AppError& e) {
+        worker::say(QStringLiteral("ERR %1 %2").arg(e.number()).arg(e.description()));
+        return 1;
+    }
+    return 0;
+}
+
+// db-read PROVIDER PATH SQL: opens the register, prints "VAL " and the first value of the
+// query's first row ("NONE" without a row), and closes the register again.
+int Citaj(const QStringList& args) {
+    if (args.size() != 3) return 2;
+    try {
+        Spojenie spojenie(args[0], args[1]);
+        const platform::db::Rowset rs = ConnGlob->query(args[2]);
+        worker::say(rs.isEmpty() ? QStringLiteral("NONE")
+                                 : QStringLiteral("VAL ") + rs.value(0, 0).toString());
+    } catch (const platform::AppError& e) {
+        worker::say(QStringLiteral("ERR %1 %2").arg(e.number()).arg(e.description()));
+        return 1;
+    }
+    return 0;
+}
+
+// locks-save-hang PROVIDER PATH: starts a save of a new entity under the table lock PODN,
+// prints LOCKED between the lock and the data, and waits there to be killed.
+int UlozAVisni(const QStringList& args) {
+    if (args.size() != 2) return 2;
+    try {
+        Spojenie spojenie(args[0], args[1]);
+        UlozPodZamkom(
+            QStringLiteral("PODN"), std::nullopt,
+            [](platform::db::Connection&) -> bool {
+                worker::say(QStringLiteral("LOCKED"));
+                for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+            },
+            [](int) { return false; });
+        worker::say(QStringLiteral("REFUSED"));
+    } catch (const platform::AppError& e) {
+        worker::say(QStringLiteral("ERR %1 %2").arg(e.number()).arg(e.description()));
+        return 1;
+    }
+    return 0;
+}
+
 const worker::Register kPreteky("locks-race", Preteky);
+const worker::Register kUlozAVisni("locks-save-hang", UlozAVisni);
+const worker::Register kSkus("locks-try", Skus);
+const worker::Register kCitaj("db-read", Citaj);
 const worker::Register kDrz("locks-hold", Drz);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/locks/Zamky.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "platform/ui/Controls.h"
@@ -18,9 +19,6 @@ using platform::ui::FlexGrid;
 using platform::ui::makeButton;
 
 namespace {
-
-// Longest part of an establishment's address shown in a lock's description.
-constexpr int kDlzkaAdresy = 65;
 
 // Header row and one empty data row.
 void Vyprazdni(FlexGrid* mriezka, int stlpce) {
@@ -85,11 +83,6 @@ bool frmSEMAF::onLoad() {
     return true;
 }
 
-void frmSEMAF::onUnload() {
-    rsTabulky_.close();
-    rsZaznamy_.close();
-}
-
 void frmSEMAF::ZobrazRS() {
     DataGrid1->setRedraw(false);
     DataGrid2->setRedraw(false);
@@ -97,12 +90,12 @@ void frmSEMAF::ZobrazRS() {
         Vyprazdni(DataGrid1, 3);
         Vyprazdni(DataGrid2, 4);
 
-        rsTabulky_ = conn().query(QStringLiteral("SELECT XTAB, XLOCK FROM SEMAFT"));
-        if (!rsTabulky_.isEmpty()) {
-            DataGrid1->setRows(rsTabulky_.recordCount() + 1);
-            for (int i = 0; i < rsTabulky_.recordCount(); ++i) {
-                DataGrid1->setTextMatrix(i + 1, 1, rsTabulky_.text(i, QStringLiteral("XTAB")));
-                const QVariant zamknuta = rsTabulky_.value(i, QStringLiteral("XLOCK"));
+        const auto tabulky = ZamkyTabuliek(conn());
+        if (!tabulky.empty()) {
+            DataGrid1->setRows(static_cast<int>(tabulky.size()) + 1);
+            for (int i = 0; i < static_cast<int>(tabulky.size()); ++i) {
+                DataGrid1->setTextMatrix(i + 1, 1, tabulky[i].tabulka);
+                const QVariant& zamknuta = tabulky[i].zamknuta;
                 if (!zamknuta.isNull())
                     DataGrid1->setTextMatrix(
                         i + 1, 2,
@@ -110,56 +103,28 @@ void frmSEMAF::ZobrazRS() {
             }
         }
         DataGrid1->setRow(1);
-        rsTabulky_.close();
 
-        rsZaznamy_ = conn().query(QStringLiteral("SELECT XTAB, XID FROM SEMAFR"));
-        if (!rsZaznamy_.isEmpty()) {
-            DataGrid2->setRows(rsZaznamy_.recordCount() + 1);
-            for (int i = 0; i < rsZaznamy_.recordCount(); ++i) {
-                DataGrid2->setTextMatrix(i + 1, 1, rsZaznamy_.text(i, QStringLiteral("XTAB")));
-                DataGrid2->setTextMatrix(i + 1, 2, rsZaznamy_.text(i, QStringLiteral("XID")));
+        const auto zaznamy = ZamkyZaznamov(conn());
+        if (!zaznamy.empty()) {
+            DataGrid2->setRows(static_cast<int>(zaznamy.size()) + 1);
+            for (int i = 0; i < static_cast<int>(zaznamy.size()); ++i) {
+                DataGrid2->setTextMatrix(i + 1, 1, zaznamy[i].tabulka);
+                DataGrid2->setTextMatrix(i + 1, 2, zaznamy[i].id);
             }
         }
         DataGrid2->setRow(1);
-        rsZaznamy_.close();
 
         for (int riadok = 1; riadok < DataGrid2->rows(); ++riadok) {
             bool cislo = false;
             const qint64 id = DataGrid2->textMatrix(riadok, 2).toLongLong(&cislo);
             if (cislo)
-                DataGrid2->setTextMatrix(riadok, 3,
-                                         PopisZaznamu(DataGrid2->textMatrix(riadok, 1), id));
+                DataGrid2->setTextMatrix(
+                    riadok, 3,
+                    PopisZamknutehoZaznamu(conn(), DataGrid2->textMatrix(riadok, 1), id));
         }
     });
     DataGrid1->setRedraw(true);
     DataGrid2->setRedraw(true);
-}
-
-// What the locked record is, so that the administrator knows whose lock it is: "" when the
-// record no longer exists or the lock name is unknown.
-QString frmSEMAF::PopisZaznamu(const QString& tabulka, qint64 id) {
-    const QString nazov = tabulka.toUpper();
-    if (nazov == QLatin1String("PODN")) {
-        const auto rs = conn().query(QStringLiteral("SELECT ICO FROM PODN WHERE IDPODN = ?"), {id});
-        if (!rs.isEmpty() && !rs.isNull(0, QStringLiteral("ICO")))
-            return QStringLiteral("IČO: ") + rs.text(0, QStringLiteral("ICO"));
-    } else if (nazov == QLatin1String("PREV")) {
-        const auto rs =
-            conn().query(QStringLiteral("SELECT OBEC, ULICA FROM PREV WHERE IDPREV = ?"), {id});
-        if (!rs.isEmpty()) {
-            const QString adresa =
-                rs.text(0, QStringLiteral("OBEC")) + u' ' + rs.text(0, QStringLiteral("ULICA"));
-            return QStringLiteral("Adresa prevádzky: ") + adresa.left(kDlzkaAdresy);
-        }
-    } else if (nazov == QLatin1String("ROZH")) {
-        const auto rs = conn().query(
-            QStringLiteral("SELECT REG_ROK, REG_CISLO FROM ROZH WHERE IDROZH = ?"), {id});
-        if (!rs.isEmpty())
-            return QStringLiteral("Registračné číslo rozhodnutia: ") +
-                   rs.text(0, QStringLiteral("REG_ROK")) + u'/' +
-                   rs.text(0, QStringLiteral("REG_CISLO"));
-    }
-    return QString();
 }
 
 void frmSEMAF::NastavFlex() {
@@ -197,13 +162,7 @@ void frmSEMAF::cmdUvolnit_Click() {
                              platform::ui::MsgIcon::Question,
                              platform::ui::MsgButtons::YesNo) != platform::ui::MsgResult::Yes)
         return;
-    const bool ok = sChybou(QStringLiteral("19-1"), [] {
-        platform::db::Connection& spojenie = conn();
-        platform::db::Transaction transakcia(spojenie);
-        spojenie.execute(QStringLiteral("DELETE FROM SEMAFR"));
-        spojenie.execute(QStringLiteral("DELETE FROM SEMAFT"));
-        transakcia.commit();
-    });
+    const bool ok = sChybou(QStringLiteral("19-1"), [] { UvolniVsetkyZamky(conn()); });
     if (!ok) return;
     ZobrazRS();
     NastavFlex();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/db/Rowset.h"
 #include "platform/ui/Form.h"
 
 class QPushButton;
@@ -31,11 +30,4 @@ public:
 
 protected:
     bool onLoad() override;
-    void onUnload() override;
-
-private:
-    QString PopisZaznamu(const QString& tabulka, qint64 id);
-
-    platform::db::Rowset rsTabulky_;
-    platform::db::Rowset rsZaznamy_;
 };

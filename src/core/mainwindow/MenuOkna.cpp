@@ -8,14 +8,9 @@
 #include "core/settings/frmNASTAVENIA.h"
 #include "core/users/frmMENOaHESLO.h"
 #include "core/users/frmPOUZIVATEL.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/MessageService.h"
+#include "platform/ui/Form.h"
 
 using namespace platform::ui;
-
-void OznamNedostupne() {
-    msgBox(QStringLiteral("Táto časť programu zatiaľ nie je k dispozícii."), MsgIcon::Information);
-}
 
 namespace {
 
@@ -26,11 +21,7 @@ std::map<MenuOkno, OtvaracOkna>& otvarace() {
 
 void otvor(MenuOkno okno, QWidget* hlavne) {
     const auto it = otvarace().find(okno);
-    if (it == otvarace().end() || !it->second) {
-        OznamNedostupne();
-        return;
-    }
-    it->second(hlavne);
+    if (it != otvarace().end() && it->second) it->second(hlavne);
 }
 
 }  // namespace
@@ -55,30 +46,17 @@ void OtvorDruhyRozhodnuti(QWidget* hlavne) {
     otvor(MenuOkno::DruhyRozhodnuti, hlavne);
 }
 
-namespace {
-
-// A modal window of the main window; pending events run after it closes.
-template <typename Okno>
-void otvorModalne(QWidget* hlavne) {
-    // A window whose Load failed has reported it and still opens, as the windows' own rules say.
-    auto* okno = new Okno();
-    okno->load();
-    okno->showModal(hlavne);
-    Application::yield();
-}
-
-}  // namespace
-
+// A window whose Load failed has reported it and still opens, as the windows' own rules say.
 void OtvorNastavenia(QWidget* hlavne) {
-    otvorModalne<frmNASTAVENIA>(hlavne);
+    openForm<frmNASTAVENIA>(hlavne, {.modal = true});
 }
 
 void OtvorZmenuHesla(QWidget* hlavne) {
-    otvorModalne<frmMENOaHESLO>(hlavne);
+    openForm<frmMENOaHESLO>(hlavne, {.modal = true});
 }
 
 void OtvorPouzivatelov(QWidget* hlavne) {
-    otvorModalne<frmPOUZIVATEL>(hlavne);
+    openForm<frmPOUZIVATEL>(hlavne, {.modal = true});
 }
 
 void OtvorImportZoZivnostenskehoUradu(QWidget* hlavne) {
@@ -90,7 +68,5 @@ void OtvorImportPovodnejDatabazy(QWidget* hlavne) {
 }
 
 void OtvorUvolnenieZaznamov(QWidget* hlavne) {
-    auto* okno = new frmSEMAF();
-    okno->load();
-    okno->showModeless(hlavne);
+    openForm<frmSEMAF>(hlavne);
 }

@@ -6,8 +6,7 @@ class QWidget;
 
 // The windows of the subsystems above the core (lists, editing, reports, imports) are opened by
 // the main window's menus through openers that those subsystems register at start-up, so that the
-// core never includes a window above it. A menu item whose opener is not registered shows the
-// notice of a part that this version does not have.
+// core never includes a window above it. main() registers every opener before the login.
 enum class MenuOkno {
     TlacoveZostavy,
     Evidencia,
@@ -31,6 +30,3 @@ void OtvorPouzivatelov(QWidget* hlavne);
 void OtvorImportZoZivnostenskehoUradu(QWidget* hlavne);
 void OtvorImportPovodnejDatabazy(QWidget* hlavne);
 void OtvorUvolnenieZaznamov(QWidget* hlavne);
-
-// The notice for a part of the program that this version does not have yet.
-void OznamNedostupne();

@@ -50,6 +50,7 @@ frmPriebeh::frmPriebeh(QWidget* parent) : Form(QStringLiteral("frmPriebeh"), par
 }
 
 void frmPriebeh::cmdZrusit_Click() {
+    emit zrusenieVyziadane();
     // The job notices its flag at its next test; a job window that is gone gets nothing.
     const QString okno = OknoUlohy(Zdroj);
     if (okno.isEmpty()) return;

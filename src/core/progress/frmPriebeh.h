@@ -28,6 +28,11 @@ public:
     // Q_PROPERTY(bool Prerusenie MEMBER Prerusenie).
     static QString OknoUlohy(const QString& zdroj);
 
+signals:
+    // Every "Zrušiť" (also Esc), whatever Zdroj: the work that runs off the window thread
+    // (Praca.h) listens to it rather than to a window's flag.
+    void zrusenieVyziadane();
+
 protected:
     bool onQueryUnload() override { return false; }  // only the job closes the window
     void reject() override;                          // Esc presses "Zrušiť"

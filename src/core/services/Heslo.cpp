@@ -16,7 +16,7 @@ QSettings installationSettings() {
                      QStringLiteral("Instalacia"));
 }
 
-QString scramble(const QString& text, int sign) {
+QString scramble(const QString& text) {
     const QString key = KlucSifrovania().toUpper();
     QString out;
     out.reserve(text.size());
@@ -25,7 +25,7 @@ QString scramble(const QString& text, int sign) {
             static_cast<int>((i + 1) % 4);  // 0-based index of key char (i mod 4)+1
         const int k = cp1250Code(key.at(position));
         const int c = cp1250Code(text.at(i));
-        out.append(cp1250Char(((c + sign * k) % 256 + 256) % 256));
+        out.append(cp1250Char((c + k) % 256));
     }
     return out;
 }
@@ -44,10 +44,7 @@ QString MenoSpravcu() {
 }
 
 QString Zakoduj(const QString& text) {
-    return scramble(text, +1);
-}
-QString Dekoduj(const QString& text) {
-    return scramble(text, -1);
+    return scramble(text);
 }
 
 QString HashHesla(const QString& heslo) {

@@ -10,7 +10,6 @@
 // The scrambler: each character's Windows-1250 code plus (minus) the code of a key character,
 // modulo 256; the text's characters 1, 2, 3, 4, 5 use the key's characters 2, 3, 4, 1, 2.
 QString Zakoduj(const QString& text);
-QString Dekoduj(const QString& text);
 
 // The installation's settings (not in Ozar.ini): the four-character scrambler key and the name
 // of the bootstrap administrator. Read from the system-wide "Ozar/Instalacia" settings, with

@@ -25,10 +25,14 @@ void HlasenieChyby(const QString& mode, const QString& location, qint32 number,
                    const QString& description, const QString& source) {
     KurzorCakaj(false);
     QString text;
-    if (mode.toUpper() == QLatin1String("UNLOCK"))
+    if (mode.toUpper() == QLatin1String("UNLOCK")) {
         text = QStringLiteral("Chyba pri odomknutí záznamu!") + QLatin1Char('\n') +
                QStringLiteral("Kontaktujte správcu aplikácie");
-    else
+        // The cause, so that the administrator learns more than that it failed.
+        if (!description.isEmpty())
+            text += QStringLiteral("\n\nChyba č.:") + QString::number(number) + QLatin1Char(' ') +
+                    description;
+    } else
         text =
             QStringLiteral("Chyba č.:") + QString::number(number) + QLatin1Char(' ') + description;
     platform::ui::msgBox(text, platform::ui::MsgIcon::Critical);
@@ -60,11 +64,10 @@ void ZapisChybu(const QString& location, const QString& number, const QString& d
     const QLocale locale;
     const QDateTime now = QDateTime::currentDateTime();
     const QString eol = QStringLiteral("\r\n");
-    const QString record = QString(62, QLatin1Char('-')) + eol +
-                           locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                           DlhyCas(now.time(), locale) + eol +
-                           oneLine(location) + eol + oneLine(number) + eol + oneLine(description) +
-                           eol + oneLine(source) + eol;
+    const QString record =
+        QString(62, QLatin1Char('-')) + eol + locale.toString(now.date(), QLocale::ShortFormat) +
+        QLatin1Char(' ') + DlhyCas(now.time(), locale) + eol + oneLine(location) + eol +
+        oneLine(number) + eol + oneLine(description) + eol + oneLine(source) + eol;
 
     const QString path = AppPaths::errorLog();
     QDir().mkpath(QFileInfo(path).absolutePath());

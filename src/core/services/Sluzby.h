@@ -9,7 +9,8 @@ class QLineEdit;
 // Shared services every window calls: error reporting, INI access, hourglass, window registry.
 
 // Reports the error being handled (set by the caller's catch through the overload below):
-// message box and a record in error.log. mode "UNLOCK" (any case) reports a failed release.
+// message box and a record in error.log. mode "UNLOCK" (any case) reports a failed release,
+// with its cause when the description holds one.
 void HlasenieChyby(const QString& mode, const QString& location);
 void HlasenieChyby(const QString& mode, const QString& location, qint32 number,
                    const QString& description, const QString& source);

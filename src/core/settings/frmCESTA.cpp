@@ -21,6 +21,7 @@
 #include "core/settings/Nastavenia.h"
 #include "core/settings/frmNASTAVENIA.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Twips.h"
 
@@ -42,6 +43,9 @@ frmCESTA::frmCESTA(QWidget* parent) : Form(QStringLiteral("frmCESTA"), parent) {
     drvDisk->setObjectName(QStringLiteral("drvDisk"));
 
     model_ = new QFileSystemModel(this);
+    // Before anything is listed: types and icons from names, so that no file is opened.
+    model_->setIconProvider(platform::ui::nameOnlyIconProvider());
+    model_->setOption(QFileSystemModel::DontUseCustomDirectoryIcons);
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     model_->setRootPath(QString());
     DirAdresar = new QTreeView(frame);
@@ -156,6 +160,14 @@ void frmCESTA::DirAdresar_Change(const QString& path) {
 
 void frmCESTA::cmdUlozit_Click() {
     const QString path = AdresarSLomkou(txtCesta->text());
+    if (!path.isEmpty() && !QFileInfo(path).isDir()) {
+        // A typed directory must exist: the settings and the import would find nothing there.
+        msgBox(QStringLiteral("Adresár %1 neexistuje!\nZadajte existujúci adresár.")
+                   .arg(QDir::toNativeSeparators(txtCesta->text().trimmed())),
+               MsgIcon::Exclamation);
+        txtCesta->setFocus();
+        return;
+    }
     if (!path.isEmpty()) {
         if (auto* settings =
                 qobject_cast<frmNASTAVENIA*>(FormRegistry::find(QStringLiteral("frmNASTAVENIA"))))

@@ -1,6 +1,8 @@
 #include "core/startup/Start.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QSet>
 #include <memory>
 
 #include "core/catalogue/Katalog.h"
@@ -11,6 +13,7 @@
 #include "core/services/Sluzby.h"
 #include "core/startup/frmLOGIN.h"
 #include "platform/settings/SingleInstance.h"
+#include "platform/settings/TemporaryFiles.h"
 #include "platform/ui/MessageService.h"
 
 using namespace platform::ui;
@@ -32,6 +35,8 @@ bool Main() {
         return false;
     }
 
+    // What a killed export or document left behind is no result.
+    platform::settings::removeLeftTemporaries();
     napoveda::InstalujF1();
     NaplnPolia();
     DefinujTabulky();
@@ -52,4 +57,17 @@ void NacitajNastavenia() {
     PocetTab = PocetTabZTextu(CitajINI(sekcia, QStringLiteral("POCET TAB"), ini));
     CelPocet = JePravda(CitajINI(sekcia, QStringLiteral("CEL POCET"), ini));
     ZobrazCas = JePravda(CitajINI(sekcia, QStringLiteral("CAS"), ini));
+}
+
+void VarujCitatelnuDatabazu() {
+    static QSet<QString> varovane;
+    if (!ConnGlob || !ConnGlob->readableByOthers() || varovane.contains(ConnGlob->path())) return;
+    varovane.insert(ConnGlob->path());
+    platform::ui::msgBox(
+        QStringLiteral("Databázu evidencie %1 môžu čítať aj iní používatelia tohto počítača, "
+                       "hoci obsahuje aj heslá používateľov.\n"
+                       "Požiadajte správcu, aby ju sprístupnil len jej vlastníkovi "
+                       "(chmod 600 a pre jej adresár chmod 700).")
+            .arg(QDir::toNativeSeparators(ConnGlob->path())),
+        platform::ui::MsgIcon::Exclamation);
 }

@@ -6,3 +6,7 @@ bool Main();
 
 // Reads the settings of the PARAMETRE section into their globals (done at every login).
 void NacitajNastavenia();
+
+// Warns, once per register and program run, when others than its owner can read the SQLite
+// register ConnGlob has open (it holds the users' password hashes).
+void VarujCitatelnuDatabazu();

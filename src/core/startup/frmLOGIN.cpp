@@ -15,10 +15,9 @@
 #include "core/catalogue/VerziaSchemy.h"
 #include "core/mainwindow/HlavneOkno.h"
 #include "core/services/Globals.h"
-#include "core/services/Heslo.h"
 #include "core/services/Sluzby.h"
+#include "core/startup/Prihlasenie.h"
 #include "core/startup/Start.h"
-#include "core/users/Pouzivatelia.h"
 #include "platform/db/AppError.h"
 #include "platform/db/DbErrors.h"
 #include "platform/ui/Application.h"
@@ -138,45 +137,32 @@ void frmLOGIN::cmdOK_Click() {
 
 bool frmLOGIN::prihlas() {
     const QString ini = SuborINI();
-    const QString meno = txtMeno->text();
-    const QString heslo = txtHeslo->text();
+    const prihlasenie::Databaza databaza = prihlasenie::DatabazaZIni(ini);
+    DBProvider = databaza.provider;
+    CestaDB = databaza.cesta;
 
-    // Provider and register.
-    DBProvider = CitajINI(kSekciaDb, QStringLiteral("PROVIDER"), ini);
-    if (DBProvider.isEmpty()) {
-        DBProvider = QStringLiteral("SQLite");
-        ZapisINI(kSekciaDb, QStringLiteral("PROVIDER"), DBProvider, ini);
-    }
-    const Provider provider = platform::db::providerFromName(DBProvider);
-    CestaDB = CitajINI(kSekciaDb, QStringLiteral("PATH"), ini);
-
-    // A server connection string names no file to check or choose.
-    if (provider == Provider::SQLite) {
-        bool varovanie = false;
-        if (!CestaDB.isEmpty() && !QFileInfo(CestaDB).isFile() && !chkVybrat->isChecked()) {
-            msgBox(QStringLiteral("Databáza v zvolenom adresári neexistuje!\n"
-                                  "         Zvoľte databázu aplikácie"),
-                   MsgIcon::Exclamation);
-            varovanie = true;
+    const auto volba = prihlasenie::TrebaVolit(databaza, chkVybrat->isChecked());
+    if (volba == prihlasenie::VolbaSuboru::NeexistujuciSubor)
+        msgBox(QStringLiteral("Databáza v zvolenom adresári neexistuje!\n"
+                              "         Zvoľte databázu aplikácie"),
+               MsgIcon::Exclamation);
+    if (volba != prihlasenie::VolbaSuboru::Netreba) {
+        const QString subor = MessageService::instance().openDatabase(
+            this, QStringLiteral("Databáza aplikácie"),
+            CestaDB.isEmpty() ? QDir::homePath() : QFileInfo(CestaDB).absolutePath(),
+            QStringLiteral("Databázy Ozar (*.db);;Všetky typy súborov (*)"));
+        Application::yield();
+        if (subor.isEmpty()) {
+            koniec();
+            return false;
         }
-        if (varovanie || CestaDB.isEmpty() || chkVybrat->isChecked()) {
-            const QString subor = MessageService::instance().openFile(
-                this, QStringLiteral("Databáza aplikácie"),
-                CestaDB.isEmpty() ? QDir::homePath() : QFileInfo(CestaDB).absolutePath(),
-                QStringLiteral("Databázy Ozar (*.db);;Všetky typy súborov (*)"));
-            Application::yield();
-            if (subor.isEmpty()) {
-                koniec();
-                return false;
-            }
-            CestaDB = subor;
-            ZapisINI(kSekciaDb, QStringLiteral("PATH"), CestaDB, ini);
-        }
+        CestaDB = subor;
+        prihlasenie::UlozCestu(ini, CestaDB);
     }
 
     // A change of user gives up the previous connection first.
     if (HlavneOkno::Aktualne()) ConnGlob.reset();
-    ConnGlob = Connection::open(provider, CestaDB);
+    ConnGlob = Connection::open(platform::db::providerFromName(DBProvider), CestaDB);
 
     if (!KontrolaDatabazy()) {
         msgBox(QStringLiteral("Zvolená databáza nie je určená pre aplikáciu Ozar!"),
@@ -184,49 +170,21 @@ bool frmLOGIN::prihlas() {
         koniec();
         return false;
     }
+    VarujCitatelnuDatabazu();
 
     verzia_schemy::Aktualizuj(*ConnGlob);
 
-    PrazdneHesla = ConnGlob->query(QStringLiteral("SELECT 1 FROM HESLA LIMIT 1")).isEmpty();
-
-    if (PrazdneHesla) {
-        // Only the bootstrap administrator, with an empty password.
-        PouzMeno = meno;
-        PouzHeslo = heslo;
-        ZapisINI(QStringLiteral("LOGIN"), QStringLiteral("MENO"), QString(), ini);
-        if (!heslo.isEmpty() || meno.compare(MenoSpravcu(), Qt::CaseInsensitive) != 0) {
+    switch (prihlasenie::Over(*ConnGlob, txtMeno->text(), txtHeslo->text(), ini)) {
+        case prihlasenie::Vysledok::Prihlaseny:
+            break;
+        case prihlasenie::Vysledok::Neopravneny:
             msgBox(kNeopravneny, MsgIcon::Critical);
             koniec();
             return false;
-        }
-        PouzPrava = QStringLiteral("S");
-        PouzCeleMeno = QStringLiteral("Správca");
-    } else {
-        const std::optional<pouzivatelia::Ucet> ucet = pouzivatelia::Najdi(*ConnGlob, meno);
-        if (!ucet) {
-            msgBox(kNeopravneny, MsgIcon::Critical);
-            koniec();
-            return false;
-        }
-        const QString ulozeneMeno = ucet->meno;
-        const QString ulozeneHeslo = ucet->heslo;
-        const QString prava = ucet->prava;
-        const QString celeMeno = ucet->celemeno;
-        if (!OverHeslo(heslo, ulozeneHeslo)) {
-            msgBox(kNeopravneny, MsgIcon::Critical);
-            koniec();
-            return false;
-        }
-        PouzMeno = ulozeneMeno;
-        PouzHeslo = ulozeneHeslo;
-        PouzCeleMeno = celeMeno;
-        ZapisINI(QStringLiteral("LOGIN"), QStringLiteral("MENO"), PouzMeno, ini);
-        PouzPrava = PravoZPrav(PouzMeno, prava);
-        if (PouzPrava.isEmpty()) {
+        case prihlasenie::Vysledok::ZmenenePrava:
             msgBox(QStringLiteral("Zmenené prístupové práva!"), MsgIcon::Critical);
             koniec();
             return false;
-        }
     }
 
     NacitajNastavenia();

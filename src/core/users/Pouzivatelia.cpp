@@ -28,6 +28,10 @@ QStringList Mena(Connection& conn) {
     return names;
 }
 
+bool MaUcty(Connection& conn) {
+    return !conn.query(QStringLiteral("SELECT 1 FROM HESLA LIMIT 1")).isEmpty();
+}
+
 std::optional<Ucet> Najdi(Connection& conn, const QString& meno) {
     const auto rs = conn.query(
         QStringLiteral("SELECT Meno, Heslo, Prava, celemeno FROM HESLA WHERE MenoFold = ?"),

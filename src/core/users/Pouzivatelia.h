@@ -27,6 +27,9 @@ struct Ucet {
     QString celemeno;
 };
 
+// Whether HESLA holds any account (an empty one admits the bootstrap administrator only).
+bool MaUcty(platform::db::Connection& conn);
+
 // The names of every account, in the order the database returns them.
 QStringList Mena(platform::db::Connection& conn);
 

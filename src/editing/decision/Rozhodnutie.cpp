@@ -47,9 +47,8 @@ void Stlpce(const Udaje& u, const QString& operator_, const QDate& dnes, QString
 // The kind still exists, held until the transaction ends (a kind deleted or renamed at the same
 // moment waits for this save, and then finds the decision).
 bool DruhExistuje(Connection& conn, const QString& kod) {
-    QString sql = QStringLiteral("SELECT KOD FROM CISELNIK WHERE KOD = ?");
-    if (conn.provider() == platform::db::Provider::PostgreSQL) sql += QStringLiteral(" FOR UPDATE");
-    return !conn.query(sql, {kod}).isEmpty();
+    return !conn.queryForUpdate(QStringLiteral("SELECT KOD FROM CISELNIK WHERE KOD = ?"), {kod})
+                .isEmpty();
 }
 
 }  // namespace
@@ -59,7 +58,8 @@ std::vector<Druh> NacitajDruhy(Connection& conn) {
         conn.query(QStringLiteral("SELECT KOD, TEXT FROM CISELNIK ORDER BY TEXT COLLATE SK, KOD"));
     std::vector<Druh> druhy;
     for (int r = 0; r < rs.recordCount(); ++r)
-        druhy.push_back({rs.text(r, QStringLiteral("KOD")), rs.text(r, QStringLiteral("TEXT"))});
+        druhy.push_back({rs.text(r, QStringLiteral("KOD")), rs.text(r, QStringLiteral("TEXT")),
+                         !rs.isNull(r, QStringLiteral("KOD"))});
     return druhy;
 }
 

@@ -20,6 +20,7 @@ namespace rozhodnutie {
 struct Druh {
     QString kod;
     QString text;
+    bool maKod = true;  // false for a row whose KOD is Null (it cannot be searched for)
 };
 
 // The decision kinds as the kind combo lists them: every row of CISELNIK in Slovak order of its

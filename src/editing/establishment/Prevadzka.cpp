@@ -36,9 +36,8 @@ void Stlpce(const Udaje& udaje, bool zrusena, bool vlastna, const QString& opera
 
 // The status of the entity, its row held until the transaction ends; nullopt when it is gone.
 std::optional<bool> RodicZruseny(Connection& conn, qint32 idPodn) {
-    QString sql = QStringLiteral("SELECT STAV FROM PODN WHERE IDPODN = ?");
-    if (conn.provider() == platform::db::Provider::PostgreSQL) sql += QStringLiteral(" FOR UPDATE");
-    const auto rs = conn.query(sql, {idPodn});
+    const auto rs =
+        conn.queryForUpdate(QStringLiteral("SELECT STAV FROM PODN WHERE IDPODN = ?"), {idPodn});
     if (rs.isEmpty()) return std::nullopt;
     return rs.value(0, 0).isNull() || rs.value(0, 0).toString() != QLatin1String("1");
 }

@@ -70,10 +70,6 @@ void DetailneOkno::NastavPauzuCakania(int ms) {
     g_pauza = ms;
 }
 
-int DetailneOkno::pauzaCakania() {
-    return g_pauza;
-}
-
 QHBoxLayout* DetailneOkno::RiadokUlozenia() {
     lblPokus = VytvorLblPokus(this);
     // Alt+U saves and Alt+Z cancels in every detail window; Enter saves where no box of several
@@ -104,7 +100,6 @@ void DetailneOkno::reject() {
 }
 
 bool DetailneOkno::onLoad() {
-    ZamknutaTabulka = false;
     UlozeneZmeny = false;
     // The record lock the opener took for an edit is this window's from now on, so that a close
     // after a failed load releases it.
@@ -127,7 +122,6 @@ void DetailneOkno::onUnload() {
     // Every step runs whatever happened in the one before it: a lock left behind or an opener
     // left disabled would last until the program ends.
     const QString kod = kodChybyUnload();
-    if (ZamknutaTabulka) sChybou(kod, [this] { UvolniZamokTabulky(); });
     if (ZamknutyZaznam) sChybou(kod, [this] { UvolniZamokZaznamu(); });
     sChybou(kod, [] {
         if (ConnGlob && ConnGlob->inTransaction()) ConnGlob->rollback();
@@ -145,73 +139,54 @@ void DetailneOkno::onUnload() {
     otvarac_ = nullptr;
 }
 
-bool DetailneOkno::ZiskajZamokTabulky() {
-    if (ZamknutaTabulka) return true;
-    QLabel* lbl = lblPokus;
-    const auto vypis = [lbl](const QString& text) {
-        if (!lbl) return;
-        lbl->setText(text);
-        lbl->repaint();
-    };
-    bool ziskany = ZamkniTabulku(nazovZamku_, true);
-    for (int pokus = 1; !ziskany && pokus <= kPocetOpakovani; ++pokus) {
-        vypis(QStringLiteral("Pokus o uloženie údajov: ") + QString::number(pokus));
-        QApplication::beep();
-        // A real pause on this thread: the user's input waits until the save has decided.
-        QThread::msleep(static_cast<unsigned long>(g_pauza));
-        ziskany = ZamkniTabulku(nazovZamku_, true);
-    }
-    if (!ziskany) {
-        KurzorCakaj(false);
-        msgBox(QStringLiteral("Údaje sú momentálne dopĺňané iným používateľom!\r\n"
-                              "              Zopakujte znovu uloženie"),
-               MsgIcon::Information);
-        vypis(QString());
-        return false;
-    }
-    ZamknutaTabulka = true;
-    PridajZamokTabulky(nazovZamku_);
-    vypis(QString());
-    return true;
-}
-
-void DetailneOkno::UvolniZamokTabulky() {
-    if (!ZamknutaTabulka) return;
-    if (ZamkniTabulku(nazovZamku_, false)) {
-        ZamknutaTabulka = false;
-        OdoberZamokTabulky(nazovZamku_);
-    } else {
-        HlasenieChyby(QStringLiteral("UNLOCK"), QString());
-    }
-}
-
 void DetailneOkno::UvolniZamokZaznamu() {
     if (!ZamknutyZaznam) return;
     if (ZamkniZaznam(nazovZamku_, idGlobal_, false)) {
         ZamknutyZaznam = false;
         OdoberZamokZaznamu(nazovZamku_, idGlobal_);
     } else {
-        HlasenieChyby(QStringLiteral("UNLOCK"), QString());
+        HlasenieChybyOdomknutia(QString());
     }
 }
 
 std::optional<bool> DetailneOkno::Zapis(
     bool zamokTabulky, const std::function<bool(platform::db::Connection&)>& praca) {
-    if (zamokTabulky && !ZiskajZamokTabulky()) return std::nullopt;
-    bool potvrdene = false;
+    QLabel* lbl = lblPokus;
+    const auto vypis = [lbl](const QString& text) {
+        if (!lbl) return;
+        lbl->setText(text);
+        lbl->repaint();
+    };
+    const auto cakaj = [&](int pokus) {
+        if (pokus > kPocetOpakovani) return false;
+        vypis(QStringLiteral("Pokus o uloženie údajov: ") + QString::number(pokus));
+        QApplication::beep();
+        // A real pause on this thread: the user's input waits until the save has decided.
+        QThread::msleep(static_cast<unsigned long>(g_pauza));
+        return true;
+    };
+    std::optional<ZamokZaznamu> zaznam;
+    if (Uprav && ZamknutyZaznam) zaznam = ZamokZaznamu{nazovZamku_, idGlobal_};
+    std::optional<bool> vysledok;
     try {
-        platform::db::Connection& spojenie = conn();
-        platform::db::Transaction transakcia(spojenie);
-        potvrdene = praca(spojenie);
-        if (potvrdene) transakcia.commit();
+        vysledok = UlozPodZamkom(zamokTabulky ? nazovZamku_ : QString(), zaznam, praca, cakaj);
     } catch (...) {
-        // Nothing was written; the lock goes back at once, so that the next attempt neither
-        // waits for it nor finds a half-written row.
-        if (zamokTabulky) UvolniZamokTabulky();
+        vypis(QString());
         throw;
     }
-    if (zamokTabulky) UvolniZamokTabulky();
-    return potvrdene;
+    vypis(QString());
+    if (!vysledok) {
+        KurzorCakaj(false);
+        msgBox(QStringLiteral("Údaje sú momentálne dopĺňané iným používateľom!\r\n"
+                              "              Zopakujte znovu uloženie"),
+               MsgIcon::Information);
+        return std::nullopt;
+    }
+    if (*vysledok && zaznam) {
+        ZamknutyZaznam = false;
+        OdoberZamokZaznamu(zaznam->nazov, zaznam->id);
+    }
+    return vysledok;
 }
 
 void DetailneOkno::ZrusZmeny(const std::function<void()>& zobrazUlozene) {
@@ -226,7 +201,6 @@ void DetailneOkno::ZrusZmeny(const std::function<void()>& zobrazUlozene) {
         if (msgBox(QStringLiteral("Naozaj chcete ukončiť zaevidovanie nových údajov bez uloženia?"),
                    MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
             return;
-        UvolniZamokTabulky();
         unload();
     } else {
         unload();
@@ -243,7 +217,7 @@ bool OdstranPodriadeny(const QString& nazovZamku, qint32 id, const QString& otaz
     const auto uvolni = [&]() {
         drzany = false;
         if (ZamkniZaznam(nazovZamku, id, false)) return true;
-        HlasenieChyby(QStringLiteral("UNLOCK"), QString());
+        HlasenieChybyOdomknutia(QString());
         return false;
     };
     try {

@@ -27,12 +27,12 @@ bool SmieMenit();
 //  - The opener sets exactly one mode (NastavRezim) and itself (NastavOtvaraca), then loads the
 //    window; ChybaLoad tells it that the load failed and the window must be unloaded.
 //  - A record lock of an edit, taken by the opener, is the window's from the start of its load;
-//    the table lock is taken by a new-row save. Whoever holds a lock releases it on every path:
-//    save, cancel, the close box, a failed load, an error in any step.
+//    whoever holds it releases it on every path: save, cancel, the close box, a failed load, an
+//    error in any step. The table lock of a new-row save lives inside the save's transaction.
 //  - The closing code (unload) runs every step even when an earlier one fails, and always calls
 //    the opener back while it is open (Aktualizuj after a save, else PovolForm).
-//  - Saving is one transaction (Zapis): the table lock first, outside the transaction; a failure
-//    rolls everything back and hands the table lock back at once.
+//  - Saving is one transaction (Zapis) that takes and releases the table lock and, for an edit,
+//    releases the record lock: all of it is written, or none of it.
 class DetailneOkno : public platform::ui::Form {
     Q_OBJECT
 public:
@@ -58,12 +58,10 @@ public:
     void NastavOtvaraca(Otvarac* otvarac);
 
     const QString& nazovZamku() const { return nazovZamku_; }
-    bool drziZamokTabulky() const { return ZamknutaTabulka; }
     bool drziZamokZaznamu() const { return ZamknutyZaznam; }
 
     // The pause between two attempts at the table lock (about 100 ms; tests shorten it).
     static void NastavPauzuCakania(int ms);
-    static int pauzaCakania();
 
 protected:
     // The window's own part of the load; false when it failed (it has shown its message).
@@ -78,18 +76,15 @@ protected:
     void TextZrusenia(bool ukoncit);
     void reject() override;
 
-    // Gets the table lock, retrying 30 times about 100 ms apart without taking user input;
-    // false (after the message) when another workstation kept it. A lock this window already
-    // holds is kept.
-    bool ZiskajZamokTabulky();
-    // Release the locks this window holds; a failed release is reported ("UNLOCK") and the
-    // flag stays set, so that the close tries again.
-    void UvolniZamokTabulky();
+    // Releases the record lock this window holds; a failed release is reported ("UNLOCK") and
+    // the flag stays set, so that the close tries again.
     void UvolniZamokZaznamu();
 
-    // Runs `praca` in one transaction. With zamokTabulky the table lock is obtained first
-    // (nullopt: not obtained, nothing written) and handed back afterwards, also when the work
-    // fails. praca returns whether to commit; the result is that answer.
+    // Runs `praca` in one transaction. With zamokTabulky the transaction holds the table lock,
+    // retrying 30 times about 100 ms apart without taking user input while another workstation
+    // keeps it (nullopt after the message: nothing written). praca returns whether to commit;
+    // the result is that answer. A confirmed edit releases the record lock in the same
+    // transaction.
     std::optional<bool> Zapis(bool zamokTabulky,
                               const std::function<bool(platform::db::Connection&)>& praca);
 
@@ -98,7 +93,6 @@ protected:
     // the table lock and closes the window; a view closes it.
     void ZrusZmeny(const std::function<void()>& zobrazUlozene);
 
-    bool ZamknutaTabulka = false;
     bool ZamknutyZaznam = false;
     bool UlozeneZmeny = false;
 

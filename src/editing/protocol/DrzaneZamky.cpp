@@ -10,34 +10,19 @@ namespace editing {
 
 namespace {
 
-// Table locks carry no id.
-constexpr qint64 kTabulka = -1;
-
-QList<QPair<QString, qint64>>& drzane() {
-    static QList<QPair<QString, qint64>> zamky;
+QList<QPair<QString, qint32>>& drzane() {
+    static QList<QPair<QString, qint32>> zamky;
     return zamky;
-}
-
-void Odober(const QString& nazov, qint64 id) {
-    drzane().removeOne(qMakePair(nazov, id));
 }
 
 }  // namespace
 
 void PridajZamokZaznamu(const QString& nazov, qint32 id) {
-    drzane().append(qMakePair(nazov, qint64(id)));
+    drzane().append(qMakePair(nazov, id));
 }
 
 void OdoberZamokZaznamu(const QString& nazov, qint32 id) {
-    Odober(nazov, id);
-}
-
-void PridajZamokTabulky(const QString& nazov) {
-    drzane().append(qMakePair(nazov, kTabulka));
-}
-
-void OdoberZamokTabulky(const QString& nazov) {
-    Odober(nazov, kTabulka);
+    drzane().removeOne(qMakePair(nazov, id));
 }
 
 int PocetDrzanychZamkov() {
@@ -50,10 +35,7 @@ void UvolniDrzaneZamky() {
     if (!ConnGlob) return;
     for (const auto& [nazov, id] : zamky) {
         try {
-            if (id == kTabulka)
-                ZamkniTabulku(nazov, false);
-            else
-                ZamkniZaznam(nazov, static_cast<qint32>(id), false);
+            ZamkniZaznam(nazov, id, false);
         } catch (...) {
             // The program is ending: what cannot be released stays for the lock release window.
         }

@@ -6,9 +6,9 @@ namespace editing {
 
 bool ZamkniRodica(platform::db::Connection& conn, const QString& tabulka, const QString& stlpec,
                   qint32 id) {
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(stlpec, tabulka);
-    if (conn.provider() == platform::db::Provider::PostgreSQL) sql += QStringLiteral(" FOR UPDATE");
-    return !conn.query(sql, {id}).isEmpty();
+    return !conn.queryForUpdate(
+                    QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(stlpec, tabulka), {id})
+                .isEmpty();
 }
 
 }  // namespace editing

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "lists/common/StavZaznamu.h"
 #include "platform/db/Rowset.h"
 
 class QLabel;
@@ -14,13 +15,6 @@ class FlexGrid;
 }
 
 namespace zoznamy {
-
-// The state of a register row as the lists show it.
-enum class StavZaznamu { Aktivny, Prevedeny, Zruseny };
-// "1" active; "a" or "A" transferred; every other value, Null and "" included, cancelled.
-StavZaznamu StavZHodnoty(const QVariant& stav);
-// The text of a value in a grid cell: Null "", Yes/No "True" / "False".
-QString TextBunky(const QVariant& hodnota);
 
 // The markers of one data row of a record list: the pencil (origin column 0, text " ") when
 // vlastny, the envelope (" ") or the cross ("  ") in the status column 1, and grey text from

@@ -1,18 +1,16 @@
 #include "lists/export/ExportDatabazy.h"
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <cstdio>
 
 #include "core/catalogue/Odvodene.h"
 #include "lists/common/ZoznamDotaz.h"
 #include "platform/db/AppError.h"
 #include "platform/db/Connection.h"
+#include "platform/settings/TemporaryFiles.h"
 
 namespace exportdb {
 
@@ -49,23 +47,11 @@ QString NazovTabulky(Tabulka tabulka) {
     return tabulka == Tabulka::Subjekty ? QStringLiteral("SUBJEKTY") : QStringLiteral("PREVADZKY");
 }
 
-bool RovnakySubor(const QString& a, const QString& b) {
-    struct stat sa {};
-    struct stat sb {};
-    if (::stat(QFile::encodeName(a).constData(), &sa) != 0) return false;
-    if (::stat(QFile::encodeName(b).constData(), &sb) != 0) return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 // Removes the temporary file unless it was handed over.
 struct DocasnySubor {
     QString cesta;
     ~DocasnySubor() {
-        if (cesta.isEmpty()) return;
-        QFile::remove(cesta);
-        QFile::remove(cesta + QStringLiteral("-journal"));
-        QFile::remove(cesta + QStringLiteral("-wal"));
-        QFile::remove(cesta + QStringLiteral("-shm"));
+        if (!cesta.isEmpty()) platform::settings::removeTemporary(cesta);
     }
 };
 
@@ -90,21 +76,12 @@ QString SlovoStavu(const QVariant& stav) {
     return QStringLiteral("aktívny");
 }
 
-QString ChybaCiela(const QString& ciel, const platform::db::Connection& evidencia) {
+QString ChybaCiela(const QString& ciel, const platform::db::Connection&) {
     const QFileInfo info(ciel);
-    if (evidencia.provider() == platform::db::Provider::SQLite) {
-        const QString register_ = QFileInfo(evidencia.path()).canonicalFilePath();
-        const QString cesta = info.exists() ? info.canonicalFilePath()
-                                            : QDir(info.absolutePath()).canonicalPath() +
-                                                  QLatin1Char('/') + info.fileName();
-        for (const char* pripona : {"", "-wal", "-shm", "-journal"}) {
-            const QString subor = register_ + QLatin1String(pripona);
-            if (cesta == subor || (info.exists() && RovnakySubor(ciel, subor)))
-                return QStringLiteral(
-                    "Zvolený súbor je databáza evidencie, ktorá je otvorená. "
-                    "Zvoľte iný súbor!");
-        }
-    }
+    // By the file's identity, never by opening it (that would drop the register's locks).
+    if (platform::db::isOpenDatabaseFile(ciel))
+        return QStringLiteral(
+            "Zvolený súbor je databáza evidencie, ktorá je otvorená. Zvoľte iný súbor!");
     if (info.isSymLink() || (info.exists() && !info.isFile()))
         return QStringLiteral("Zvolený súbor nie je obyčajný súbor. Zvoľte iný súbor!");
     return QString();
@@ -129,17 +106,17 @@ QString ZoznamStlpcov(Tabulka tabulka) {
     return nazvy.join(QStringLiteral(", "));
 }
 
-// A new empty file beside the target, readable by its owner only (QTemporaryFile makes it
-// 0600).
+// A new empty file beside the target, hidden, readable by its owner only and listed, so that
+// a killed export leaves nothing that the next run does not remove.
 QString NovyDocasnySubor(const QString& ciel) {
-    QTemporaryFile subor(QFileInfo(ciel).absoluteFilePath() + QStringLiteral(".XXXXXX"));
-    subor.setAutoRemove(false);
-    if (!subor.open())
+    QString chyba;
+    const QString subor = platform::settings::createTemporaryBeside(ciel, &chyba);
+    if (subor.isEmpty())
         throw platform::AppError(75,
                                  QStringLiteral("Súbor %1 sa nedá vytvoriť: %2")
-                                     .arg(QDir::toNativeSeparators(ciel), subor.errorString()),
+                                     .arg(QDir::toNativeSeparators(ciel), chyba),
                                  QStringLiteral("Ozar"));
-    return subor.fileName();
+    return subor;
 }
 
 // An SQLite register: the engine copies the rows itself, one range of ids at a time, all on a
@@ -281,6 +258,7 @@ Vysledok Exportuj(platform::db::Connection& zdroj, Tabulka tabulka, const zoznam
         throw platform::AppError(
             75, QStringLiteral("Súbor %1 sa nedá zapísať.").arg(QDir::toNativeSeparators(ciel)),
             QStringLiteral("Ozar"));
+    platform::settings::unlistTemporary(docasny.cesta);
     docasny.cesta.clear();
     return vysledok;
 }

@@ -14,6 +14,7 @@
 #include "core/lists/Vzor.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
+#include "editing/decision/Rozhodnutie.h"
 #include "lists/common/Filter.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
@@ -220,14 +221,8 @@ bool frmPODN_VYH::onLoad() {
     cboRozhod->clear();
     cboRozhod->addItem(QString(), QString());  // no kind chosen
     sChybou(QStringLiteral("2-1"), [this] {
-        const platform::db::Rowset druhy = conn().query(
-            QStringLiteral("SELECT KOD, TEXT FROM CISELNIK ORDER BY TEXT COLLATE SK, KOD"));
-        for (int i = 0; i < druhy.recordCount(); ++i) {
-            // A kind without a code cannot be searched for.
-            if (druhy.isNull(i, QStringLiteral("KOD"))) continue;
-            cboRozhod->addItem(druhy.text(i, QStringLiteral("TEXT")),
-                               druhy.text(i, QStringLiteral("KOD")));
-        }
+        for (const rozhodnutie::Druh& druh : rozhodnutie::NacitajDruhy(conn()))
+            if (druh.maKod) cboRozhod->addItem(druh.text, druh.kod);
     });
     cboRozhod->setCurrentIndex(0);
     KurzorCakaj(false);

@@ -477,13 +477,9 @@ void frmPREHLAD::cmdNastavitFilter_Click() {
 void frmPREHLAD::cmdExport_Click() {
     if (const AkciaZoznamu& akcia = exportZoznamu())
         sChybou(QStringLiteral("1-16"), [&] { akcia(this); });
-    else
-        OznamNedostupne();
 }
 
 void frmPREHLAD::cmdTlacVyh_Click() {
     if (const AkciaZoznamu& akcia = tlacZoznamu())
         sChybou(QStringLiteral("1-17"), [&] { akcia(this); });
-    else
-        OznamNedostupne();
 }

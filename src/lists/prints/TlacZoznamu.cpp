@@ -1,10 +1,11 @@
 #include "lists/prints/TlacZoznamu.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <span>
 
 #include "core/catalogue/Odvodene.h"
+#include "core/progress/NahladTlace.h"
+#include "core/progress/Praca.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "lists/common/Filter.h"
@@ -13,7 +14,6 @@
 #include "lists/prints/frmTLAC_VYH.h"
 #include "lists/register/frmPODN_TAB.h"
 #include "platform/db/Connection.h"
-#include "platform/report/ReportPreview.h"
 #include "platform/ui/MessageService.h"
 
 using platform::report::ReportDesign;
@@ -153,26 +153,25 @@ void TlacZoznamu(ZdrojTlace zdroj, const QString& sql, const QVariantList& hodno
                  const TlacoveVolby& volby, QWidget* okno) {
     if (!volby.TlacZos) return;
     sChybou(Miesto(zdroj), [&] {
-        KurzorCakaj(true);
-        // The layout of a few hundred thousand rows takes seconds: the windows keep painting
-        // and answering the desktop meanwhile. Clicks and keys wait, so that nothing starts
-        // under the print (they reach the preview once it shows).
-        QElapsedTimer odPrekreslenia;
-        odPrekreslenia.start();
-        const auto prekresli = [&odPrekreslenia](int, int) {
-            if (odPrekreslenia.elapsed() < 200) return;
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            odPrekreslenia.restart();
-        };
-        auto layout = PripravTlac(conn(), ZostavaPre(zdroj, volby), sql, hodnoty, volby,
-                                  PataZostavy, QDate::currentDate(), prekresli);
-        KurzorCakaj(false);
-        if (!layout) {
+        // The query on a connection of the worker's own, then the layout, both off the window
+        // thread behind the progress window; "Zrušiť" ends the print without a word.
+        std::shared_ptr<RiadkyTlace> riadky;
+        Praca dotaz;
+        if (!SPriebehom(dotaz, okno, NadpisPripravy, [&](Praca::Kontext& k) {
+                odvodene::Doplnit(k.spojenie());
+                riadky = std::make_shared<RiadkyTlace>(k.spojenie().query(sql, hodnoty));
+            }))
+            return;
+        if (riadky->rowCount() == 0) {
             platform::ui::msgBox(QStringLiteral("Výber neobsahuje žiadny záznam!"),
                                  platform::ui::MsgIcon::Critical);
             return;
         }
-        platform::report::showPreview(*layout, okno);
+        const auto layout = std::make_shared<platform::report::Layout>(
+            NavrhZostavy(ZostavaPre(zdroj, volby), volby, PataZostavy), std::move(riadky),
+            std::make_shared<platform::report::FontMeasurer>(), QDate::currentDate(),
+            platform::report::Layout::Deferred{});
+        ZobrazNahlad(layout, okno, NadpisPripravy);
     });
 }
 

@@ -76,10 +76,15 @@ std::unique_ptr<platform::report::Layout> PripravTlac(
     const QVariantList& hodnoty, const TlacoveVolby& volby, const QString& pataZostavy, QDate datum,
     const platform::report::Layout::Progress& priebeh = {});
 
-// The print after a confirmed dialog, on ConnGlob with PataZostavy: hourglass, rows, the
-// message "Výber neobsahuje žiadny záznam!" when there is none, else the modal preview. A long
-// layout lets the windows repaint a few times a second, without taking clicks or keys.
-// Errors are reported with the location "3-17" (entity list) or "1-17" (overview).
+// The caption of the progress window while a print's query runs and its pages are laid out.
+inline const QString NadpisPripravy = QStringLiteral("Príprava tlače");
+
+// The print after a confirmed dialog, on the register of ConnGlob with PataZostavy: the rows,
+// the message "Výber neobsahuje žiadny záznam!" when there is none, else the modal preview. The
+// query and the layout run off the window thread behind the progress window (NahladTlace.h),
+// whose "Zrušiť" ends the print without a message; the preview shows the first page as soon as
+// it is laid out. Errors are reported with the location "3-17" (entity list) or "1-17"
+// (overview).
 void TlacZoznamu(ZdrojTlace zdroj, const QString& sql, const QVariantList& hodnoty,
                  const TlacoveVolby& volby, QWidget* okno);
 

@@ -1,7 +1,7 @@
 #include "lists/register/Subjekty.h"
 
 #include "core/catalogue/Odvodene.h"
-#include "lists/common/ZoznamZaznamov.h"
+#include "lists/common/StavZaznamu.h"
 #include "platform/db/Connection.h"
 
 namespace subjekty {

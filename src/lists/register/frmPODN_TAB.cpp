@@ -17,8 +17,8 @@
 #include "core/mainwindow/MenuOkna.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
-#include "editing/entity/frmPODN_DET.h"
 #include "editing/protocol/DetailneOkno.h"
+#include "editing/protocol/Detaily.h"
 #include "lists/common/Filter.h"
 #include "lists/common/OknoZoznamu.h"
 #include "lists/common/Panel.h"
@@ -409,7 +409,7 @@ void frmPODN_TAB::OtvorDetail(editing::Rezim rezim, const QString& miesto) {
     }
     sChybou(miesto, [&] {
         editing::OtvorDieta(*this, rezim, VybraneID, true, QStringLiteral("PODN"), AktIDPODN,
-                            [] { return new frmPODN_DET(); });
+                            [] { return editing::NovyDetail(QStringLiteral("PODN")); });
     });
 }
 
@@ -455,20 +455,16 @@ void frmPODN_TAB::cmdOdstranit_Click() {
     });
     // The lock goes on every path, also after a failed test or delete.
     if (zamknute && !ZamkniZaznam(QStringLiteral("PODN"), id, false))
-        HlasenieChyby(QStringLiteral("UNLOCK"), QStringLiteral("3-3"));
+        HlasenieChybyOdomknutia(QStringLiteral("3-3"));
     if (odstraneny) Aktualizuj();
 }
 
 void frmPODN_TAB::cmdExport_Click() {
     if (const AkciaZoznamu& akcia = exportZoznamu())
         sChybou(QStringLiteral("3-16"), [&] { akcia(this); });
-    else
-        OznamNedostupne();
 }
 
 void frmPODN_TAB::cmdTlacVyh_Click() {
     if (const AkciaZoznamu& akcia = tlacZoznamu())
         sChybou(QStringLiteral("3-17"), [&] { akcia(this); });
-    else
-        OznamNedostupne();
 }

@@ -1,12 +1,18 @@
 #include "Connection.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlDriver>
@@ -16,6 +22,9 @@
 #include <QSqlResult>
 #include <QVarLengthArray>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <utility>
 
 #include "AppError.h"
@@ -38,6 +47,10 @@ const QString kPreruseny = QStringLiteral(
 
 AppError dbError(qint32 number, const QString& description) {
     return AppError(number, description, kSource);
+}
+
+AppError cancelledError() {
+    return dbError(DB_E_CANCELED, QStringLiteral("The statement was cancelled."));
 }
 
 AppError serverError(const QString& veta, const QString& text) {
@@ -250,6 +263,9 @@ struct LibPq {
     decltype(&PQerrorMessage) errorMessage = nullptr;
     decltype(&PQclear) clear = nullptr;
     decltype(&PQstatus) status = nullptr;
+    decltype(&PQgetCancel) getCancel = nullptr;
+    decltype(&PQfreeCancel) freeCancel = nullptr;
+    decltype(&PQcancel) cancel = nullptr;
 };
 
 const LibPq* libpq() {
@@ -265,7 +281,8 @@ const LibPq* libpq() {
             find(l->resultStatus, "PQresultStatus") &&
             find(l->resultErrorField, "PQresultErrorField") &&
             find(l->errorMessage, "PQerrorMessage") && find(l->clear, "PQclear") &&
-            find(l->status, "PQstatus"))
+            find(l->status, "PQstatus") && find(l->getCancel, "PQgetCancel") &&
+            find(l->freeCancel, "PQfreeCancel") && find(l->cancel, "PQcancel"))
             return l;
         delete l;
         return nullptr;
@@ -355,6 +372,32 @@ RawResult readAll(QSqlQuery& q, Provider provider) {
 
 std::atomic<int> connectionCounter{0};
 
+// The database files of this process's open SQLite connections (one entry per connection).
+QMutex openFilesMutex;
+QStringList& openDatabaseFiles() {
+    static QStringList files;
+    return files;
+}
+
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+std::optional<FileId> fileId(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    return FileId{info.st_dev, info.st_ino};
+}
+
+// The absolute name with every directory link resolved; the file itself need not exist.
+QString resolvedName(const QString& path) {
+    const QFileInfo info(path);
+    const QString directory = QDir(info.absolutePath()).canonicalPath();
+    return directory.isEmpty() ? info.absoluteFilePath()
+                               : directory + QLatin1Char('/') + info.fileName();
+}
+
 }  // namespace
 
 // ---- Connection ------------------------------------------------------------------------
@@ -372,6 +415,30 @@ struct NativeStatement {
     sqlite3_stmt* statement;
 };
 
+bool isOpenDatabaseFile(const QString& path) {
+    if (path.isEmpty()) return false;
+    QStringList databases;
+    {
+        const QMutexLocker lock(&openFilesMutex);
+        databases = openDatabaseFiles();
+    }
+    const std::optional<FileId> chosen = fileId(path);
+    const QString chosenName = resolvedName(path);
+    for (const QString& database : std::as_const(databases)) {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            const QString file = database + QLatin1String(suffix);
+            if (chosen) {
+                const std::optional<FileId> other = fileId(file);
+                if (other && other->device == chosen->device && other->inode == chosen->inode)
+                    return true;
+            } else if (chosenName == resolvedName(file)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 Provider providerFromName(const QString& name) {
     return name.trimmed().compare(QLatin1String("PostgreSQL"), Qt::CaseInsensitive) == 0
                ? Provider::PostgreSQL
@@ -381,6 +448,85 @@ Provider providerFromName(const QString& name) {
 QString providerName(Provider provider) {
     return provider == Provider::PostgreSQL ? QStringLiteral("PostgreSQL")
                                             : QStringLiteral("SQLite");
+}
+
+// ---- cancelling from another thread --------------------------------------------------------
+
+QueryCanceller::~QueryCanceller() {
+    setPostgres(nullptr);
+}
+
+void QueryCanceller::cancel() {
+    cancelled_.store(true, std::memory_order_release);
+    // Under the lock, so that no handle closes while it is being interrupted.
+    const std::lock_guard lock(mutex_);
+    for (sqlite3* handle : sqlite_) sqlite3_interrupt(handle);
+    if (postgres_) {
+        if (const LibPq* pq = libpq()) {
+            char error[256];
+            pq->cancel(postgres_, error, sizeof error);
+        }
+    }
+}
+
+void QueryCanceller::attach(sqlite3* handle) {
+    const std::lock_guard lock(mutex_);
+    sqlite_.push_back(handle);
+}
+
+void QueryCanceller::detach(sqlite3* handle) {
+    const std::lock_guard lock(mutex_);
+    std::erase(sqlite_, handle);
+}
+
+void QueryCanceller::setPostgres(pg_cancel* cancel) {
+    const std::lock_guard lock(mutex_);
+    if (postgres_)
+        if (const LibPq* pq = libpq()) pq->freeCancel(postgres_);
+    postgres_ = cancel;
+}
+
+namespace {
+
+// SQLite: a cancel that came just before a statement started, when sqlite3_interrupt had
+// nothing to end, ends it at its next thousand steps.
+int cancelledProgress(void* canceller) {
+    return static_cast<const QueryCanceller*>(canceller)->cancelled() ? 1 : 0;
+}
+
+}  // namespace
+
+void Connection::attachCanceller() {
+    if (name_.isEmpty()) return;
+    const QSqlDatabase database = QSqlDatabase::database(name_, false);
+    if (provider_ == Provider::SQLite) {
+        attachedSqlite_ = sqliteHandle(database);
+        if (attachedSqlite_) {
+            canceller_->attach(attachedSqlite_);
+            sqlite3_progress_handler(attachedSqlite_, 1000, &cancelledProgress, canceller_.get());
+        }
+        return;
+    }
+    PGconn* handle = database.isOpen() ? postgresHandle(database) : nullptr;
+    const LibPq* pq = handle ? libpq() : nullptr;
+    canceller_->setPostgres(pq ? pq->getCancel(handle) : nullptr);
+}
+
+void Connection::detachCanceller() {
+    if (attachedSqlite_) canceller_->detach(attachedSqlite_);
+    attachedSqlite_ = nullptr;
+    if (provider_ == Provider::PostgreSQL) canceller_->setPostgres(nullptr);
+}
+
+template <typename F>
+auto Connection::cancellable(F&& body) const {
+    if (canceller_->cancelled()) throw cancelledError();
+    try {
+        return body();
+    } catch (const AppError&) {
+        if (canceller_->cancelled()) throw cancelledError();
+        throw;
+    }
 }
 
 Connection::Connection(Provider provider, QString path, QString name)
@@ -395,7 +541,8 @@ std::unique_ptr<Connection> Connection::open(Provider provider, const QString& p
 }
 
 std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QString& path,
-                                                 bool readOnly) {
+                                                 bool readOnly,
+                                                 std::shared_ptr<QueryCanceller> canceller) {
     if (provider == Provider::SQLite) {
         // Never let SQLite create a new empty register where the user named a missing one.
         const QFileInfo file(path);
@@ -436,6 +583,12 @@ std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QStrin
     }
 
     std::unique_ptr<Connection> connection(new Connection(provider, path, name));
+    if (canceller) connection->canceller_ = std::move(canceller);
+    connection->attachCanceller();
+    if (provider == Provider::SQLite) {
+        const QMutexLocker lock(&openFilesMutex);
+        openDatabaseFiles().append(QFileInfo(path).absoluteFilePath());
+    }
     try {
         if (provider == Provider::SQLite) {
             sqlite3* handle = sqliteHandle(connection->db());
@@ -455,10 +608,40 @@ std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QStrin
             connection->execute(QStringLiteral("SET client_min_messages TO warning"));
         }
     } catch (const AppError& e) {
+        // A companion opened while its connection's work was cancelled.
+        if (connection->canceller_->cancelled()) throw cancelledError();
         // Whatever fails here (not a database file, no rights) means it cannot be opened.
         throw dbError(DB_E_CANTCONNECT, e.description());
     }
     return connection;
+}
+
+std::unique_ptr<Connection> Connection::createSqlite(const QString& path) {
+    const QFileInfo file(path);
+    // Every folder that is missing on the way, readable by the owner only.
+    QStringList missing;
+    for (QDir dir(file.absolutePath()); !dir.exists(); dir.setPath(QFileInfo(dir.path()).path()))
+        missing.prepend(dir.path());
+    for (const QString& dir : std::as_const(missing))
+        if (::mkdir(QFile::encodeName(dir).constData(), 0700) != 0 && !QFileInfo(dir).isDir())
+            throw dbError(DB_E_CANTCONNECT, QStringLiteral("The folder %1 cannot be created: %2")
+                                                .arg(dir, QString::fromLocal8Bit(strerror(errno))));
+    // No connection has the file open yet, so this handle costs no lock. The engine gives its
+    // log files the database file's permissions.
+    const int fd = ::open(QFile::encodeName(file.absoluteFilePath()).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw dbError(DB_E_CANTCONNECT, QStringLiteral("The database file %1 cannot be created: %2")
+                                            .arg(path, QString::fromLocal8Bit(strerror(errno))));
+    ::close(fd);
+    return open(Provider::SQLite, path);
+}
+
+bool Connection::readableByOthers() const {
+    if (provider_ != Provider::SQLite) return false;
+    struct stat info {};
+    if (::stat(QFile::encodeName(path_).constData(), &info) != 0) return false;
+    return (info.st_mode & (S_IRGRP | S_IROTH)) != 0;
 }
 
 QSqlDatabase Connection::db() const {
@@ -479,6 +662,7 @@ void Connection::reconnect(QSqlDatabase& database) const {
     // was reported; the next one connects again, once, and reports only when that fails too.
     // A transaction the loss cut off is gone with it.
     inTransaction_ = false;
+    canceller_->setPostgres(nullptr);
     database.close();
     if (!database.open()) {
         const QSqlError error = database.lastError();
@@ -486,16 +670,17 @@ void Connection::reconnect(QSqlDatabase& database) const {
         if (text.isEmpty()) text = error.text().trimmed();
         throw serverError(kNepripojeny, text);
     }
+    if (PGconn* handle = postgresHandle(database))
+        if (const LibPq* pq = libpq()) canceller_->setPostgres(pq->getCancel(handle));
     run(database, provider_, QStringLiteral("SET client_encoding TO 'UTF8'"), {});
     run(database, provider_, QStringLiteral("SET client_min_messages TO warning"), {});
 }
 
 Rowset Connection::query(const QString& sql, const QVariantList& params) const {
-    RawResult raw;
-    {
+    RawResult raw = cancellable([&] {
         QSqlQuery q = run(db(), provider_, sql, params);
-        raw = readAll(q, provider_);
-    }
+        return readAll(q, provider_);
+    });
     if (!raw.select) return Rowset(QStringList(), {});
     if (provider_ == Provider::PostgreSQL) {
         for (qsizetype i = 0; i < raw.names.size(); ++i)
@@ -503,6 +688,12 @@ Rowset Connection::query(const QString& sql, const QVariantList& params) const {
                 registerSpelling(postgresTableName(raw.sourceTables.value(i)), raw.names[i]);
     }
     return Rowset(std::move(raw.names), std::move(raw.rows));
+}
+
+Rowset Connection::queryForUpdate(const QString& sql, const QVariantList& params) const {
+    if (provider_ == Provider::PostgreSQL)
+        return query(sql + QStringLiteral(" FOR UPDATE"), params);
+    return query(sql, params);
 }
 
 QString Connection::postgresTableName(unsigned oid) const {
@@ -520,8 +711,10 @@ QString Connection::postgresTableName(unsigned oid) const {
 }
 
 int Connection::execute(const QString& sql, const QVariantList& params) {
-    QSqlQuery q = run(db(), provider_, sql, params);
-    return q.numRowsAffected();
+    return cancellable([&] {
+        QSqlQuery q = run(db(), provider_, sql, params);
+        return q.numRowsAffected();
+    });
 }
 
 qint64 Connection::insert(const QString& sql, const QVariantList& params, const QString& idColumn) {
@@ -840,6 +1033,7 @@ void Connection::executeScript(const QString& script) {
 
 void Connection::close() {
     readOnlyCompanion_.reset();
+    detachCanceller();
     for (const auto& weak : nativeStatements_)
         if (const auto native = weak.lock()) native->finalize();
     nativeStatements_.clear();
@@ -847,6 +1041,10 @@ void Connection::close() {
     {
         QSqlDatabase database = QSqlDatabase::database(name_, false);
         if (database.isOpen()) database.close();
+    }
+    if (provider_ == Provider::SQLite) {
+        const QMutexLocker lock(&openFilesMutex);
+        openDatabaseFiles().removeOne(QFileInfo(path_).absoluteFilePath());
     }
     QSqlDatabase::removeDatabase(name_);
     name_.clear();
@@ -863,6 +1061,7 @@ bool Connection::isOpen() const {
 namespace {
 
 struct SqliteGuard {
+    const QueryCanceller* canceller = nullptr;
     QSet<QString> tables;  // lower case
     QElapsedTimer clock;
     qint64 limitMs = 0;
@@ -887,6 +1086,8 @@ int confinedAuthorizer(void* data, int action, const char* first, const char*, c
 
 int confinedProgress(void* data) {
     auto* guard = static_cast<SqliteGuard*>(data);
+    // A cancel that came just before the statement started is not lost.
+    if (guard->canceller->cancelled()) return 1;
     if (guard->clock.elapsed() <= guard->limitMs) return 0;
     guard->timedOut = true;
     return 1;
@@ -901,10 +1102,12 @@ AppError timeLimitError() {
 Rowset Connection::queryConfined(const QString& sql, const QVariantList& params,
                                  const Confinement& confinement) const {
     if (provider_ == Provider::SQLite) {
-        if (!readOnlyCompanion_) readOnlyCompanion_ = openImpl(provider_, path_, true);
+        if (canceller_->cancelled()) throw cancelledError();
+        if (!readOnlyCompanion_) readOnlyCompanion_ = openImpl(provider_, path_, true, canceller_);
         sqlite3* handle = sqliteHandle(readOnlyCompanion_->db());
         if (!handle) throw dbError(DB_E_CANTCONNECT, QStringLiteral("No SQLite handle."));
         SqliteGuard guard;
+        guard.canceller = canceller_.get();
         for (const QString& table : confinement.readableTables)
             guard.tables.insert(table.toLower());
         guard.limitMs = confinement.timeLimitMs;
@@ -913,14 +1116,16 @@ Rowset Connection::queryConfined(const QString& sql, const QVariantList& params,
         sqlite3_progress_handler(handle, 1000, &confinedProgress, &guard);
         struct Reset {
             sqlite3* h;
+            QueryCanceller* canceller;
             ~Reset() {
-                sqlite3_progress_handler(h, 0, nullptr, nullptr);
+                sqlite3_progress_handler(h, 1000, &cancelledProgress, canceller);
                 sqlite3_set_authorizer(h, nullptr, nullptr);
             }
-        } reset{handle};
+        } reset{handle, canceller_.get()};
         try {
             return readOnlyCompanion_->query(sql, params);
         } catch (const AppError&) {
+            if (canceller_->cancelled()) throw cancelledError();
             if (guard.timedOut) throw timeLimitError();
             throw;
         }

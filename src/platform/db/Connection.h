@@ -4,7 +4,9 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "Rowset.h"
@@ -12,6 +14,7 @@
 class QSqlQuery;
 struct sqlite3;
 struct sqlite3_stmt;
+struct pg_cancel;
 
 namespace platform::db {
 
@@ -52,6 +55,41 @@ QString providerName(Provider provider);
 
 class PreparedStatement;
 
+// Ends the statements of one connection from another thread (a progress window's "Zrušiť"
+// while the query runs on a worker's own connection). The statement running now fails with
+// DB_E_CANCELED (SQLite: sqlite3_interrupt; PostgreSQL: PQcancel), and so does every statement
+// that the connection starts afterwards, until it is closed: a cancel that comes between two
+// statements is not lost. On PostgreSQL a cancel that reaches the server before the statement
+// does ends nothing, so a caller that waits for the work to end cancels again now and then.
+// Safe from any thread, any number of times, also after the connection has closed.
+class QueryCanceller {
+public:
+    QueryCanceller() = default;
+    ~QueryCanceller();
+    QueryCanceller(const QueryCanceller&) = delete;
+    QueryCanceller& operator=(const QueryCanceller&) = delete;
+
+    void cancel();
+    bool cancelled() const { return cancelled_.load(std::memory_order_acquire); }
+
+private:
+    friend class Connection;
+    void attach(sqlite3* handle);
+    void detach(sqlite3* handle);
+    void setPostgres(pg_cancel* cancel);  // frees the one before
+
+    std::mutex mutex_;
+    std::atomic<bool> cancelled_{false};
+    std::vector<sqlite3*> sqlite_;  // the connection and its read-only companion
+    pg_cancel* postgres_ = nullptr;
+};
+
+// True when path names a file that an open SQLite connection of this process works on: a
+// database file or its -wal, -shm or -journal companion. An existing file is compared by device
+// and inode, a missing one by its resolved name; the file is never opened, since on Linux
+// closing any handle to a file drops every lock the process holds on it, the engine's included.
+bool isOpenDatabaseFile(const QString& path);
+
 // One open database connection. `?` parameters are bound in order; every driver error is
 // raised as an AppError with a database error number (DbErrors.h).
 //
@@ -70,6 +108,9 @@ class Connection {
 public:
     // path: the database file for SQLite, a libpq connection string for PostgreSQL.
     static std::unique_ptr<Connection> open(Provider provider, const QString& path);
+    // A new, empty SQLite database file, readable and writable by its owner only, in a folder
+    // that is made (owner only) when missing; refused when the file exists.
+    static std::unique_ptr<Connection> createSqlite(const QString& path);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -78,6 +119,10 @@ public:
     const QString& path() const { return path_; }
 
     Rowset query(const QString& sql, const QVariantList& params = {}) const;
+    // A SELECT inside the caller's transaction whose rows stay held until the transaction
+    // ends, so that no other workstation changes or deletes them in between (PostgreSQL: the
+    // rows are locked; SQLite: the write transaction holds the whole database already).
+    Rowset queryForUpdate(const QString& sql, const QVariantList& params = {}) const;
     // Runs a statement without result; returns the number of rows it changed.
     int execute(const QString& sql, const QVariantList& params = {});
     // Runs an INSERT and returns the id the database gave the new row (idColumn names the
@@ -99,6 +144,9 @@ public:
     Rowset queryConfined(const QString& sql, const QVariantList& params,
                          const Confinement& confinement) const;
 
+    // What ends this connection's statements from another thread (see QueryCanceller).
+    std::shared_ptr<QueryCanceller> canceller() const { return canceller_; }
+
     // The columns of a table in declared order; empty when there is no such table.
     QList<ColumnInfo> columns(const QString& table) const;
 
@@ -114,6 +162,9 @@ public:
     // (PODN, HESLA, ...; PostgreSQL's folded names are mapped back).
     QStringList tables() const;
 
+    // SQLite: true when users other than the file's owner may read the database file.
+    bool readableByOthers() const;
+
     // True when every table handed to setApplicationTables is there.
     bool isRegister() const;
 
@@ -128,7 +179,14 @@ private:
     // SQLite: switches a register (never another database) to write-ahead logging.
     void useWalIfRegister();
     static std::unique_ptr<Connection> openImpl(Provider provider, const QString& path,
-                                                bool readOnly);
+                                                bool readOnly,
+                                                std::shared_ptr<QueryCanceller> canceller = {});
+    // Hands the engine's handle to the canceller, and takes it back before the handle closes.
+    void attachCanceller();
+    void detachCanceller();
+    // A failure of a statement that was cancelled is reported as cancelled.
+    template <typename F>
+    auto cancellable(F&& body) const;
     // The connection's database; a PostgreSQL connection the server ended is opened again.
     QSqlDatabase db() const;
     void reconnect(QSqlDatabase& database) const;
@@ -141,6 +199,8 @@ private:
     mutable bool inTransaction_ = false;  // a lost connection ends it
     mutable QHash<unsigned, QString> pgTableNames_;
     mutable std::unique_ptr<Connection> readOnlyCompanion_;  // SQLite: confined queries
+    std::shared_ptr<QueryCanceller> canceller_ = std::make_shared<QueryCanceller>();
+    sqlite3* attachedSqlite_ = nullptr;
     // SQLite: the engine statements of this connection's PreparedStatements, finalized when it
     // closes so that the file closes with it.
     std::vector<std::weak_ptr<struct NativeStatement>> nativeStatements_;

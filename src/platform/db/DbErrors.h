@@ -17,7 +17,7 @@ inline constexpr qint32 DB_E_ITEMNOTFOUND = 3265;             // field not in th
 inline constexpr qint32 DB_E_NOCURRENTRECORD = 3021;          // row index outside the result
 inline constexpr qint32 DB_E_OBJECTCLOSED = 3704;             // connection already closed
 inline constexpr qint32 DB_E_CANTCONVERTVALUE = -2147217913;  // 0x80040E07: value of wrong type
-inline constexpr qint32 DB_E_CANCELED = -2147217842;          // 0x80040E4E: time limit reached
-inline constexpr qint32 DB_E_GENERAL = -2147467259;           // 0x80004005: anything else
+inline constexpr qint32 DB_E_CANCELED = -2147217842;  // 0x80040E4E: time limit reached, cancelled
+inline constexpr qint32 DB_E_GENERAL = -2147467259;   // 0x80004005: anything else
 
 }  // namespace platform::db

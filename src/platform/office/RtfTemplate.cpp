@@ -59,171 +59,190 @@ RtfTemplate::RtfTemplate(QByteArray source) : source_(std::move(source)) {
     parse();
 }
 
-void RtfTemplate::parse() {
-    const QByteArray& s = source_;
-    const int n = static_cast<int>(s.size());
-    int i = 0;
-    while (i < n && (s[i] == ' ' || s[i] == '\r' || s[i] == '\n' || s[i] == '\t')) ++i;
-    if (!s.mid(i, 5).startsWith("{\\rtf"))
-        throw TemplateError(TemplateError::Kind::Format, QStringLiteral("Not an RTF document."));
+// The parser of parse(): one pass over the source without recursion, one step per token.
+class RtfTemplate::Parser {
+public:
+    Parser(const QByteArray& source, std::vector<Char>& chars)
+        : s_(source), n_(static_cast<int>(source.size())), chars_(chars) {}
 
+    void run() {
+        int i = skipLeadingBlanks();
+        if (!s_.mid(i, 5).startsWith("{\\rtf"))
+            throw TemplateError(TemplateError::Kind::Format,
+                                QStringLiteral("Not an RTF document."));
+        while (i < n_) {
+            const char c = s_[i];
+            if (c == '{')
+                i = openGroup(i);
+            else if (c == '}')
+                i = closeGroup(i);
+            else if (c == '\r' || c == '\n')  // line ends of the source are not text
+                ++i;
+            else if (c != '\\')
+                i = plainByte(i);
+            else if (i + 1 >= n_)
+                break;
+            else if (isAsciiLetter(s_[i + 1]))
+                i = controlWord(i);
+            else if (s_[i + 1] == '\'')
+                i = hexByte(i);
+            else
+                i = controlSymbol(i);
+        }
+    }
+
+private:
     struct Group {
         bool hidden = false;
         int uc = 1;
     };
-    std::vector<Group> stack;
-    Group cur;
-    bool groupStart = false;
-    bool ended = false;    // the outermost group has closed: the rest is not the document
-    int pendingSkip = 0;   // \u fallback characters still to skip
-    int lastUnicode = -1;  // the character whose fallback is being skipped
-    bool bareWordBefore = false;
 
-    const auto addChar = [&](QChar ch, int begin, int end) {
-        if (cur.hidden || ended) return;
-        chars_.push_back({ch, begin, end, bareWordBefore});
-    };
-    const auto addMark = [&] {
-        if (cur.hidden || ended) return;
+    int skipLeadingBlanks() const {
+        int i = 0;
+        while (i < n_ && (s_[i] == ' ' || s_[i] == '\r' || s_[i] == '\n' || s_[i] == '\t')) ++i;
+        return i;
+    }
+
+    void addChar(QChar ch, int begin, int end) {
+        if (cur_.hidden || ended_) return;
+        chars_.push_back({ch, begin, end, bareWordBefore_});
+    }
+    void addMark() {
+        if (cur_.hidden || ended_) return;
         chars_.push_back({QLatin1Char('\n'), -1, -1, false});
-    };
+    }
     // A \u fallback character: it belongs to the Unicode character before it.
-    const auto skipFallback = [&](int end) {
-        --pendingSkip;
-        if (lastUnicode >= 0) chars_[lastUnicode].end = end;
-    };
+    void skipFallback(int end) {
+        --pendingSkip_;
+        if (lastUnicode_ >= 0) chars_[lastUnicode_].end = end;
+    }
 
-    while (i < n) {
-        const char c = s[i];
-        if (c == '{') {
-            if (static_cast<int>(stack.size()) >= kMaxDepth)
-                throw TemplateError(TemplateError::Kind::TooLarge,
-                                    QStringLiteral("The RTF groups are nested too deep."));
-            stack.push_back(cur);
-            groupStart = true;
-            pendingSkip = 0;
-            bareWordBefore = false;
-            ++i;
-            continue;
-        }
-        if (c == '}') {
-            if (stack.empty()) {
-                ended = true;
-            } else {
-                cur = stack.back();
-                stack.pop_back();
-                if (stack.empty()) ended = true;
-            }
-            groupStart = false;
-            pendingSkip = 0;
-            bareWordBefore = false;
-            ++i;
-            continue;
-        }
-        if (c == '\r' || c == '\n') {  // line ends of the source are not text
-            ++i;
-            continue;
-        }
-        if (c != '\\') {
-            groupStart = false;
-            if (pendingSkip > 0) {
-                skipFallback(i + 1);
-            } else {
-                const auto byte = static_cast<unsigned char>(c);
-                addChar(byte < 0x80 ? QChar(byte) : QChar(QChar::ReplacementCharacter), i, i + 1);
-            }
-            bareWordBefore = false;
-            ++i;
-            continue;
-        }
+    int openGroup(int i) {
+        if (static_cast<int>(stack_.size()) >= kMaxDepth)
+            throw TemplateError(TemplateError::Kind::TooLarge,
+                                QStringLiteral("The RTF groups are nested too deep."));
+        stack_.push_back(cur_);
+        groupStart_ = true;
+        pendingSkip_ = 0;
+        bareWordBefore_ = false;
+        return i + 1;
+    }
 
-        // A control word or symbol.
-        if (i + 1 >= n) break;
-        const char d = s[i + 1];
-        if (isAsciiLetter(d)) {
-            int j = i + 1;
-            while (j < n && isAsciiLetter(s[j]) && j - i <= 32) ++j;
-            const QByteArray word = s.mid(i + 1, j - i - 1);
-            bool hasParam = false;
-            qint64 param = 0;
-            bool negative = false;
-            if (j < n && s[j] == '-' && j + 1 < n && isDigit(s[j + 1])) {
-                negative = true;
-                ++j;
-            }
-            const int digitsStart = j;
-            while (j < n && isDigit(s[j]) && j - digitsStart < 10) {
-                param = param * 10 + (s[j] - '0');
-                ++j;
-            }
-            hasParam = j > digitsStart;
-            if (negative) param = -param;
-            bool delimited = false;
-            if (j < n && s[j] == ' ') {
-                ++j;
-                delimited = true;
-            }
-            const int end = j;
-
-            if (groupStart) {
-                groupStart = false;
-                if (hiddenDestinations().contains(word)) cur.hidden = true;
-            }
-            if (word == "bin") {
-                // Raw bytes follow: never read as text.
-                const qint64 count = hasParam ? param : 0;
-                if (count < 0 || count > n - end)
-                    throw TemplateError(TemplateError::Kind::Format,
-                                        QStringLiteral("Broken \\bin data."));
-                if (pendingSkip > 0) skipFallback(end + static_cast<int>(count));
-                i = end + static_cast<int>(count);
-                bareWordBefore = false;
-                continue;
-            }
-            if (pendingSkip > 0) {
-                skipFallback(end);
-            } else if (word == "uc") {
-                cur.uc = static_cast<int>(std::clamp<qint64>(hasParam ? param : 1, 0, 10));
-            } else if (word == "u" && hasParam) {
-                qint64 code = param;
-                if (code < 0) code += 65536;
-                if (code < 0 || code > 0xFFFF) code = QChar::ReplacementCharacter;
-                const bool visible = !cur.hidden && !ended;
-                addChar(QChar(static_cast<char16_t>(code)), i, end);
-                lastUnicode = visible ? static_cast<int>(chars_.size()) - 1 : -1;
-                pendingSkip = cur.uc;
-            } else if (markWords().contains(word)) {
-                addMark();
-            }
-            bareWordBefore = !delimited;
-            i = end;
-            continue;
+    int closeGroup(int i) {
+        if (stack_.empty()) {
+            ended_ = true;
+        } else {
+            cur_ = stack_.back();
+            stack_.pop_back();
+            if (stack_.empty()) ended_ = true;
         }
+        groupStart_ = false;
+        pendingSkip_ = 0;
+        bareWordBefore_ = false;
+        return i + 1;
+    }
 
-        if (d == '\'') {
-            const int end = std::min(i + 4, n);
-            groupStart = false;
-            if (pendingSkip > 0) {
-                skipFallback(end);
-            } else {
-                const int hi = i + 2 < n ? hexValue(s[i + 2]) : -1;
-                const int lo = i + 3 < n ? hexValue(s[i + 3]) : -1;
-                const int byte = hi >= 0 && lo >= 0 ? hi * 16 + lo : 0xFFFD;
-                addChar(byte < 0x80 ? QChar(byte) : QChar(QChar::ReplacementCharacter), i, end);
-            }
-            bareWordBefore = false;
-            i = end;
-            continue;
+    int plainByte(int i) {
+        groupStart_ = false;
+        if (pendingSkip_ > 0) {
+            skipFallback(i + 1);
+        } else {
+            const auto byte = static_cast<unsigned char>(s_[i]);
+            addChar(byte < 0x80 ? QChar(byte) : QChar(QChar::ReplacementCharacter), i, i + 1);
         }
+        bareWordBefore_ = false;
+        return i + 1;
+    }
+
+    // "\word", "\word-12" or "\word12 ": the word, its parameter and its delimiting blank.
+    int controlWord(int i) {
+        int j = i + 1;
+        while (j < n_ && isAsciiLetter(s_[j]) && j - i <= 32) ++j;
+        const QByteArray word = s_.mid(i + 1, j - i - 1);
+        qint64 param = 0;
+        bool negative = false;
+        if (j < n_ && s_[j] == '-' && j + 1 < n_ && isDigit(s_[j + 1])) {
+            negative = true;
+            ++j;
+        }
+        const int digitsStart = j;
+        while (j < n_ && isDigit(s_[j]) && j - digitsStart < 10) {
+            param = param * 10 + (s_[j] - '0');
+            ++j;
+        }
+        const bool hasParam = j > digitsStart;
+        if (negative) param = -param;
+        bool delimited = false;
+        if (j < n_ && s_[j] == ' ') {
+            ++j;
+            delimited = true;
+        }
+        const int end = j;
+
+        if (groupStart_) {
+            groupStart_ = false;
+            if (hiddenDestinations().contains(word)) cur_.hidden = true;
+        }
+        if (word == "bin") return binaryData(hasParam ? param : 0, end);
+        if (pendingSkip_ > 0) {
+            skipFallback(end);
+        } else if (word == "uc") {
+            cur_.uc = static_cast<int>(std::clamp<qint64>(hasParam ? param : 1, 0, 10));
+        } else if (word == "u" && hasParam) {
+            unicodeChar(param, i, end);
+        } else if (markWords().contains(word)) {
+            addMark();
+        }
+        bareWordBefore_ = !delimited;
+        return end;
+    }
+
+    // \binN: N raw bytes follow, never read as text.
+    int binaryData(qint64 count, int end) {
+        if (count < 0 || count > n_ - end)
+            throw TemplateError(TemplateError::Kind::Format, QStringLiteral("Broken \\bin data."));
+        if (pendingSkip_ > 0) skipFallback(end + static_cast<int>(count));
+        bareWordBefore_ = false;
+        return end + static_cast<int>(count);
+    }
+
+    // \uN: the character, followed by uc fallback characters for readers without Unicode.
+    void unicodeChar(qint64 code, int begin, int end) {
+        if (code < 0) code += 65536;
+        if (code < 0 || code > 0xFFFF) code = QChar::ReplacementCharacter;
+        const bool visible = !cur_.hidden && !ended_;
+        addChar(QChar(static_cast<char16_t>(code)), begin, end);
+        lastUnicode_ = visible ? static_cast<int>(chars_.size()) - 1 : -1;
+        pendingSkip_ = cur_.uc;
+    }
+
+    // \'hh: one byte of the document's code page.
+    int hexByte(int i) {
+        const int end = std::min(i + 4, n_);
+        groupStart_ = false;
+        if (pendingSkip_ > 0) {
+            skipFallback(end);
+        } else {
+            const int hi = i + 2 < n_ ? hexValue(s_[i + 2]) : -1;
+            const int lo = i + 3 < n_ ? hexValue(s_[i + 3]) : -1;
+            const int byte = hi >= 0 && lo >= 0 ? hi * 16 + lo : 0xFFFD;
+            addChar(byte < 0x80 ? QChar(byte) : QChar(QChar::ReplacementCharacter), i, end);
+        }
+        bareWordBefore_ = false;
+        return end;
+    }
+
+    // A control symbol: "\*" hides its group, "\\", "\{" and "\}" are text, the rest are marks.
+    int controlSymbol(int i) {
+        const char d = s_[i + 1];
         if (d == '*') {
-            if (groupStart) cur.hidden = true;
-            groupStart = false;
-            bareWordBefore = false;
-            i += 2;
-            continue;
+            if (groupStart_) cur_.hidden = true;
+            groupStart_ = false;
+            bareWordBefore_ = false;
+            return i + 2;
         }
-        groupStart = false;
-        if (pendingSkip > 0) {
+        groupStart_ = false;
+        if (pendingSkip_ > 0) {
             skipFallback(i + 2);
         } else if (d == '\\' || d == '{' || d == '}') {
             addChar(QLatin1Char(d), i, i + 2);
@@ -231,9 +250,24 @@ void RtfTemplate::parse() {
             // \~ \_ \- \| \: and an escaped line end (a paragraph mark) are marks.
             addMark();
         }
-        bareWordBefore = false;
-        i += 2;
+        bareWordBefore_ = false;
+        return i + 2;
     }
+
+    const QByteArray& s_;
+    const int n_;
+    std::vector<Char>& chars_;
+    std::vector<Group> stack_;
+    Group cur_;
+    bool groupStart_ = false;
+    bool ended_ = false;    // the outermost group has closed: the rest is not the document
+    int pendingSkip_ = 0;   // \u fallback characters still to skip
+    int lastUnicode_ = -1;  // the character whose fallback is being skipped
+    bool bareWordBefore_ = false;
+};
+
+void RtfTemplate::parse() {
+    Parser(source_, chars_).run();
 }
 
 QString RtfTemplate::visibleText() const {

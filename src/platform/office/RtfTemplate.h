@@ -50,6 +50,7 @@ private:
         bool afterBareWord = false;  // the byte before it ends a control word with no delimiter
     };
 
+    class Parser;
     void parse();
 
     QByteArray source_;

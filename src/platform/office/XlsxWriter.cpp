@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "platform/db/AppError.h"
+#include "platform/settings/TemporaryFiles.h"
 
 namespace platform::office {
 
@@ -41,11 +42,9 @@ lxw_datetime toLxw(const QDate& date, const QTime& time) {
 XlsxWriter::XlsxWriter(const QString& path) : path_(path) {
     // The library writes the package at close under a name of its own choosing here: a
     // temporary file beside the target (owner-only), renamed over the target when complete.
-    QTemporaryFile part(QFileInfo(path).absoluteDir().filePath(QStringLiteral(".xlsx-XXXXXX")));
-    part.setAutoRemove(false);
-    if (!part.open()) fail(QStringLiteral("Súbor %1 nemožno vytvoriť.").arg(path));
-    partPath_ = part.fileName();
-    part.close();
+    // It is listed while it exists, so that a killed run leaves nothing for good.
+    partPath_ = platform::settings::createTemporaryBeside(path);
+    if (partPath_.isEmpty()) fail(QStringLiteral("Súbor %1 nemožno vytvoriť.").arg(path));
 
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
@@ -140,16 +139,19 @@ void XlsxWriter::close() {
     sheet_ = nullptr;
     const lxw_error error = workbook_close(wb);
     if (error != LXW_NO_ERROR) {
-        QFile::remove(partPath_);
+        platform::settings::removeTemporary(partPath_);
+        partPath_.clear();
         fail(QStringLiteral("Zošit %1 nemožno zapísať: %2")
                  .arg(path_, QString::fromUtf8(lxw_strerror(error))));
     }
     const QByteArray from = QFile::encodeName(partPath_);
     const QByteArray to = QFile::encodeName(path_);
     if (std::rename(from.constData(), to.constData()) != 0) {
-        QFile::remove(partPath_);
+        platform::settings::removeTemporary(partPath_);
+        partPath_.clear();
         fail(QStringLiteral("Zošit %1 nemožno zapísať.").arg(path_));
     }
+    platform::settings::unlistTemporary(partPath_);
     partPath_.clear();
 }
 
@@ -161,7 +163,8 @@ void XlsxWriter::discard() {
         sheet_ = nullptr;
         workbook_close(wb);
     }
-    if (!partPath_.isEmpty()) QFile::remove(partPath_);
+    if (!partPath_.isEmpty()) platform::settings::removeTemporary(partPath_);
+    partPath_.clear();
 }
 
 }  // namespace platform::office

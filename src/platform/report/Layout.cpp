@@ -42,8 +42,21 @@ Layout::Layout(ReportDesign design, std::shared_ptr<const DataSource> data,
              PageSetup::a4(design.orientation), progress) {}
 
 Layout::Layout(ReportDesign design, std::shared_ptr<const DataSource> data,
+               std::shared_ptr<const TextMeasurer> measurer, QDate printDate, Deferred)
+    : Layout(design, std::move(data), std::move(measurer), printDate,
+             PageSetup::a4(design.orientation), Deferred{}) {}
+
+Layout::Layout(ReportDesign design, std::shared_ptr<const DataSource> data,
                std::shared_ptr<const TextMeasurer> measurer, QDate printDate, PageSetup setup,
                const Progress& progress)
+    : Layout(std::move(design), std::move(data), std::move(measurer), printDate, setup,
+             Deferred{}) {
+    paginate(progress);
+}
+
+Layout::Layout(ReportDesign design, std::shared_ptr<const DataSource> data,
+               std::shared_ptr<const TextMeasurer> measurer, QDate printDate, PageSetup setup,
+               Deferred)
     : design_(std::move(design)),
       data_(data ? std::move(data) : std::make_shared<TableSource>()),
       measurer_(std::move(measurer)),
@@ -72,7 +85,6 @@ Layout::Layout(ReportDesign design, std::shared_ptr<const DataSource> data,
     for (size_t s = 0; s < design_.sections.size(); ++s)
         fixedBands_.push_back(grows_[s] ? std::nullopt
                                         : std::optional<Band>(band(static_cast<int>(s), -1)));
-    paginate(progress);
 }
 
 QString Layout::itemText(int section, const Item& item, int itemIndex, int row, int page) const {
@@ -175,12 +187,18 @@ int Layout::cutPoint(const Band& b, int section, int from, int limit) const {
 }
 
 void Layout::paginate(const Progress& progress) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (paginated_) return;
+        paginated_ = true;
+    }
     const int reportHeader = sectionIndex(design_, SectionKind::ReportHeader);
     const int pageHeader = sectionIndex(design_, SectionKind::PageHeader);
     const int detail = sectionIndex(design_, SectionKind::Detail);
     const int pageFooter = sectionIndex(design_, SectionKind::PageFooter);
     const int reportFooter = sectionIndex(design_, SectionKind::ReportFooter);
 
+    std::unique_lock lock(mutex_);
     const int footerHeight = pageFooter >= 0 ? bandFor(pageFooter, -1).height : 0;
     const int headerHeight = pageHeader >= 0 ? bandFor(pageHeader, -1).height : 0;
     footerTop_ = setup_.bodyHeight() - footerHeight;
@@ -191,6 +209,8 @@ void Layout::paginate(const Progress& progress) {
     int contentStart = 0;
     bool headerOnPage = false;
     const auto newPage = [&] {
+        // The page before is finished now.
+        finishedPages_.store(static_cast<int>(pageStarts_.size()), std::memory_order_release);
         pageStarts_.push_back(static_cast<int>(slices_.size()));
         y = 0;
         contentStart = 0;
@@ -241,9 +261,16 @@ void Layout::paginate(const Progress& progress) {
     const int rows = data_->rowCount();
     for (int row = 0; row < rows; ++row) {
         put(detail, row);
-        if (progress && (row + 1) % ProgressStep == 0) progress(row + 1, rows);
+        if (progress && (row + 1) % ProgressStep == 0) {
+            // Lets the window thread read the finished pages meanwhile.
+            lock.unlock();
+            progress(row + 1, rows);
+            lock.lock();
+        }
     }
     put(reportFooter, -1);
+    finishedPages_.store(static_cast<int>(pageStarts_.size()), std::memory_order_release);
+    complete_.store(true, std::memory_order_release);
 }
 
 FontSpec Layout::shrunkFont(const Item& item, const QString& text) const {
@@ -321,6 +348,7 @@ void Layout::place(std::vector<PlacedItem>& out, const Slice& slice, int page) c
 std::vector<PlacedItem> Layout::page(int index) const {
     std::vector<PlacedItem> items;
     if (index < 0 || index >= pageCount()) return items;
+    const std::lock_guard lock(mutex_);
     const int first = pageStarts_[index];
     const int last =
         index + 1 < pageCount() ? pageStarts_[index + 1] : static_cast<int>(slices_.size());

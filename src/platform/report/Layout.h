@@ -3,8 +3,10 @@
 #include <QDate>
 #include <QRect>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -66,13 +68,19 @@ struct PlacedItem {
 //  - hidden items take no room and print nothing.
 // Throws AppError for a text item bound to a column the rows do not have (shown or hidden),
 // and for page header and footer that leave no room for the rest.
+//
+// A long layout can be made on a worker thread while the window thread shows its first pages:
+// make it deferred, call paginate() on the worker; pageCount() and page() on any thread serve
+// the pages finished so far.
 class Layout {
 public:
     // Called every ProgressStep rows while the rows are paginated, with the rows done and the
-    // rows in all, so that the caller of a long layout can keep its windows alive. It must not
-    // touch the layout being made.
+    // rows in all (pageCount() tells the pages finished). It must not touch the layout being
+    // made otherwise. It may throw to stop the layout, which then stays incomplete.
     using Progress = std::function<void(int done, int total)>;
     static constexpr int ProgressStep = 64;
+
+    struct Deferred {};
 
     Layout(ReportDesign design, std::shared_ptr<const DataSource> data,
            std::shared_ptr<const TextMeasurer> measurer, QDate printDate, PageSetup setup,
@@ -81,9 +89,21 @@ public:
     Layout(ReportDesign design, std::shared_ptr<const DataSource> data,
            std::shared_ptr<const TextMeasurer> measurer, QDate printDate,
            const Progress& progress = {});
+    // Checked against the rows (the AppErrors above) but without pages until paginate().
+    Layout(ReportDesign design, std::shared_ptr<const DataSource> data,
+           std::shared_ptr<const TextMeasurer> measurer, QDate printDate, Deferred);
+    Layout(ReportDesign design, std::shared_ptr<const DataSource> data,
+           std::shared_ptr<const TextMeasurer> measurer, QDate printDate, PageSetup setup,
+           Deferred);
 
-    int pageCount() const { return static_cast<int>(pageStarts_.size()); }
-    // The items of page index (0-based), in section order and the design's item order.
+    // Lays out the pages of a deferred layout, once.
+    void paginate(const Progress& progress = {});
+
+    // The pages finished so far: all of them once complete().
+    int pageCount() const { return finishedPages_.load(std::memory_order_acquire); }
+    bool complete() const { return complete_.load(std::memory_order_acquire); }
+    // The items of page index (0-based), in section order and the design's item order; empty for
+    // a page not finished yet.
     std::vector<PlacedItem> page(int index) const;
 
     const ReportDesign& design() const { return design_; }
@@ -113,10 +133,8 @@ private:
         std::vector<BandItem> items;
     };
 
-    void paginate(const Progress& progress);
     Band band(int section, int row) const;
     Band bandFor(int section, int row) const;
-    std::vector<int> unsafeCuts(const Band& band, int section) const;
     int cutPoint(const Band& band, int section, int from, int limit) const;
     QString itemText(int section, const Item& item, int itemIndex, int row, int page) const;
     // The font of a one-line item marked to shrink: its own, or the largest quarter-point size
@@ -133,9 +151,15 @@ private:
     std::vector<std::vector<int>> columns_;        // per section, per item: bound column or -1
     std::vector<bool> grows_;                      // per section: holds a visible growing item
     std::vector<std::optional<Band>> fixedBands_;  // per section: the band when it cannot grow
+    // Pagination adds to these while page() reads them, each under the lock; the lock also
+    // guards the measurer, which keeps caches of its own.
+    mutable std::mutex mutex_;
     std::vector<Slice> slices_;
     std::vector<int> pageStarts_;  // index of each page's first slice
     int footerTop_ = 0;
+    bool paginated_ = false;
+    std::atomic<int> finishedPages_{0};
+    std::atomic<bool> complete_{false};
 };
 
 }  // namespace platform::report

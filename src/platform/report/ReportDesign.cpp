@@ -75,29 +75,29 @@ const Section& ReportDesign::section(SectionKind kind) const {
     return *it;
 }
 
-Item ReportDesign::field(const QString& name, ItemKind kind, int left, int top, int width,
+Item ReportDesign::field(const QString& name, ItemKind kind, int left, int top, int itemWidth,
                          int height) const {
     Item item;
     item.name = name;
     item.kind = kind;
     item.left = left;
     item.top = top;
-    item.width = width;
+    item.width = itemWidth;
     item.height = height;
     item.font = font;
     return item;
 }
 
-Item ReportDesign::label(const QString& name, int left, int top, int width, int height,
+Item ReportDesign::label(const QString& name, int left, int top, int itemWidth, int height,
                          const QString& caption) const {
-    Item item = field(name, ItemKind::Label, left, top, width, height);
+    Item item = field(name, ItemKind::Label, left, top, itemWidth, height);
     item.caption = caption;
     return item;
 }
 
-Item ReportDesign::text(const QString& name, int left, int top, int width, int height,
+Item ReportDesign::text(const QString& name, int left, int top, int itemWidth, int height,
                         const QString& dataColumn) const {
-    Item item = field(name, ItemKind::Text, left, top, width, height);
+    Item item = field(name, ItemKind::Text, left, top, itemWidth, height);
     item.dataColumn = dataColumn;
     return item;
 }

@@ -1,12 +1,16 @@
 #include "platform/report/ReportPainter.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <cstdio>
 
 #include "platform/db/AppError.h"
+#include "platform/settings/TemporaryFiles.h"
 
 namespace platform::report {
 
@@ -96,7 +100,11 @@ void printLayout(QPrinter& printer, const Layout& layout, int first, int last,
                        QStringLiteral("Report"));
     ReportPainter reportPainter(painter);
     for (int page = first; page <= last; ++page) {
-        if (progress && !progress(page)) break;
+        if (progress && !progress(page)) {
+            printer.abort();
+            painter.end();
+            return;
+        }
         if (page > first) printer.newPage();
         reportPainter.beginPage(printer.resolution(), layout.pageSetup());
         reportPainter.paint(layout.page(page));
@@ -106,23 +114,55 @@ void printLayout(QPrinter& printer, const Layout& layout, int first, int last,
                        QStringLiteral("Report"));
 }
 
-void writePdf(const Layout& layout, const QString& fileName) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    printer.setCreator(QStringLiteral("Ozar"));
-    printer.setDocName(layout.design().title);
-    printer.setResolution(1200);
-    preparePrinter(printer, layout.design().orientation);
-    try {
-        printLayout(printer, layout);
-    } catch (const AppError&) {
-        throw AppError(75, QStringLiteral("Súbor %1 sa nepodarilo zapísať.").arg(fileName),
-                       QStringLiteral("Report"));
+bool writePdf(const Layout& layout, const QString& fileName, const PageProgress& progress) {
+    const auto failed = [&fileName] {
+        return AppError(75, QStringLiteral("Súbor %1 sa nepodarilo zapísať.").arg(fileName),
+                        QStringLiteral("Report"));
+    };
+    // Written beside the target (one file system for the rename) and renamed when complete: a
+    // cancelled or killed run leaves no half PDF under the target's name, and the temporary file
+    // of a killed run is removed later. It is owner-only, as the exports are.
+    const QString part = settings::createTemporaryBeside(fileName);
+    if (part.isEmpty()) throw failed();
+    struct Remove {
+        QString path;
+        ~Remove() {
+            if (!path.isEmpty()) settings::removeTemporary(path);
+        }
+    } remove{part};
+    bool stopped = false;
+    {
+        // QPdfWriter rather than a QPrinter: the PDF engine alone, which a worker thread may use.
+        QPdfWriter writer(part);
+        writer.setCreator(QStringLiteral("Ozar"));
+        writer.setTitle(layout.design().title);
+        writer.setResolution(1200);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                         layout.design().orientation == Orientation::Landscape
+                                             ? QPageLayout::Landscape
+                                             : QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0)));
+        QPainter painter;
+        if (!painter.begin(&writer)) throw failed();
+        ReportPainter reportPainter(painter);
+        const int pages = layout.pageCount();
+        for (int page = 0; page < pages && !stopped; ++page) {
+            stopped = progress && !progress(page, pages);
+            if (stopped) break;
+            if (page > 0) writer.newPage();
+            reportPainter.beginPage(writer.resolution(), layout.pageSetup());
+            reportPainter.paint(layout.page(page));
+        }
+        if (!painter.end() && !stopped) throw failed();
     }
-    if (!QFileInfo(fileName).isFile())
-        throw AppError(75, QStringLiteral("Súbor %1 sa nepodarilo zapísať.").arg(fileName),
-                       QStringLiteral("Report"));
+    if (stopped) return false;  // the part is removed with `remove`
+    if (QFileInfo(part).size() == 0) throw failed();
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(fileName).constData()) !=
+        0)
+        throw failed();
+    settings::unlistTemporary(part);
+    remove.path.clear();  // it is the file now
+    return true;
 }
 
 }  // namespace platform::report

@@ -41,12 +41,21 @@ private:
 void preparePrinter(QPrinter& printer, Orientation orientation);
 
 // Prints pages first..last (0-based, inclusive; last -1 = the last page) onto a prepared
-// printer, one page at a time. progress(page) is asked before each page; false stops.
-// Throws AppError when the printer cannot be opened.
+// printer, one page at a time. progress(page) is asked before each page; false stops and asks
+// the print system to abandon the job (QPrinter::abort; a print system that cannot still gets
+// the pages painted so far). Throws AppError when the printer cannot be opened. May run on a
+// worker thread (one thread at a time per printer).
 void printLayout(QPrinter& printer, const Layout& layout, int first = 0, int last = -1,
                  const std::function<bool(int)>& progress = {});
 
-// Writes every page into a PDF file. Throws AppError when the file cannot be written.
-void writePdf(const Layout& layout, const QString& fileName);
+// Asked before each page of a long job: the page about to be done (0-based) and the pages in
+// all; false stops the job.
+using PageProgress = std::function<bool(int page, int pages)>;
+
+// Writes every page into a PDF file, first under a temporary name beside it, renamed over the
+// file (an existing one is replaced) only when complete: a stopped or failed PDF leaves no file
+// and the file there before stays as it was. Returns false when progress stopped it; throws
+// AppError when the file cannot be written. May run on a worker thread.
+bool writePdf(const Layout& layout, const QString& fileName, const PageProgress& progress = {});
 
 }  // namespace platform::report

@@ -20,6 +20,7 @@
 
 #include "platform/db/AppError.h"
 #include "platform/report/ReportPainter.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageService.h"
 
@@ -97,8 +98,7 @@ ReportPreview::ReportPreview(const Layout& layout, QWidget* parent)
         toolButton(QStringLiteral("lastPage"), Qt::DownArrow, QStringLiteral("Posledná strana"));
     pageBox_ = new QSpinBox(this);
     pageBox_->setObjectName(QStringLiteral("pageNumber"));
-    pageBox_->setRange(1, std::max(1, layout.pageCount()));
-    pageCount_ = new QLabel(QStringLiteral("z %1").arg(layout.pageCount()), this);
+    pageCount_ = new QLabel(this);
     zoom_ = new QComboBox(this);
     zoom_->setObjectName(QStringLiteral("zoom"));
     zoom_->addItem(QStringLiteral("Celá strana"), int(WholePage));
@@ -106,9 +106,9 @@ ReportPreview::ReportPreview(const Layout& layout, QWidget* parent)
     for (int percent : {50, 75, 100, 150, 200})
         zoom_->addItem(QStringLiteral("%1 %").arg(percent), percent);
     zoom_->setCurrentIndex(1);
-    auto* printButton = new QPushButton(QStringLiteral("Tlačiť..."), this);
+    auto* printButton = print_ = new QPushButton(QStringLiteral("Tlačiť..."), this);
     printButton->setObjectName(QStringLiteral("print"));
-    auto* pdfButton = new QPushButton(QStringLiteral("Uložiť ako PDF..."), this);
+    auto* pdfButton = savePdf_ = new QPushButton(QStringLiteral("Uložiť ako PDF..."), this);
     pdfButton->setObjectName(QStringLiteral("savePdf"));
     auto* closeButton = new QPushButton(QStringLiteral("Zavrieť"), this);
     closeButton->setObjectName(QStringLiteral("close"));
@@ -175,8 +175,24 @@ void ReportPreview::showPage(int index) {
     updateControls();
 }
 
+void ReportPreview::layoutChanged() {
+    updateControls();
+}
+
 void ReportPreview::updateControls() {
     const int count = layout_.pageCount();
+    const bool complete = layout_.complete();
+    if (count != shownCount_ || complete != shownComplete_) {
+        shownCount_ = count;
+        shownComplete_ = complete;
+        const QSignalBlocker block(pageBox_);
+        pageBox_->setRange(1, std::max(1, count));
+        // "…" while more pages are being laid out.
+        pageCount_->setText(complete ? QStringLiteral("z %1").arg(count)
+                                     : QStringLiteral("z %1…").arg(count));
+        print_->setEnabled(complete);
+        savePdf_->setEnabled(complete);
+    }
     first_->setEnabled(page_ > 0);
     previous_->setEnabled(page_ > 0);
     next_->setEnabled(page_ + 1 < count);
@@ -251,21 +267,38 @@ bool ReportPreview::savePdf() {
                                   "                           Prepísať súbor?"),
                    ui::MsgIcon::Question, ui::MsgButtons::YesNo) != ui::MsgResult::Yes)
         return false;
+    return runPageWork(PdfCaption, [this, fileName](const PageProgress& progress) {
+        writePdf(layout_, fileName, progress);
+    });
+}
+
+bool ReportPreview::runPageWork(const QString& caption, const PageWork& work) {
+    if (!layout_.complete()) return false;
     try {
+        if (runner_) return runner_(caption, work);
         const BusyCursor busy;
-        writePdf(layout_, fileName);
+        work({});
+        return true;
     } catch (const AppError& e) {
         ui::msgBox(e.description(), ui::MsgIcon::Critical);
         return false;
     }
-    return true;
+}
+
+QString pageProgressText(int page, int pages) {
+    return QStringLiteral("Strana %1 z %2").arg(std::min(page + 1, pages)).arg(pages);
 }
 
 void ReportPreview::print() {
+    if (!layout_.complete()) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(layout_.design().title);
     preparePrinter(printer, layout_.design().orientation);
     QPrintDialog dialog(&printer, this);
+    // A PDF goes through "Uložiť ako PDF...", which checks its target; the print dialog's own
+    // file target would write over any file typed into it. Its completer lists files: by name.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    ui::useNameOnlyIcons(&dialog);
     dialog.setMinMax(1, std::max(1, layout_.pageCount()));
     if (dialog.exec() != QDialog::Accepted) return;
     int first = 0, last = layout_.pageCount() - 1;
@@ -275,12 +308,12 @@ void ReportPreview::print() {
     } else if (printer.printRange() == QPrinter::CurrentPage) {
         first = last = page_;
     }
-    try {
-        const BusyCursor busy;
-        printLayout(printer, layout_, first, last);
-    } catch (const AppError& e) {
-        ui::msgBox(e.description(), ui::MsgIcon::Critical);
-    }
+    const int count = last - first + 1;
+    runPageWork(PrintCaption, [&printer, this, first, last, count](const PageProgress& progress) {
+        printLayout(printer, layout_, first, last, [&progress, first, count](int page) {
+            return !progress || progress(page - first, count);
+        });
+    });
 }
 
 void showPreview(const Layout& layout, QWidget* parent) {

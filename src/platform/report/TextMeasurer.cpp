@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <unordered_map>
 
 namespace platform::report {
@@ -65,6 +66,9 @@ QStringList TextMeasurer::wrap(const FontSpec& font, const QString& text, double
 }
 
 QString resolveFamily(const QString& family) {
+    // Asked by the window thread and by a worker's layout or PDF at once.
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
     static QHash<QString, QString> resolved;
     const auto it = resolved.constFind(family);
     if (it != resolved.constEnd()) return *it;

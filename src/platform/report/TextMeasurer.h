@@ -48,7 +48,8 @@ QString resolveFamily(const QString& family);
 // maps twips to the device.
 QFont twipFont(const FontSpec& font);
 
-// Measures with the real fonts (needs a QGuiApplication).
+// Measures with the real fonts (needs a QGuiApplication). Keeps caches: one thread at a time
+// (a Layout guards the measurer it was given).
 class FontMeasurer : public TextMeasurer {
 public:
     FontMeasurer();

@@ -18,9 +18,9 @@ namespace {
 const QByteArray kBom("\xEF\xBB\xBF");
 
 struct Line {
-    QString text;    // without its line ending
-    QString eol;     // "\r\n", "\n", "\r" or "" for a last line without one
-    QByteArray raw;  // the line as it was read, ending included; empty for a new line
+    QString text;      // without its line ending
+    QString eol;       // "\r\n", "\n", "\r" or "" for a last line without one
+    QByteArray raw{};  // the line as it was read, ending included; empty for a new line
     bool changed = true;
 };
 

@@ -634,9 +634,9 @@ QVariant FlexGrid::rowData(int row) const {
     return model_->rows[row - fixedRows_].data;
 }
 
-void FlexGrid::setRowData(int row, const QVariant& data) {
+void FlexGrid::setRowData(int row, const QVariant& value) {
     checkDataRow(row);
-    model_->rows[row - fixedRows_].data = data;
+    model_->rows[row - fixedRows_].data = value;
 }
 
 void FlexGrid::setData(const QStringList& headers, std::vector<QStringList> rows) {

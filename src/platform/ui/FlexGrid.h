@@ -102,7 +102,7 @@ public:
 
     // A value kept with each data row (an id), moved with the row by sorting.
     QVariant rowData(int row) const;
-    void setRowData(int row, const QVariant& data);
+    void setRowData(int row, const QVariant& value);
 
     // Replaces the whole contents: headers become row 0 (without a header row they only fix
     // the number of columns), each list one data row (missing cells are empty). Pictures, colours

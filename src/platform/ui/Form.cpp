@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <functional>
 
+#include "Application.h"
 #include "Keyboard.h"
 
 namespace platform::ui {
@@ -214,6 +215,29 @@ void FormRegistry::unloadAllExcept(QWidget* keep) {
         else
             next->close();
     }
+}
+
+void openForm(QWidget* owner, const OpenMode& mode, const std::function<Form*()>& make) {
+    if (!mode.single.isEmpty()) {
+        if (QWidget* open = FormRegistry::find(mode.single)) {
+            open->show();
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+    }
+    if (mode.waitCursor) Application::setWaitCursor(true);
+    Form* form = make();
+    if (!form->load() && mode.closeIfLoadFails) {
+        form->unload();
+    } else if (mode.modal) {
+        if (mode.waitCursor) Application::setWaitCursor(false);
+        form->showModal(owner);
+        Application::yield();
+    } else {
+        form->showModeless(owner);
+    }
+    if (mode.waitCursor) Application::setWaitCursor(false);
 }
 
 }  // namespace platform::ui

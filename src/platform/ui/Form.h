@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QList>
 #include <QPointer>
+#include <functional>
 
 namespace platform::ui {
 
@@ -89,5 +90,23 @@ public:
     // close; each Form's closing code runs (Form::unload), other widgets get close().
     static void unloadAllExcept(QWidget* keep);
 };
+
+// How openForm shows a window.
+struct OpenMode {
+    bool modal = false;             // shown modal; the events pending then run after it closes
+    QString single{};               // one window of this name at a time: an open one comes to
+                                    // the front instead of a new one
+    bool waitCursor = false;        // the hourglass from the window's creation until it shows
+    bool closeIfLoadFails = false;  // a window whose load failed is unloaded instead of shown
+                                    // (else it has reported its failure and still shows)
+};
+
+// The one way a menu or a window opens a window: make() builds it (not yet loaded), then it is
+// loaded and shown owned by owner.
+void openForm(QWidget* owner, const OpenMode& mode, const std::function<Form*()>& make);
+template <typename F>
+void openForm(QWidget* owner, const OpenMode& mode = {}) {
+    openForm(owner, mode, [] { return new F(); });
+}
 
 }  // namespace platform::ui

@@ -9,12 +9,13 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cstdio>
+
+#include "FileDialog.h"
 
 namespace platform::ui {
 
@@ -109,35 +110,30 @@ public:
 
     QString openFile(QWidget* parent, const QString& title, const QString& directory,
                      const QString& filter) override {
-        return runFileDialog(parent, title, directory, filter, QFileDialog::AcceptOpen);
+        return runFileDialog(parent, title, directory, filter, QFileDialog::AcceptOpen,
+                             FileDialog::Use::Document);
+    }
+
+    QString openDatabase(QWidget* parent, const QString& title, const QString& directory,
+                         const QString& filter) override {
+        return runFileDialog(parent, title, directory, filter, QFileDialog::AcceptOpen,
+                             FileDialog::Use::Database);
     }
 
     QString saveFile(QWidget* parent, const QString& title, const QString& directory,
                      const QString& filter) override {
-        return runFileDialog(parent, title, directory, filter, QFileDialog::AcceptSave);
+        return runFileDialog(parent, title, directory, filter, QFileDialog::AcceptSave,
+                             FileDialog::Use::Document);
     }
 
 private:
     static QString runFileDialog(QWidget* parent, const QString& title, const QString& directory,
-                                 const QString& filter, QFileDialog::AcceptMode mode) {
+                                 const QString& filter, QFileDialog::AcceptMode mode,
+                                 FileDialog::Use use) {
         if (!haveWidgets()) return QString();
         // No directory set yet: the home directory, never the program's working directory.
         const QString start = QFileInfo(directory).isDir() ? directory : QDir::homePath();
-        QFileDialog dialog(parent, title, start, filter);
-        dialog.setAcceptMode(mode);
-        dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                           : QFileDialog::AnyFile);
-        // A name typed without an extension gets the filter's own (e.g. "zoznam" -> "zoznam.db"),
-        // so that the file shows up again under that filter when it is to be opened.
-        if (mode == QFileDialog::AcceptSave) {
-            const QRegularExpressionMatch m =
-                QRegularExpression(QStringLiteral(R"(\*\.([A-Za-z0-9]+))")).match(filter);
-            if (m.hasMatch()) dialog.setDefaultSuffix(m.captured(1));
-        }
-        // The windows ask their own question about an existing target; a second one from
-        // the dialog would ask the clerk twice.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        sizeFileDialog(&dialog);
+        FileDialog dialog(parent, title, start, filter, mode, use);
         if (dialog.exec() != QDialog::Accepted) return QString();
         const QString file = dialog.selectedFiles().value(0);
         return file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
@@ -170,6 +166,11 @@ void sizeFileDialog(QFileDialog* dialog) {
     if (const QScreen* screen = dialog->screen())
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     dialog->resize(size);
+}
+
+QString MessageService::openDatabase(QWidget* parent, const QString& title,
+                                     const QString& directory, const QString& filter) {
+    return openFile(parent, title, directory, filter);
 }
 
 QString MessageService::inputBox(QWidget* parent, const QString& prompt, const QString& title) {

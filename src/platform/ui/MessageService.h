@@ -22,9 +22,13 @@ public:
     virtual MsgResult message(const QString& text, MsgIcon icon,
                               MsgButtons buttons = MsgButtons::Ok) = 0;
     // An absolute file name, or "" when cancelled. filter uses Qt's form:
-    // "Description (*.ext);;All (*)".
+    // "Description (*.ext);;All (*)". The dialog refuses a file that an open database
+    // connection of the program works on.
     virtual QString openFile(QWidget* parent, const QString& title, const QString& directory,
                              const QString& filter) = 0;
+    // A database to work on: like openFile, but the register that is open may be chosen.
+    virtual QString openDatabase(QWidget* parent, const QString& title, const QString& directory,
+                                 const QString& filter);
     virtual QString saveFile(QWidget* parent, const QString& title, const QString& directory,
                              const QString& filter) = 0;
     // Shows the program's help file; topic: the anchor of a page in it ("" its beginning).

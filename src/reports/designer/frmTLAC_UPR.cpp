@@ -23,7 +23,7 @@
 #include <QVBoxLayout>
 
 #include "core/catalogue/Katalog.h"
-#include "core/mainwindow/MenuOkna.h"
+#include "core/progress/NahladTlace.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "platform/report/Layout.h"
@@ -104,7 +104,7 @@ int riadokSKlucom(const FlexGrid* g, const QString& kluc) {
     return -1;
 }
 
-// No visible highlight (the original puts the selection on the hidden key column alone).
+// No visible highlight: the current row is known by its key, not by a selection the user sees.
 void bezZvyraznenia(FlexGrid* g) {
     g->selectionModel()->clearSelection();
     g->selectionModel()->clearCurrentIndex();
@@ -161,304 +161,307 @@ frmTLAC_UPR::frmTLAC_UPR(int modPrace, qint32 idZostavy, QWidget* parent)
         stranky->addWidget(frtlac[k]);
     }
 
-    // Step 1: texts and orientation.
-    {
-        QWidget* s = frtlac[0];
-        txtNazovTZ = makeLineEdit(s, QStringLiteral("txtNazovTZ"), 255);
-        txtZahlavie = makeLineEdit(s, QStringLiteral("txtZahlavie"), 255);
-        txtPodzahlavie = makeLineEdit(s, QStringLiteral("txtPodzahlavie"), 255);
-        txtPopis = new QPlainTextEdit(s);
-        txtPopis->setObjectName(QStringLiteral("txtPopis"));
-        txtPopis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        connect(txtPopis, &QPlainTextEdit::textChanged, this, [this] {
-            // A multi-line box has no length limit of its own.
-            const QString t = txtPopis->toPlainText();
-            if (t.size() > 255) {
-                QTextCursor c = txtPopis->textCursor();
-                txtPopis->setPlainText(t.left(255));
-                c.setPosition(255);
-                txtPopis->setTextCursor(c);
-            }
-        });
-        auto* form = new QFormLayout;
-        form->addRow(QStringLiteral("Názov tlačovej zostavy:"), txtNazovTZ);
-        form->addRow(QStringLiteral("Záhlavie 1:"), txtZahlavie);
-        form->addRow(QStringLiteral("Záhlavie 2:"), txtPodzahlavie);
-        form->addRow(QStringLiteral("Popis tlačovej zostavy:"), txtPopis);
+    VytvorKrokTextov(frtlac[0]);
+    VytvorKrokPoloziek(frtlac[1]);
+    VytvorKrokPoradia(frtlac[2]);
+    VytvorKrokKriterii(frtlac[3]);
+    VytvorKrokRozmiestnenia(frtlac[4]);
+    VytvorKrokSpojenia(frtlac[5]);
+    VytvorTlacidla();
+}
 
-        auto* orientacia = new QGroupBox(QStringLiteral("Orientácia listu:"), s);
-        orientacia->setObjectName(QStringLiteral("frOrientacia"));
-        optPortret = new QRadioButton(QStringLiteral("na výšku"), orientacia);
-        optPortret->setObjectName(QStringLiteral("optPortret"));
-        optLand = new QRadioButton(QStringLiteral("na šírku"), orientacia);
-        optLand->setObjectName(QStringLiteral("optLand"));
-        const int rozmery[2][2] = {{735, 1040}, {1040, 735}};
-        auto* nakres = new QWidget(orientacia);
-        auto* nakresLayout = new QGridLayout(nakres);
-        for (int i = 0; i < 2; ++i) {
-            txtPapier[i] = new QFrame(nakres);
-            txtPapier[i]->setObjectName(QStringLiteral("txtPapier_%1").arg(i));
-            txtPapier[i]->setFrameShape(QFrame::Box);
-            txtPapier[i]->setFixedSize(platform::ui::twipsToSize(rozmery[i][0], rozmery[i][1]));
-            txtPapier[i]->setStyleSheet(QStringLiteral("background: white"));
-            auto* ab = new QLabel(QStringLiteral("Ab"), txtPapier[i]);
-            ab->setObjectName(QStringLiteral("lblPapier_%1").arg(i));
-            // The same sample on both sheets: the one that fits the short side both ways.
-            const QSize plocha = txtPapier[i]->contentsRect().size();
-            const int kratsia = std::min(plocha.width(), plocha.height());
-            ab->setFont(pismoUkazky(ab->font(), ab->text(), QSize(kratsia, kratsia)));
-            auto* l = new QVBoxLayout(txtPapier[i]);
-            l->setContentsMargins(0, 0, 0, 0);
-            l->addWidget(ab, 0, Qt::AlignCenter);
-            nakresLayout->addWidget(txtPapier[i], 0, 0, Qt::AlignCenter);
+// Step 1: the report's texts and the sheet's orientation.
+void frmTLAC_UPR::VytvorKrokTextov(QWidget* s) {
+    txtNazovTZ = makeLineEdit(s, QStringLiteral("txtNazovTZ"), 255);
+    txtZahlavie = makeLineEdit(s, QStringLiteral("txtZahlavie"), 255);
+    txtPodzahlavie = makeLineEdit(s, QStringLiteral("txtPodzahlavie"), 255);
+    txtPopis = new QPlainTextEdit(s);
+    txtPopis->setObjectName(QStringLiteral("txtPopis"));
+    txtPopis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(txtPopis, &QPlainTextEdit::textChanged, this, [this] {
+        // A multi-line box has no length limit of its own.
+        const QString t = txtPopis->toPlainText();
+        if (t.size() > 255) {
+            QTextCursor c = txtPopis->textCursor();
+            txtPopis->setPlainText(t.left(255));
+            c.setPosition(255);
+            txtPopis->setTextCursor(c);
         }
-        nakres->setFixedSize(platform::ui::twipsToSize(1200, 1200));
-        auto* o = new QGridLayout(orientacia);
-        o->addWidget(optPortret, 0, 0);
-        o->addWidget(new QLabel(QStringLiteral("( A4 210 x 297 mm )"), orientacia), 0, 1);
-        o->addWidget(new QLabel(QStringLiteral("Aktívna plocha 178 x 267 mm"), orientacia), 0, 2);
-        o->addWidget(optLand, 1, 0);
-        o->addWidget(new QLabel(QStringLiteral("( A4 297 x 210 mm )"), orientacia), 1, 1);
-        o->addWidget(new QLabel(QStringLiteral("Aktívna plocha 267 x 178 mm"), orientacia), 1, 2);
-        o->addWidget(nakres, 0, 3, 2, 1);
-        connect(optPortret, &QRadioButton::clicked, this, [this] {
-            txtPapier[0]->setVisible(true);
-            txtPapier[1]->setVisible(false);
-            sirkaStrany_ = navrh::SirkaNaVysku;
-        });
-        connect(optLand, &QRadioButton::clicked, this, [this] {
-            txtPapier[1]->setVisible(true);
-            txtPapier[0]->setVisible(false);
-            sirkaStrany_ = navrh::SirkaNaSirku;
-        });
-        auto* v = new QVBoxLayout(s);
-        v->addLayout(form);
-        v->addWidget(orientacia);
+    });
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Názov tlačovej zostavy:"), txtNazovTZ);
+    form->addRow(QStringLiteral("Záhlavie 1:"), txtZahlavie);
+    form->addRow(QStringLiteral("Záhlavie 2:"), txtPodzahlavie);
+    form->addRow(QStringLiteral("Popis tlačovej zostavy:"), txtPopis);
+
+    auto* orientacia = new QGroupBox(QStringLiteral("Orientácia listu:"), s);
+    orientacia->setObjectName(QStringLiteral("frOrientacia"));
+    optPortret = new QRadioButton(QStringLiteral("na výšku"), orientacia);
+    optPortret->setObjectName(QStringLiteral("optPortret"));
+    optLand = new QRadioButton(QStringLiteral("na šírku"), orientacia);
+    optLand->setObjectName(QStringLiteral("optLand"));
+    const int rozmery[2][2] = {{735, 1040}, {1040, 735}};
+    auto* nakres = new QWidget(orientacia);
+    auto* nakresLayout = new QGridLayout(nakres);
+    for (int i = 0; i < 2; ++i) {
+        txtPapier[i] = new QFrame(nakres);
+        txtPapier[i]->setObjectName(QStringLiteral("txtPapier_%1").arg(i));
+        txtPapier[i]->setFrameShape(QFrame::Box);
+        txtPapier[i]->setFixedSize(platform::ui::twipsToSize(rozmery[i][0], rozmery[i][1]));
+        txtPapier[i]->setStyleSheet(QStringLiteral("background: white"));
+        auto* ab = new QLabel(QStringLiteral("Ab"), txtPapier[i]);
+        ab->setObjectName(QStringLiteral("lblPapier_%1").arg(i));
+        // The same sample on both sheets: the one that fits the short side both ways.
+        const QSize plocha = txtPapier[i]->contentsRect().size();
+        const int kratsia = std::min(plocha.width(), plocha.height());
+        ab->setFont(pismoUkazky(ab->font(), ab->text(), QSize(kratsia, kratsia)));
+        auto* l = new QVBoxLayout(txtPapier[i]);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(ab, 0, Qt::AlignCenter);
+        nakresLayout->addWidget(txtPapier[i], 0, 0, Qt::AlignCenter);
     }
+    nakres->setFixedSize(platform::ui::twipsToSize(1200, 1200));
+    auto* o = new QGridLayout(orientacia);
+    o->addWidget(optPortret, 0, 0);
+    o->addWidget(new QLabel(QStringLiteral("( A4 210 x 297 mm )"), orientacia), 0, 1);
+    o->addWidget(new QLabel(QStringLiteral("Aktívna plocha 178 x 267 mm"), orientacia), 0, 2);
+    o->addWidget(optLand, 1, 0);
+    o->addWidget(new QLabel(QStringLiteral("( A4 297 x 210 mm )"), orientacia), 1, 1);
+    o->addWidget(new QLabel(QStringLiteral("Aktívna plocha 267 x 178 mm"), orientacia), 1, 2);
+    o->addWidget(nakres, 0, 3, 2, 1);
+    connect(optPortret, &QRadioButton::clicked, this, [this] {
+        txtPapier[0]->setVisible(true);
+        txtPapier[1]->setVisible(false);
+        sirkaStrany_ = navrh::SirkaNaVysku;
+    });
+    connect(optLand, &QRadioButton::clicked, this, [this] {
+        txtPapier[1]->setVisible(true);
+        txtPapier[0]->setVisible(false);
+        sirkaStrany_ = navrh::SirkaNaSirku;
+    });
+    auto* v = new QVBoxLayout(s);
+    v->addLayout(form);
+    v->addWidget(orientacia);
+}
 
-    // Step 2: choosing the items.
-    {
-        QWidget* s = frtlac[1];
-        cboTabulky = new QComboBox(s);
-        cboTabulky->setObjectName(QStringLiteral("cboTabulky"));
-        auto* polia = new QGridLayout;
-        for (int i = 0; i < 4; ++i) {
-            flxData[i] =
-                mriezka(s, QStringLiteral("flxData_%1").arg(i), {255, 300, 2315, 0}, 1, 3210, 3500);
-            polia->addWidget(flxData[i], 0, 0);
-            connect(flxData[i], &FlexGrid::rowClicked, this,
-                    [this, i](int, Qt::MouseButton) { flxData_Click(i); });
-        }
-        flxVyber = mriezka(s, QStringLiteral("flxVyber"), {255, 300, 2735, 0}, 1, 3630, 3500);
-        connect(flxVyber, &FlexGrid::rowClicked, this,
-                [this](int, Qt::MouseButton) { flxVyber_Click(); });
-        cmdVpravoVyb = obrazkoveTlacidlo(s, QStringLiteral("cmdVpravoVyb"), QStyle::SP_ArrowRight);
-        cmdVlavoVyb = obrazkoveTlacidlo(s, QStringLiteral("cmdVlavoVyb"), QStyle::SP_ArrowLeft);
-        picZakaz = new QLabel(s);
-        picZakaz->setObjectName(QStringLiteral("picZakaz"));
-        picZakaz->setPixmap(zakazPixmap());
-        picZakaz->setAlignment(Qt::AlignCenter);
-        picZakaz->setFixedSize(platform::ui::twipsToSize(540, 450));
-        picZakaz->hide();
-        chkPorCislo = new QCheckBox(QStringLiteral("Poradové číslo"), s);
-        chkPorCislo->setObjectName(QStringLiteral("chkPorCislo"));
-        chkPorCislo->setChecked(true);
-
-        frMax = new QFrame(s);
-        frMax->setObjectName(QStringLiteral("frMax"));
-        frMax->setStyleSheet(QStringLiteral("QFrame#frMax { background: red; }"));
-        auto* lblText = new QLabel(QStringLiteral("Maximálny počet položiek:"), frMax);
-        lblText->setStyleSheet(QStringLiteral("color: #404040"));
-        lblMax = new QLabel(frMax);
-        lblMax->setObjectName(QStringLiteral("lblMax"));
-        lblMax->setAlignment(Qt::AlignCenter);
-        QFont f = lblMax->font();
-        f.setPointSize(24);
-        f.setBold(true);
-        lblMax->setFont(f);
-        lblMax->setStyleSheet(QStringLiteral("color: black"));
-        auto* m = new QVBoxLayout(frMax);
-        m->addStretch();
-        m->addWidget(lblText, 0, Qt::AlignCenter);
-        m->addWidget(lblMax);
-        m->addStretch();
-        frMax->hide();
-
-        auto* tlacidla = new QGridLayout;
-        tlacidla->addWidget(cmdVpravoVyb, 0, 0);
-        tlacidla->addWidget(picZakaz, 0, 0);
-        tlacidla->addWidget(cmdVlavoVyb, 1, 0);
-        auto* vyber = new QGridLayout;
-        vyber->addWidget(flxVyber, 0, 0);
-        vyber->addWidget(frMax, 0, 0);
-
-        auto* g = new QGridLayout(s);
-        g->addWidget(new QLabel(QStringLiteral("Údaje:"), s), 0, 0);
-        g->addWidget(cboTabulky, 0, 1);
-        g->addWidget(chkPorCislo, 0, 3);
-        g->addWidget(new QLabel(QStringLiteral("Položky:"), s), 1, 0, 1, 2);
-        g->addLayout(polia, 2, 0, 1, 2);
-        g->addLayout(tlacidla, 2, 2, Qt::AlignVCenter);
-        g->addLayout(vyber, 2, 3);
-
-        txtTabul = new QLineEdit(s);
-        txtTabul->setObjectName(QStringLiteral("txtTabul"));
-        txtTabul->setReadOnly(true);
-        txtTabul->hide();
-        txtIdent = new QLineEdit(s);
-        txtIdent->setObjectName(QStringLiteral("txtIdent"));
-        txtIdent->setReadOnly(true);
-        txtIdent->hide();
-
-        connect(cboTabulky, qOverload<int>(&QComboBox::activated), this,
-                [this] { cboTabulky_Click(); });
-        connect(cmdVpravoVyb, &QPushButton::clicked, this, [this] { cmdVpravoVyb_Click(); });
-        connect(cmdVlavoVyb, &QPushButton::clicked, this, [this] { cmdVlavoVyb_Click(); });
+// Step 2: choosing the items.
+void frmTLAC_UPR::VytvorKrokPoloziek(QWidget* s) {
+    cboTabulky = new QComboBox(s);
+    cboTabulky->setObjectName(QStringLiteral("cboTabulky"));
+    auto* polia = new QGridLayout;
+    for (int i = 0; i < 4; ++i) {
+        flxData[i] =
+            mriezka(s, QStringLiteral("flxData_%1").arg(i), {255, 300, 2315, 0}, 1, 3210, 3500);
+        polia->addWidget(flxData[i], 0, 0);
+        connect(flxData[i], &FlexGrid::rowClicked, this,
+                [this, i](int, Qt::MouseButton) { flxData_Click(i); });
     }
+    flxVyber = mriezka(s, QStringLiteral("flxVyber"), {255, 300, 2735, 0}, 1, 3630, 3500);
+    connect(flxVyber, &FlexGrid::rowClicked, this,
+            [this](int, Qt::MouseButton) { flxVyber_Click(); });
+    cmdVpravoVyb = obrazkoveTlacidlo(s, QStringLiteral("cmdVpravoVyb"), QStyle::SP_ArrowRight);
+    cmdVlavoVyb = obrazkoveTlacidlo(s, QStringLiteral("cmdVlavoVyb"), QStyle::SP_ArrowLeft);
+    picZakaz = new QLabel(s);
+    picZakaz->setObjectName(QStringLiteral("picZakaz"));
+    picZakaz->setPixmap(zakazPixmap());
+    picZakaz->setAlignment(Qt::AlignCenter);
+    picZakaz->setFixedSize(platform::ui::twipsToSize(540, 450));
+    picZakaz->hide();
+    chkPorCislo = new QCheckBox(QStringLiteral("Poradové číslo"), s);
+    chkPorCislo->setObjectName(QStringLiteral("chkPorCislo"));
+    chkPorCislo->setChecked(true);
 
-    // Step 3: the order.
-    {
-        QWidget* s = frtlac[2];
-        cboXTabulky = new QComboBox(s);
-        cboXTabulky->setObjectName(QStringLiteral("cboXTabulky"));
-        auto* polia = new QGridLayout;
-        for (int i = 0; i < 4; ++i) {
-            flxXData[i] = mriezka(s, QStringLiteral("flxXData_%1").arg(i), {255, 300, 2325, 0}, 1,
-                                  3210, 3500);
-            polia->addWidget(flxXData[i], 0, 0);
-            connect(flxXData[i], &FlexGrid::rowClicked, this,
-                    [this, i](int, Qt::MouseButton) { flxXData_Click(i); });
-        }
-        flxUsp = mriezka(s, QStringLiteral("flxUsp"), {255, 300, 2755, 0}, 0, 3630, 3500);
-        connect(flxUsp, &FlexGrid::rowClicked, this,
-                [this](int, Qt::MouseButton) { flxUsp_Click(); });
-        connect(flxUsp, &FlexGrid::rowDoubleClicked, this, [this](int) { flxUsp_DblClick(); });
-        cmdVpravoUsp = obrazkoveTlacidlo(s, QStringLiteral("cmdVpravoUsp"), QStyle::SP_ArrowRight);
-        cmdVlavoUsp = obrazkoveTlacidlo(s, QStringLiteral("cmdVlavoUsp"), QStyle::SP_ArrowLeft);
-        cmdHoreUsp = obrazkoveTlacidlo(s, QStringLiteral("cmdHoreUsp"), QStyle::SP_ArrowUp);
-        cmdDoleUsp = obrazkoveTlacidlo(s, QStringLiteral("cmdDoleUsp"), QStyle::SP_ArrowDown);
-        auto* tlacidla = new QVBoxLayout;
-        tlacidla->addStretch();
-        tlacidla->addWidget(cmdVpravoUsp);
-        tlacidla->addWidget(cmdVlavoUsp);
-        tlacidla->addStretch();
-        auto* posun = new QVBoxLayout;
-        posun->addStretch();
-        posun->addWidget(cmdHoreUsp);
-        posun->addWidget(cmdDoleUsp);
-        posun->addStretch();
-        auto* g = new QGridLayout(s);
-        g->addWidget(new QLabel(QStringLiteral("Údaje:"), s), 0, 0);
-        g->addWidget(cboXTabulky, 0, 1);
-        g->addWidget(new QLabel(QStringLiteral("Položky:"), s), 1, 0, 1, 2);
-        g->addLayout(polia, 2, 0, 1, 2);
-        g->addLayout(tlacidla, 2, 2);
-        g->addWidget(flxUsp, 2, 3);
-        g->addLayout(posun, 2, 4);
-        connect(cboXTabulky, qOverload<int>(&QComboBox::activated), this,
-                [this] { cboXTabulky_Click(); });
-        connect(cmdVpravoUsp, &QPushButton::clicked, this, [this] { cmdVpravoUsp_Click(); });
-        connect(cmdVlavoUsp, &QPushButton::clicked, this, [this] { cmdVlavoUsp_Click(); });
-        connect(cmdHoreUsp, &QPushButton::clicked, this, [this] { cmdPosunUsp_Click(-1); });
-        connect(cmdDoleUsp, &QPushButton::clicked, this, [this] { cmdPosunUsp_Click(1); });
+    frMax = new QFrame(s);
+    frMax->setObjectName(QStringLiteral("frMax"));
+    frMax->setStyleSheet(QStringLiteral("QFrame#frMax { background: red; }"));
+    auto* lblText = new QLabel(QStringLiteral("Maximálny počet položiek:"), frMax);
+    lblText->setStyleSheet(QStringLiteral("color: #404040"));
+    lblMax = new QLabel(frMax);
+    lblMax->setObjectName(QStringLiteral("lblMax"));
+    lblMax->setAlignment(Qt::AlignCenter);
+    QFont f = lblMax->font();
+    f.setPointSize(24);
+    f.setBold(true);
+    lblMax->setFont(f);
+    lblMax->setStyleSheet(QStringLiteral("color: black"));
+    auto* m = new QVBoxLayout(frMax);
+    m->addStretch();
+    m->addWidget(lblText, 0, Qt::AlignCenter);
+    m->addWidget(lblMax);
+    m->addStretch();
+    frMax->hide();
+
+    auto* tlacidla = new QGridLayout;
+    tlacidla->addWidget(cmdVpravoVyb, 0, 0);
+    tlacidla->addWidget(picZakaz, 0, 0);
+    tlacidla->addWidget(cmdVlavoVyb, 1, 0);
+    auto* vyber = new QGridLayout;
+    vyber->addWidget(flxVyber, 0, 0);
+    vyber->addWidget(frMax, 0, 0);
+
+    auto* g = new QGridLayout(s);
+    g->addWidget(new QLabel(QStringLiteral("Údaje:"), s), 0, 0);
+    g->addWidget(cboTabulky, 0, 1);
+    g->addWidget(chkPorCislo, 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Položky:"), s), 1, 0, 1, 2);
+    g->addLayout(polia, 2, 0, 1, 2);
+    g->addLayout(tlacidla, 2, 2, Qt::AlignVCenter);
+    g->addLayout(vyber, 2, 3);
+
+    txtTabul = new QLineEdit(s);
+    txtTabul->setObjectName(QStringLiteral("txtTabul"));
+    txtTabul->setReadOnly(true);
+    txtTabul->hide();
+    txtIdent = new QLineEdit(s);
+    txtIdent->setObjectName(QStringLiteral("txtIdent"));
+    txtIdent->setReadOnly(true);
+    txtIdent->hide();
+
+    connect(cboTabulky, qOverload<int>(&QComboBox::activated), this,
+            [this] { cboTabulky_Click(); });
+    connect(cmdVpravoVyb, &QPushButton::clicked, this, [this] { cmdVpravoVyb_Click(); });
+    connect(cmdVlavoVyb, &QPushButton::clicked, this, [this] { cmdVlavoVyb_Click(); });
+}
+
+// Step 3: the order.
+void frmTLAC_UPR::VytvorKrokPoradia(QWidget* s) {
+    cboXTabulky = new QComboBox(s);
+    cboXTabulky->setObjectName(QStringLiteral("cboXTabulky"));
+    auto* polia = new QGridLayout;
+    for (int i = 0; i < 4; ++i) {
+        flxXData[i] =
+            mriezka(s, QStringLiteral("flxXData_%1").arg(i), {255, 300, 2325, 0}, 1, 3210, 3500);
+        polia->addWidget(flxXData[i], 0, 0);
+        connect(flxXData[i], &FlexGrid::rowClicked, this,
+                [this, i](int, Qt::MouseButton) { flxXData_Click(i); });
     }
+    flxUsp = mriezka(s, QStringLiteral("flxUsp"), {255, 300, 2755, 0}, 0, 3630, 3500);
+    connect(flxUsp, &FlexGrid::rowClicked, this, [this](int, Qt::MouseButton) { flxUsp_Click(); });
+    connect(flxUsp, &FlexGrid::rowDoubleClicked, this, [this](int) { flxUsp_DblClick(); });
+    cmdVpravoUsp = obrazkoveTlacidlo(s, QStringLiteral("cmdVpravoUsp"), QStyle::SP_ArrowRight);
+    cmdVlavoUsp = obrazkoveTlacidlo(s, QStringLiteral("cmdVlavoUsp"), QStyle::SP_ArrowLeft);
+    cmdHoreUsp = obrazkoveTlacidlo(s, QStringLiteral("cmdHoreUsp"), QStyle::SP_ArrowUp);
+    cmdDoleUsp = obrazkoveTlacidlo(s, QStringLiteral("cmdDoleUsp"), QStyle::SP_ArrowDown);
+    auto* tlacidla = new QVBoxLayout;
+    tlacidla->addStretch();
+    tlacidla->addWidget(cmdVpravoUsp);
+    tlacidla->addWidget(cmdVlavoUsp);
+    tlacidla->addStretch();
+    auto* posun = new QVBoxLayout;
+    posun->addStretch();
+    posun->addWidget(cmdHoreUsp);
+    posun->addWidget(cmdDoleUsp);
+    posun->addStretch();
+    auto* g = new QGridLayout(s);
+    g->addWidget(new QLabel(QStringLiteral("Údaje:"), s), 0, 0);
+    g->addWidget(cboXTabulky, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Položky:"), s), 1, 0, 1, 2);
+    g->addLayout(polia, 2, 0, 1, 2);
+    g->addLayout(tlacidla, 2, 2);
+    g->addWidget(flxUsp, 2, 3);
+    g->addLayout(posun, 2, 4);
+    connect(cboXTabulky, qOverload<int>(&QComboBox::activated), this,
+            [this] { cboXTabulky_Click(); });
+    connect(cmdVpravoUsp, &QPushButton::clicked, this, [this] { cmdVpravoUsp_Click(); });
+    connect(cmdVlavoUsp, &QPushButton::clicked, this, [this] { cmdVlavoUsp_Click(); });
+    connect(cmdHoreUsp, &QPushButton::clicked, this, [this] { cmdPosunUsp_Click(-1); });
+    connect(cmdDoleUsp, &QPushButton::clicked, this, [this] { cmdPosunUsp_Click(1); });
+}
 
-    // Step 4: the criteria.
-    {
-        QWidget* s = frtlac[3];
-        flxKrit =
-            mriezka(s, QStringLiteral("flxKrit"), {255, 300, 2570, 1460, 3550, 0}, 1, 8475, 4050);
-        flxKrit->setFocusPolicy(Qt::StrongFocus);
-        txtEdit = new FlexGridCellEditor(flxKrit);
-        txtEdit->setObjectName(QStringLiteral("txtEdit"));
-        txtEdit->lineBox()->setObjectName(QStringLiteral("txtEdit"));
-        txtEdit->setMaxLength(255);
-        // The criterion records' separators could never be stored.
-        txtEdit->setRefusedCharacters(QStringLiteral("|^"));
-        txtEdit->setEditable([](int, int col) {
-            return col == 4 ? FlexGridCellEditor::Kind::LineBox : FlexGridCellEditor::Kind::None;
-        });
-        connect(flxKrit, &FlexGrid::rowClicked, this,
-                [this](int, Qt::MouseButton) { txtEdit->beginWithCurrentText(); });
-        auto* v = new QVBoxLayout(s);
-        v->addWidget(flxKrit);
+// Step 4: the criteria.
+void frmTLAC_UPR::VytvorKrokKriterii(QWidget* s) {
+    flxKrit = mriezka(s, QStringLiteral("flxKrit"), {255, 300, 2570, 1460, 3550, 0}, 1, 8475, 4050);
+    flxKrit->setFocusPolicy(Qt::StrongFocus);
+    txtEdit = new FlexGridCellEditor(flxKrit);
+    txtEdit->setObjectName(QStringLiteral("txtEdit"));
+    txtEdit->lineBox()->setObjectName(QStringLiteral("txtEdit"));
+    txtEdit->setMaxLength(255);
+    // The criterion records' separators could never be stored.
+    txtEdit->setRefusedCharacters(QStringLiteral("|^"));
+    txtEdit->setEditable([](int, int col) {
+        return col == 4 ? FlexGridCellEditor::Kind::LineBox : FlexGridCellEditor::Kind::None;
+    });
+    connect(flxKrit, &FlexGrid::rowClicked, this,
+            [this](int, Qt::MouseButton) { txtEdit->beginWithCurrentText(); });
+    auto* v = new QVBoxLayout(s);
+    v->addWidget(flxKrit);
+}
+
+// Step 5: the layout grid.
+void frmTLAC_UPR::VytvorKrokRozmiestnenia(QWidget* s) {
+    flxXRozm = new FlexGrid(s);
+    FlexGrid* g = flxXRozm;
+    g->setObjectName(QStringLiteral("flxXRozm"));
+    g->setFixedRows(1);
+    g->setCols(8);
+    g->setFixedCols(1);
+    g->setRows(41);
+    const int sirky[8] = {255, 1800, 650, 950, 950, 1200, 2340, 0};
+    const char* const nadpisy[8] = {"",           "Položka", "Riadok",    "Zľava (mm)",
+                                    "Šírka (mm)", "Písmo",   "V záhlaví", "**"};
+    for (int c = 0; c < 8; ++c) {
+        g->setColWidthTwips(c, sirky[c]);
+        g->setTextMatrix(0, c, QString::fromUtf8(nadpisy[c]));
     }
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    najmenejNaStlpce(g, 8475, 4055);
+    txtPom = new FlexGridCellEditor(g);
+    txtPom->lineBox()->setObjectName(QStringLiteral("txtPom"));
+    txtPom->listBox()->setObjectName(QStringLiteral("cboPom"));
+    g->verticalHeader()->setMinimumSectionSize(txtPom->listBox()->sizeHint().height());
+    g->verticalHeader()->setDefaultSectionSize(txtPom->listBox()->sizeHint().height());
+    txtPom->setEditable([](int, int col) {
+        if (col == 2 || col == 5) return FlexGridCellEditor::Kind::ListBox;
+        if (col >= 3 && col <= 6) return FlexGridCellEditor::Kind::LineBox;
+        return FlexGridCellEditor::Kind::None;
+    });
+    txtPom->setListEntries([](int, int col) {
+        if (col == 5) return navrh::TextyPisma();
+        QStringList riadky;
+        for (int i = 1; i <= 40; ++i) riadky.append(QString::number(i));
+        return riadky;
+    });
+    txtPom->setMaxLengthFor([](int, int col) { return col == 3 || col == 4 ? 5 : 50; });
+    // A heading goes into a layout record, whose separators it could never hold.
+    txtPom->setRefusedCharacters(QStringLiteral("|^"));
+    connect(txtPom, &FlexGridCellEditor::committed, this,
+            [this](int row, int col, const QString& text) {
+                if (col == 3)
+                    flxXRozm->setTextMatrix(row, col, navrh::OrezZlava(text, sirkaStrany_));
+                if (col == 4)
+                    flxXRozm->setTextMatrix(row, col, navrh::OrezSirku(text, sirkaStrany_));
+            });
+    connect(g, &FlexGrid::rowClicked, this,
+            [this](int, Qt::MouseButton) { txtPom->beginWithCurrentText(); });
+    auto* v = new QVBoxLayout(s);
+    v->addWidget(g);
+}
 
-    // Step 5: the layout grid.
-    {
-        QWidget* s = frtlac[4];
-        flxXRozm = new FlexGrid(s);
-        FlexGrid* g = flxXRozm;
-        g->setObjectName(QStringLiteral("flxXRozm"));
-        g->setFixedRows(1);
-        g->setCols(8);
-        g->setFixedCols(1);
-        g->setRows(41);
-        const int sirky[8] = {255, 1800, 650, 950, 950, 1200, 2340, 0};
-        const char* const nadpisy[8] = {"",           "Položka", "Riadok",    "Zľava (mm)",
-                                        "Šírka (mm)", "Písmo",   "V záhlaví", "**"};
-        for (int c = 0; c < 8; ++c) {
-            g->setColWidthTwips(c, sirky[c]);
-            g->setTextMatrix(0, c, QString::fromUtf8(nadpisy[c]));
-        }
-        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        najmenejNaStlpce(g, 8475, 4055);
-        txtPom = new FlexGridCellEditor(g);
-        txtPom->lineBox()->setObjectName(QStringLiteral("txtPom"));
-        txtPom->listBox()->setObjectName(QStringLiteral("cboPom"));
-        g->verticalHeader()->setMinimumSectionSize(txtPom->listBox()->sizeHint().height());
-        g->verticalHeader()->setDefaultSectionSize(txtPom->listBox()->sizeHint().height());
-        txtPom->setEditable([](int, int col) {
-            if (col == 2 || col == 5) return FlexGridCellEditor::Kind::ListBox;
-            if (col >= 3 && col <= 6) return FlexGridCellEditor::Kind::LineBox;
-            return FlexGridCellEditor::Kind::None;
-        });
-        txtPom->setListEntries([](int, int col) {
-            if (col == 5) return navrh::TextyPisma();
-            QStringList riadky;
-            for (int i = 1; i <= 40; ++i) riadky.append(QString::number(i));
-            return riadky;
-        });
-        txtPom->setMaxLengthFor([](int, int col) { return col == 3 || col == 4 ? 5 : 50; });
-        // A heading goes into a layout record, whose separators it could never hold.
-        txtPom->setRefusedCharacters(QStringLiteral("|^"));
-        connect(txtPom, &FlexGridCellEditor::committed, this,
-                [this](int row, int col, const QString& text) {
-                    if (col == 3)
-                        flxXRozm->setTextMatrix(row, col, navrh::OrezZlava(text, sirkaStrany_));
-                    if (col == 4)
-                        flxXRozm->setTextMatrix(row, col, navrh::OrezSirku(text, sirkaStrany_));
-                });
-        connect(g, &FlexGrid::rowClicked, this,
-                [this](int, Qt::MouseButton) { txtPom->beginWithCurrentText(); });
-        auto* v = new QVBoxLayout(s);
-        v->addWidget(g);
+// Step 6: the join.
+void frmTLAC_UPR::VytvorKrokSpojenia(QWidget* s) {
+    auto* g = new QGridLayout(s);
+    // The buttons keep their own width and the texts take the rest of the row; a row is
+    // 500 twips high unless its text needs more lines.
+    const int riadok = platform::ui::twipsToPixels(500);
+    g->setVerticalSpacing(0);
+    for (int j = 0; j < 8; ++j) {
+        optFrom[j] = new QRadioButton(QStringLiteral("  "), s);
+        optFrom[j]->setObjectName(QStringLiteral("optFrom_%1").arg(j));
+        optFrom[j]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        auto* label = new QLabel(navrh::PopisSpojenia(j), s);
+        label->setObjectName(QStringLiteral("lblFrom_%1").arg(j));
+        label->setWordWrap(true);
+        g->addWidget(optFrom[j], j, 0, Qt::AlignVCenter);
+        g->addWidget(label, j, 1);
+        g->setRowMinimumHeight(j, riadok);
     }
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(8, 1);
+}
 
-    // Step 6: the join.
-    {
-        QWidget* s = frtlac[5];
-        auto* g = new QGridLayout(s);
-        // The buttons keep their own width and the texts take the rest of the row; a row is
-        // 500 twips high unless its text needs more lines.
-        const int riadok = platform::ui::twipsToPixels(500);
-        g->setVerticalSpacing(0);
-        for (int j = 0; j < 8; ++j) {
-            optFrom[j] = new QRadioButton(QStringLiteral("  "), s);
-            optFrom[j]->setObjectName(QStringLiteral("optFrom_%1").arg(j));
-            optFrom[j]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-            auto* label = new QLabel(navrh::PopisSpojenia(j), s);
-            label->setObjectName(QStringLiteral("lblFrom_%1").arg(j));
-            label->setWordWrap(true);
-            g->addWidget(optFrom[j], j, 0, Qt::AlignVCenter);
-            g->addWidget(label, j, 1);
-            g->setRowMinimumHeight(j, riadok);
-        }
-        g->setColumnStretch(1, 1);
-        g->setRowStretch(8, 1);
-    }
-
+// The buttons below the steps and the window's layout.
+void frmTLAC_UPR::VytvorTlacidla() {
     cmdNahlad = makeButton(this, QStringLiteral("cmdNahlad"), QStringLiteral("Náhľad"));
     cmdZrusit = makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
     cmdNaspat = makeButton(this, QStringLiteral("cmdNaspat"), QStringLiteral("Naspäť"));
@@ -1003,11 +1006,12 @@ void frmTLAC_UPR::cmdNahlad_Click() {
     if (!UlozRozmiestnenie()) return;
     if (RsTZ.pocet() > 0 && !KontrolaSirkyPoloziek()) return;
     sChybou(QStringLiteral("21-5"), [this] {
-        const platform::report::Layout layout(
+        // No rows: laid out at once; the preview's PDF and printing run off the window thread.
+        const auto layout = std::make_shared<platform::report::Layout>(
             navrh::NavrhNahladu(RsTZ.polozky(), optPortret->isChecked(), txtZahlavie->text(),
                                 txtPodzahlavie->text()),
             std::make_shared<platform::report::TableSource>(),
             std::make_shared<platform::report::FontMeasurer>(), QDate::currentDate());
-        platform::report::showPreview(layout, this);
+        ZobrazNahlad(layout, this);
     });
 }

@@ -100,6 +100,16 @@ protected:
     void onUnload() override;
 
 private:
+    // The constructor's steps: the controls of each of the six steps (on its page), then the
+    // buttons below them.
+    void VytvorKrokTextov(QWidget* s);
+    void VytvorKrokPoloziek(QWidget* s);
+    void VytvorKrokPoradia(QWidget* s);
+    void VytvorKrokKriterii(QWidget* s);
+    void VytvorKrokRozmiestnenia(QWidget* s);
+    void VytvorKrokSpojenia(QWidget* s);
+    void VytvorTlacidla();
+
     void NaplnTabulky();
     void NaplnPolozky(const QString& tabulka, platform::ui::FlexGrid* grid);
     void NaplnKriteria(const QString& tabulka, const QString& kod);

@@ -9,12 +9,14 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include "core/progress/Praca.h"
 #include "core/progress/frmPriebeh.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "platform/db/AppError.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/settings/AppPaths.h"
+#include "platform/settings/TemporaryFiles.h"
 #include "platform/ui/MessageService.h"
 #include "reports/definitions/Definicia.h"
 #include "reports/sql/VyzvyZostavy.h"
@@ -66,10 +68,12 @@ public:
                            QStringLiteral("Ozar.Xlsx"));
         subor_ = rezervacia.fileName();
         rezervacia.close();
+        // Listed until the workbook is complete: a killed run's empty file is removed later.
+        platform::settings::listTemporary(subor_);
         try {
             zosit_ = std::make_unique<platform::office::XlsxWriter>(subor_);
         } catch (...) {
-            QFile::remove(subor_);
+            platform::settings::removeTemporary(subor_);
             throw;
         }
     }
@@ -116,11 +120,12 @@ public:
 
     void dokonci() override {
         zosit_->close();
+        platform::settings::unlistTemporary(subor_);
         hotovy_ = true;
     }
     void zahod() override {
         if (zosit_) zosit_->discard();
-        if (!hotovy_) QFile::remove(subor_);
+        if (!hotovy_) platform::settings::removeTemporary(subor_);
         hotovy_ = true;
         subor_.clear();
     }
@@ -195,8 +200,19 @@ void ExportExcel(QWidget* okno, qint32 IDTZ, const std::function<bool()>& prerus
     const std::optional<DotazZostavy> dotaz = VytvorSQLZostavy(IDTZ);
     if (!dotaz) return;
 
+    // The query runs off the window thread behind the progress window; "Zrušiť" ends it at once
+    // and the export with it, before any file is made.
+    const QString nadpis = QStringLiteral("Priebeh exportu tlačovej zostavy do MS Excel");
     platform::db::Rowset rs;
-    if (!sChybou(QStringLiteral("20-2"), [&] { rs = OtvorDotazZostavy(conn(), *dotaz); })) return;
+    bool dokonceny = false;
+    if (!sChybou(QStringLiteral("20-2"), [&] {
+            Praca praca;
+            dokonceny = SPriebehom(praca, okno, nadpis, [&](Praca::Kontext& k) {
+                rs = OtvorDotazZostavy(k.spojenie(), *dotaz);
+            });
+        }))
+        return;
+    if (!dokonceny) return;
     if (rs.isEmpty()) {
         platform::ui::msgBox(QStringLiteral("Tlačová zostava neobsahuje žiadne záznamy"),
                              MsgIcon::Information);
@@ -206,7 +222,7 @@ void ExportExcel(QWidget* okno, qint32 IDTZ, const std::function<bool()>& prerus
     QPointer<QWidget> vlastnik(okno);
     QPointer<frmPriebeh> priebeh = new frmPriebeh(okno);
     priebeh->Zdroj = QStringLiteral("Tlac");
-    priebeh->setWindowTitle(QStringLiteral("Priebeh exportu tlačovej zostavy do MS Excel"));
+    priebeh->setWindowTitle(nadpis);
     priebeh->showModeless(okno);
     QApplication::processEvents();
     const auto zavriPriebeh = [&] {

@@ -69,8 +69,10 @@ void NastavVystupExportu(
     std::function<std::unique_ptr<CielExportu>(const QString& nazovZostavy)> vytvorCiel,
     std::function<bool(const QString& subor)> otvorSubor);
 
-// The export of the report IDTZ: builds the report query (asking its prompts), copies its rows
-// with the progress window "Tlac" owned by okno, then opens the workbook and says where it is.
+// The export of the report IDTZ: builds the report query (asking its prompts), runs it off the
+// window thread behind a progress window whose "Zrušiť" ends it (and the export) at once, copies
+// its rows with the progress window "Tlac" owned by okno, then opens the workbook and says where
+// it is.
 // prerusenie reads the cancel flag that the progress window's "Zrušiť" sets; the export stops
 // before the next row and keeps the rows so far. Errors are reported (HlasenieChyby "20-2", the
 // heading table's "20-3") and end with the progress window closed and no file left. The caller

@@ -17,7 +17,6 @@
 #include <map>
 
 #include "core/mainwindow/HlavneOkno.h"
-#include "core/mainwindow/MenuOkna.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "platform/ui/Controls.h"
@@ -168,8 +167,7 @@ frmTLAC::frmTLAC(QWidget* parent) : Form(QStringLiteral("frmTLAC"), parent) {
     });
     const auto akcia = [this](Akcia a) {
         const auto it = akcie().find(a);
-        if (it == akcie().end() || !it->second) return OznamNedostupne();
-        it->second(this);
+        if (it != akcie().end() && it->second) it->second(this);
     };
     connect(cmdExcel, &QPushButton::clicked, this, [akcia] { akcia(Akcia::ExportExcel); });
     connect(cmdImport, &QPushButton::clicked, this, [this, akcia] {
@@ -233,10 +231,6 @@ void frmTLAC::VymazDetail() {
     txtPodzahlavie->clear();
 }
 
-void frmTLAC::Zatvor() {
-    unload();
-}
-
 void frmTLAC::ZrusVyber() {
     idtz_.reset();
     NastavTlacidla(zoznam::BezVyberu(PouzPrava));
@@ -264,10 +258,10 @@ void frmTLAC::NastavOrientaciu(qint32 sirka) {
 void frmTLAC::cboNazovZostavy_Click() {
     KurzorCakaj(true);
     sChybou(QStringLiteral("20-1"), [this] {
-        const QVariant data = cboNazovZostavy->currentData();
+        const QVariant vybrana = cboNazovZostavy->currentData();
         bool cislo = false;
-        const qint32 id = data.toInt(&cislo);
-        if (!data.isValid() || !cislo) return;
+        const qint32 id = vybrana.toInt(&cislo);
+        if (!vybrana.isValid() || !cislo) return;
         const auto detail = zoznam::NacitajDetail(conn(), id);
         if (!detail || detail->parametre.isNull()) {
             // Nothing of the refused report is kept, nothing of the one before acts on it.
@@ -302,8 +296,7 @@ void frmTLAC::cmdUpravit_Click() {
         return;
     }
     const auto it = akcie().find(Akcia::UpravitImportovanu);
-    if (it == akcie().end() || !it->second) return OznamNedostupne();
-    it->second(this);
+    if (it != akcie().end() && it->second) it->second(this);
 }
 
 void frmTLAC::cmdOdstranit_Click() {

@@ -41,7 +41,6 @@ public:
     // chosen while it exists. The other report windows reach these by name.
     Q_INVOKABLE void AktualizaciaCbo();
     Q_INVOKABLE void VymazDetail();
-    Q_INVOKABLE void Zatvor();
 
     // The chosen report (txtIDTZ); nothing when none is chosen.
     std::optional<qint32> IDTZ() const { return idtz_; }

@@ -1,10 +1,11 @@
 #include "reports/print/TlacZostavy.h"
 
+#include "core/progress/NahladTlace.h"
+#include "core/progress/Praca.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "platform/db/AppError.h"
 #include "platform/db/Connection.h"
-#include "platform/report/ReportPreview.h"
 #include "platform/ui/MessageService.h"
 #include "reports/sql/VyzvyZostavy.h"
 #include "reports/sql/Zostava.h"
@@ -233,25 +234,27 @@ void TlacZostavy(qint32 idtz, const VolbyTlace& volby, QWidget* okno) {
 
         const auto dotaz = VytvorSQLZostavy(idtz);  // asks the prompts; reports GF1 itself
         if (!dotaz) throw platform::AppError(5, QString(), QStringLiteral("GF1"));
-        KurzorCakaj(true);
         const std::vector<Polozka> polozky = PolozkyZostavy(rozmiestnenie, importovana);
-        platform::db::Rowset rows = OtvorDotazZostavy(conn(), *dotaz);
-        if (rows.isEmpty()) {
-            KurzorCakaj(false);
+        // The query runs on a connection of its own off the window thread, within its time
+        // limit; "Zrušiť" ends it at once and the print stops without a word.
+        platform::db::Rowset rows;
+        Praca dotazPraca;
+        if (!SPriebehom(dotazPraca, okno, NadpisPripravy,
+                        [&](Praca::Kontext& k) { rows = OtvorDotazZostavy(k.spojenie(), *dotaz); }))
+            return;
+        if (rows.isEmpty())
             platform::ui::msgBox(
                 QStringLiteral("Tlačová zostava podľa zadaných kritérií neobsahuje žiadny záznam!"),
                 platform::ui::MsgIcon::Information);
-        }
-        KurzorCakaj(true);
         std::shared_ptr<RsTLAC> rsTlac;
         if (!sChybou(QStringLiteral("20-8"),
                      [&] { rsTlac = VytvorRSTlacZostavy(std::move(rows)); }))
             throw ChybaKopie{};
-        const platform::report::Layout layout(
+        const auto layout = std::make_shared<platform::report::Layout>(
             NavrhTlace(polozky, sirka, volby, PataZostavy), rsTlac,
-            std::make_shared<platform::report::FontMeasurer>(), QDate::currentDate());
-        KurzorCakaj(false);
-        platform::report::showPreview(layout, okno);
+            std::make_shared<platform::report::FontMeasurer>(), QDate::currentDate(),
+            platform::report::Layout::Deferred{});
+        ZobrazNahlad(layout, okno, NadpisPripravy);
         return;
     } catch (const ChybaKopie&) {
         return;  // reported with "20-8"

@@ -59,8 +59,13 @@ std::shared_ptr<RsTLAC> VytvorRSTlacZostavy(platform::db::Rowset rows);
 // else lies.
 qint32 SirkaStrany(const QString& parametre);
 
+// The caption of the progress window while the print's query runs and its pages are laid out.
+inline const QString NadpisPripravy = QStringLiteral("Príprava tlačovej zostavy");
+
 // The print of the TLAC row idtz with the window's options: the prompts, the rows, the message
-// for no row (then a preview without rows), the preview. Every failure ends in
+// for no row (then a preview without rows), the preview. The query and the layout run off the
+// window thread behind the progress window, whose "Zrušiť" ends them (the query at once) and the
+// print with them, without a message; the time limit of the query stays. Every failure ends in
 // "Chyba v tlačovej zostave" with its reason on a second line and no preview; a query that could
 // not be built was reported by the builder and stops quietly; an error while the rows are copied
 // is reported with "20-8" and stops the print too.

@@ -415,8 +415,8 @@ private:
              !rezervovane().contains(aktualny().text.toUpper())) ||
             (sAs && aktualny().kind == JetToken::Word)) {
             if (rezervovane().contains(aktualny().text.toUpper())) necakane();
-            static const QRegularExpression meno(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-            if (!meno.match(aktualny().text).hasMatch()) necakane();
+            static const QRegularExpression alias(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+            if (!alias.match(aktualny().text).hasMatch()) necakane();
             z->alias = aktualny().text;
             const QString kluc = z->alias.toUpper();
             if (tabulkyRegistra().contains(kluc)) necakane();
@@ -1128,8 +1128,9 @@ private:
         const bool velke = bezVelkosti({&l, &r});
         const bool logL = typ(l) == Typ::Logicky && l.druh == Vyraz::Stlpec;
         const bool logR = typ(r) == Typ::Logicky && r.druh == Vyraz::Stlpec;
-        const auto ciel = [this](const Vyraz& v) {
-            return v.druh == Vyraz::Parameter || v.druh == Vyraz::Retazec ? Typ::Nezname : typ(v);
+        const auto ciel = [this](const Vyraz& strana) {
+            return strana.druh == Vyraz::Parameter || strana.druh == Vyraz::Retazec ? Typ::Nezname
+                                                                                    : typ(strana);
         };
         const Typ typL = ciel(l);
         const Typ typR = ciel(r);

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QSet>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/locks/Zamky.h"
@@ -110,6 +111,71 @@ TEST_P(ZamkyTest, FailedReleaseInsideATransactionLeavesItUsable) {
         t.commit();
     }
     EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM CISELNIK")), 1);
+}
+
+// A save killed between its table lock and its data leaves no lock: the lock lives inside the
+// save's transaction, which dies with the process.
+TEST_P(ZamkyTest, SaveKilledAfterItsTableLockLeavesNoLock) {
+    const QString worker = testing_support::workerProgram();
+    ASSERT_FALSE(worker.isEmpty()) << "OZAR_WORKER not set";
+    QProcess ukladanie;
+    ukladanie.start(worker, {QStringLiteral("locks-save-hang"),
+                             platform::db::providerName(GetParam()), db_->path()});
+    ASSERT_TRUE(ukladanie.waitForStarted(10000));
+    ASSERT_EQ(testing_support::nextLine(ukladanie, 30000), QStringLiteral("LOCKED"))
+        << ukladanie.readAllStandardError().toStdString();
+    ukladanie.kill();
+    ASSERT_TRUE(ukladanie.waitForFinished(10000));
+
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM SEMAFT WHERE XLOCK = TRUE")), 0);
+    // The next save takes the lock at once.
+    bool zapisane = false;
+    const auto vysledok = UlozPodZamkom(
+        QStringLiteral("PODN"), std::nullopt,
+        [&](platform::db::Connection& c) {
+            c.execute(QStringLiteral("INSERT INTO PODN (FIRMA, STAV) VALUES ('Nová', '1')"));
+            return zapisane = true;
+        },
+        [](int) { return false; });
+    EXPECT_EQ(vysledok, std::optional<bool>(true));
+    EXPECT_TRUE(zapisane);
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM PODN")), 1);
+    EXPECT_EQ(Priznak(QStringLiteral("PODN")), QStringLiteral("false"));
+}
+
+// The save's locks: the table lock only inside the transaction, the edit's record lock released
+// with a confirmed save and kept with a refused one; a flag left set outside a save asks the
+// caller whether to try again.
+TEST_P(ZamkyTest, SaveHoldsItsTableLockOnlyInsideItsTransaction) {
+    const auto uloz = [&](bool potvrdit, const std::optional<ZamokZaznamu>& zaznam) {
+        return UlozPodZamkom(
+            QStringLiteral("PODN"), zaznam,
+            [&](platform::db::Connection&) {
+                EXPECT_EQ(Priznak(QStringLiteral("PODN")), QStringLiteral("none"))
+                    << "the flag is seen outside the save";
+                return potvrdit;
+            },
+            [](int) { return false; });
+    };
+    ASSERT_TRUE(ZamkniZaznam(QStringLiteral("PODN"), 7, true));
+    EXPECT_EQ(uloz(false, ZamokZaznamu{QStringLiteral("PODN"), 7}), std::optional<bool>(false));
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM SEMAFR")), 1);
+    EXPECT_EQ(uloz(true, ZamokZaznamu{QStringLiteral("PODN"), 7}), std::optional<bool>(true));
+    EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM SEMAFR")), 0);
+    EXPECT_EQ(Priznak(QStringLiteral("PODN")), QStringLiteral("false"));  // the row stays
+
+    db_->conn().execute(QStringLiteral("UPDATE SEMAFT SET XLOCK = TRUE"));
+    QList<int> pokusy;
+    const auto vysledok = UlozPodZamkom(
+        QStringLiteral("PODN"), std::nullopt, [](platform::db::Connection&) { return true; },
+        [&](int pokus) {
+            pokusy << pokus;
+            if (pokus == 2) db_->conn().execute(QStringLiteral("UPDATE SEMAFT SET XLOCK = FALSE"));
+            return pokus < 5;
+        });
+    EXPECT_EQ(vysledok, std::optional<bool>(true));
+    EXPECT_EQ(pokusy, (QList<int>{1, 2}));
+    EXPECT_EQ(Priznak(QStringLiteral("PODN")), QStringLiteral("false"));
 }
 
 // Eight workstations take the same lock at the same moment, round after round: exactly one

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/mainwindow/MenuOkna.h"
 #include "core/mainwindow/frmMain.h"
 #include "core/services/Globals.h"
 #include "platform/ui/Form.h"
@@ -216,22 +217,24 @@ TEST_F(MainWindow, MinimisingHidesTheOtherWindowsAndRestoringShowsThem) {
 
 TEST_F(MainWindow, ImportsRefusedOnlyWhileAnotherWindowIsVisible) {
     prihlas("Ján", "S");
+    int otvorene = 0;
+    RegistrujOtvarac(MenuOkno::ImportPovodnejDatabazy, [&otvorene](QWidget*) { ++otvorene; });
     auto* skryte = new platform::ui::Form(QStringLiteral("frmSKRYTE"));
     skryte->load();
     okno->mnuImportOrig->trigger();
-    ASSERT_EQ(env.messages.boxes.size(), 1);
-    EXPECT_NE(env.messages.boxes[0].text,
-              QStringLiteral("Zatvorte okrem hlavného všetky okná aplikácie!"));
+    EXPECT_EQ(otvorene, 1);
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
 
-    env.messages.clear();
     auto* zoznam = new platform::ui::Form(QStringLiteral("frmPODN_TAB"));
     zoznam->showModeless(okno);
     okno->mnuImportOrig->trigger();
     okno->mnuImport->trigger();
+    EXPECT_EQ(otvorene, 1);
     EXPECT_EQ(env.messages.texts(),
               QStringList(2, QStringLiteral("Zatvorte okrem hlavného všetky okná aplikácie!")));
     zoznam->unload();
     skryte->unload();
+    RegistrujOtvarac(MenuOkno::ImportPovodnejDatabazy, {});
 }
 
 TEST_F(MainWindow, KoniecEndsAtOnceWithoutClosingCode) {

@@ -3,15 +3,22 @@
 #include "core/services/Heslo.h"
 #include "platform/settings/Cp1250.h"
 
-TEST(Heslo, ZakodujDekodujRoundTripOverTheWholeCodePage) {
-    // Every character of the code page, in runs long enough to use every key position.
+TEST(Heslo, ZakodujAddsTheKeyModulo256OverTheWholeCodePage) {
+    // Every character of the code page, in runs that start at every key position: each one's
+    // code plus its key character's code, modulo 256, as every workstation stores it.
+    const QString key = KlucSifrovania().toUpper();
     QString all;
     for (int code = 1; code < 256; ++code) all.append(platform::settings::cp1250Char(code));
     for (int start = 0; start < 4; ++start) {
         const QString text = all.mid(start);
         const QString scrambled = Zakoduj(text);
-        EXPECT_EQ(scrambled.size(), text.size());
-        EXPECT_EQ(Dekoduj(scrambled), text);
+        ASSERT_EQ(scrambled.size(), text.size());
+        for (qsizetype i = 0; i < text.size(); ++i)
+            ASSERT_EQ(platform::settings::cp1250Code(scrambled.at(i)),
+                      (platform::settings::cp1250Code(text.at(i)) +
+                       platform::settings::cp1250Code(key.at((i + 1) % 4))) %
+                          256)
+                << start << " " << i;
     }
     EXPECT_EQ(Zakoduj(QString()), QString());
 }

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-
 #include <QDate>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include "core/services/Sluzby.h"
@@ -66,9 +65,8 @@ TEST_F(Sluzby, ErrorShowsNumberAndDescriptionAndAppendsRecord) {
     EXPECT_TRUE(r[1].startsWith(locale.toString(QDate::currentDate(), QLocale::ShortFormat) + " "))
         << r[1].toStdString();
     // Date, one blank, the time alone (no time zone).
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^.+ \\d{1,2}:\\d{2}:\\d{2}$"))
-                    .match(r[1])
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^.+ \\d{1,2}:\\d{2}:\\d{2}$")).match(r[1]).hasMatch())
         << r[1].toStdString();
     EXPECT_EQ(r[2], "3-5");
     EXPECT_EQ(r[3], "91");
@@ -113,12 +111,17 @@ TEST_F(Sluzby, ModeDecidesTheMessage) {
         env_.messages.clear();
         HlasenieChyby(c.mode, "9-4", 3021, "Žiadny záznam", "Ozar.Database");
         ASSERT_EQ(env_.messages.boxes.size(), 1) << c.mode;
-        EXPECT_EQ(env_.messages.lastText(), c.lock ? kLockMessage : "Chyba č.:3021 Žiadny záznam")
+        // The lock report adds the cause under its fixed text.
+        EXPECT_EQ(env_.messages.lastText(),
+                  c.lock ? kLockMessage + QStringLiteral("\n\nChyba č.:3021 Žiadny záznam")
+                         : QStringLiteral("Chyba č.:3021 Žiadny záznam"))
             << c.mode;
         EXPECT_EQ(env_.messages.boxes[0].icon, MsgIcon::Critical);
     }
     // Also the lock report leaves a record; without error information it holds 0 and "".
+    env_.messages.clear();
     HlasenieChyby("UNLOCK", "");
+    EXPECT_EQ(env_.messages.lastText(), kLockMessage);
     const auto records = logRecords();
     ASSERT_EQ(records.size(), 8);
     EXPECT_EQ(records.last(), (QStringList{QString(62, u'-'), records.last()[1], "", "0", "", ""}));

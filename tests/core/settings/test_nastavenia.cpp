@@ -379,12 +379,22 @@ TEST_F(Picker, HandsTheChoiceToTheSettingsWindow) {
     });
     EXPECT_EQ(f->txtRozhodnutie->text(), QStringLiteral("/"));  // the root is never doubled
 
-    // A typed path, an emptied box and Zrušiť.
+    // A typed path: one that does not exist is refused and the picker stays; an existing one
+    // is handed over. Then an emptied box and Zrušiť.
+    const QString typed = dir.filePath(QStringLiteral("nove"));
     vyberCez(f, 1, [&](frmCESTA* p) {
-        p->txtCesta->setText(QStringLiteral("/srv/nove"));
+        p->txtCesta->setText(typed);
         p->cmdUlozit->click();
+        EXPECT_FALSE(p->isUnloaded());
+        ASSERT_EQ(env.messages.boxes.size(), 1);
+        EXPECT_EQ(env.messages.boxes[0].text,
+                  QStringLiteral("Adresár %1 neexistuje!\nZadajte existujúci adresár.").arg(typed));
+        ASSERT_TRUE(QDir().mkpath(typed));
+        p->cmdUlozit->click();
+        EXPECT_TRUE(p->isUnloaded());
     });
-    EXPECT_EQ(f->txtRozhodnutie->text(), QStringLiteral("/srv/nove/"));
+    EXPECT_EQ(f->txtRozhodnutie->text(), typed + QStringLiteral("/"));
+    env.messages.clear();
     vyberCez(f, 0, [&](frmCESTA* p) {
         p->txtCesta->clear();
         p->cmdUlozit->click();

@@ -307,6 +307,26 @@ TEST_F(LoginFile, ChangeOfUserLogsInAnotherUserWithHisMenus) {
     EXPECT_FALSE(frmMain::instance()->mnuServisNastavenie->isEnabled());
 }
 
+// A register that other users may read is named once per run, however often one logs in.
+TEST_F(LoginFile, RegisterReadableByOthersIsWarnedOnce) {
+    naplnHesla();
+    ASSERT_TRUE(QFile::setPermissions(
+        db->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    prihlas(QStringLiteral("Ján"), QStringLiteral("tajne"));
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    EXPECT_TRUE(env.messages.boxes[0].text.startsWith(
+        QStringLiteral("Databázu evidencie %1 môžu čítať aj iní používatelia").arg(db->path())))
+        << env.messages.boxes[0].text.toStdString();
+    EXPECT_EQ(env.messages.boxes[0].icon, MsgIcon::Exclamation);
+    EXPECT_NE(frmMain::instance(), nullptr);  // the login goes on
+
+    zatvorOkna();
+    env.messages.clear();
+    prihlas(QStringLiteral("Ján"), QStringLiteral("tajne"));
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
+    EXPECT_NE(frmMain::instance(), nullptr);
+}
+
 }  // namespace
 
 // The program's icon is built in; the desktop entry installs the same picture.

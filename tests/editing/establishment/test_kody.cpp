@@ -1,9 +1,8 @@
 // Own establishment codes: eight workstations save new establishments at once through the
-// window while the table lock is held elsewhere for a while; every code is issued once.
+// window while the table lock is held elsewhere until all of them wait; every code is issued once.
 #include <gtest/gtest.h>
 
 #include <QSet>
-#include <QThread>
 #include <memory>
 #include <vector>
 
@@ -40,10 +39,13 @@ TEST_P(KodyTest, EightWorkstationsGetDistinctContiguousCodes) {
         stanice.push_back(std::make_unique<Stanica>(db));
         ASSERT_TRUE(stanice.back()->started());
     }
-    // Another workstation holds the table lock for about a second as the saves begin.
+    // Another workstation holds the table lock until every save has found it held. Each
+    // workstation then retries patiently (30 attempts half a second apart), so that eight of them
+    // taking turns with the lock on a loaded machine do not give up: giving up is right then, but
+    // not what this test is about.
     db.conn().execute(QStringLiteral("INSERT INTO SEMAFT (XTAB, XLOCK) VALUES ('PREV', TRUE)"));
     for (int i = 0; i < kStanice; ++i) {
-        QByteArray skript = QStringLiteral("parent %1 0\n").arg(podn).toUtf8();
+        QByteArray skript = QStringLiteral("pause 500\nparent %1 0\n").arg(podn).toUtf8();
         for (int k = 0; k < kRiadky; ++k)
             skript += QStringLiteral(
                           "open prev new 0\nset txtfields_1 Ulica %1-%2\n"
@@ -54,7 +56,7 @@ TEST_P(KodyTest, EightWorkstationsGetDistinctContiguousCodes) {
         skript += "quit\n";
         stanice[i]->PosliSkript(skript);
     }
-    QThread::msleep(1000);
+    for (auto& s : stanice) ASSERT_TRUE(s->CakajNa(QStringLiteral("WAITING"), 60000));
     db.conn().execute(QStringLiteral("UPDATE SEMAFT SET XLOCK = FALSE"));
 
     QSet<QString> kody;

@@ -33,16 +33,11 @@
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
 #include "support/Klavesnica.h"
+#include "support/Mriezka.h"
 
 namespace {
 
-// The width of the grid's visible columns, in pixels.
-int SirkaStlpcov(const platform::ui::FlexGrid* grid) {
-    int sirka = 0;
-    for (int c = 0; c < grid->cols(); ++c)
-        if (!grid->isColumnHidden(c)) sirka += grid->columnWidth(c);
-    return sirka;
-}
+using testing_support::SirkaStlpcov;
 
 using platform::ui::FlexGrid;
 using platform::ui::RowMarker;

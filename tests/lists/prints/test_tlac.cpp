@@ -18,6 +18,7 @@
 #include "platform/settings/AppPaths.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
+#include "support/WhenModal.h"
 
 using platform::report::Layout;
 using platform::report::PlacedItem;
@@ -171,17 +172,18 @@ TEST_P(ListPrint, NoRowMeansNoLayoutAndTheMessage) {
 TEST_P(ListPrint, PrintOpensTheModalPreviewAndErrorsCarryTheCallersCode) {
     QString caption;
     int pages = 0;
-    QTimer::singleShot(0, [&] {
-        auto* preview =
-            qobject_cast<platform::report::ReportPreview*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(preview);
-        caption = preview->windowTitle();
-        pages = preview->pageCount();
-        preview->close();
-    });
+    auto token = std::make_shared<int>(0);
+    testing_support::WhenModal<platform::report::ReportPreview>(
+        [&](platform::report::ReportPreview* preview) {
+            caption = preview->windowTitle();
+            pages = preview->pageCount();
+            preview->close();
+        },
+        token);
     const auto q = query(ZdrojTlace::Prehlad, volby("Prehľad", true, false, 2));
     tlac::TlacZoznamu(ZdrojTlace::Prehlad, q.sql, q.hodnoty, volby("Prehľad", true, false, 2),
                       nullptr);
+    token.reset();
     EXPECT_EQ(caption, "Tlačová zostava");
     EXPECT_EQ(pages, 1);
     EXPECT_TRUE(env.messages.boxes.isEmpty());

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -87,6 +88,9 @@ TEST_P(RegisterPrint, TlacPrintsEveryRowOfTheFilterAndLeavesTheListAsItWas) {
             WhenModal<platform::report::ReportPreview>(
                 [&](platform::report::ReportPreview* preview) {
                     caption = preview->windowTitle();
+                    // The first page shows while the rest are still being laid out.
+                    EXPECT_TRUE(
+                        QTest::qWaitFor([&] { return preview->layout().complete(); }, 60000));
                     pages = preview->pageCount();
                     preview->close();
                 },

@@ -32,17 +32,12 @@
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
 #include "support/Klavesnica.h"
+#include "support/Mriezka.h"
 #include "support/WhenModal.h"
 
 namespace {
 
-// The width of the grid's visible columns, in pixels.
-int SirkaStlpcov(const platform::ui::FlexGrid* grid) {
-    int sirka = 0;
-    for (int c = 0; c < grid->cols(); ++c)
-        if (!grid->isColumnHidden(c)) sirka += grid->columnWidth(c);
-    return sirka;
-}
+using testing_support::SirkaStlpcov;
 
 using platform::db::Provider;
 using platform::ui::FlexGrid;
@@ -377,8 +372,12 @@ TEST_P(frmPODN_TABTest, DeletedEntityLeavesTheListWhenReleaseFails) {
     sprava.answer(MsgResult::Yes);
     okno.cmdOdstranit->click();
     ASSERT_EQ(sprava.boxes.size(), 2);
-    EXPECT_EQ(sprava.boxes[1].text,
-              QStringLiteral("Chyba pri odomknutí záznamu!\nKontaktujte správcu aplikácie"));
+    // The fixed text, then the engine's own cause.
+    const QString text = sprava.boxes[1].text;
+    EXPECT_TRUE(text.startsWith(
+        QStringLiteral("Chyba pri odomknutí záznamu!\nKontaktujte správcu aplikácie\n\nChyba č.:")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("semafr"), Qt::CaseInsensitive)) << text.toStdString();
     EXPECT_EQ(Mena().size(), 12);
     EXPECT_EQ(Riadok(QStringLiteral("Bez prevádzok")), 0);
 }
@@ -481,11 +480,6 @@ TEST_P(frmPODN_TABTest, DetailButtonsOpenTheEntityWindow) {
     EXPECT_EQ(Detail(), nullptr);
     EXPECT_TRUE(okno.cmdOpravit->isEnabled());
     EXPECT_TRUE(Grid()->isEnabled());
-
-    const QString nedostupne = QStringLiteral("Táto časť programu zatiaľ nie je k dispozícii.");
-    env_.messages.clear();
-    okno.cmdTlacVyh->click();
-    EXPECT_EQ(env_.messages.texts(), QStringList{nedostupne});
 }
 
 // The menu opens one instance owned by the main window and switches the other list's item.

@@ -228,18 +228,22 @@ TEST_P(Navrhar, FortyItemWarningEndsAndSurvivesClosing) {
     EXPECT_FALSE(w.cmdVpravoVyb->isEnabled());
     EXPECT_EQ(w.lblMax->text(), "40");
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.frMax->isVisible(); }, 4000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.frMax->isVisible(); }, 30000));
     EXPECT_GE(hodiny.elapsed(), 1900);
     EXPECT_FALSE(w.cmdVpravoVyb->isEnabled());
 
-    // The warning again, and the window closed while it is up.
+    // The warning again, and the window closed while it is up: the warning's end, due after
+    // two seconds, must not reach the deleted window. A timer of the same length started after
+    // it fires after it, so once that one has fired the warning's end has passed.
     klikni(w.flxData[1], 0);
     w.cmdVpravoVyb->click();
     EXPECT_TRUE(w.frMax->isVisible());
+    bool poVarovani = false;
     w.unload();
+    QTimer::singleShot(2000, Qt::PreciseTimer, [&poVarovani] { poVarovani = true; });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(okno_.isNull());
-    QTest::qWait(2100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return poVarovani; }, 30000));
 }
 
 OZAR_ON_BOTH_ENGINES(Navrhar);

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
+#include "core/progress/frmPriebeh.h"
 #include "core/services/Globals.h"
 #include "platform/db/AppError.h"
 #include "platform/report/ReportPainter.h"
@@ -207,26 +210,26 @@ using testing_support::WhenModal;
 
 class ReportPrint : public testing_support::ConnGlobTest {
 protected:
-    qint64 report(const QString& zaklad, const QString& triedenie, const std::vector<Polozka>& p,
+    qint64 report(const QString& sql, const QString& triedenie, const std::vector<Polozka>& p,
                   const QVariant& parametre = QStringLiteral("10200|0|True"), int join = 0) {
         return ConnGlob->insert(
             "INSERT INTO TLAC (Nazov, Zaklad, Tabulka, Kriterium, Triedenie, Rozmiestnenie, "
             "Parametre, Uprava) VALUES ('Z', ?, ?, '', ?, ?, ?, ?)",
-            {zaklad, FromText(join), triedenie, ZapisRozmiestnenie(p), parametre, true}, "IDTZ");
+            {sql, FromText(join), triedenie, ZapisRozmiestnenie(p), parametre, true}, "IDTZ");
     }
     void entity(const QString& ico, const QString& firma) {
         ConnGlob->execute("INSERT INTO PODN (ICO, FIRMA) VALUES (?, ?)", {ico, firma});
     }
     // Prints and returns the items of the preview's first page; none when no preview opened.
     std::vector<PlacedItem> print(qint64 id, const VolbyTlace& v, int* pages = nullptr) {
-        std::vector<PlacedItem> items;
+        std::vector<PlacedItem> naStrane;
         bool shown = false;
         auto token = std::make_shared<int>(0);
         WhenModal<platform::report::ReportPreview>(
             [&](platform::report::ReportPreview* preview) {
                 shown = true;
                 EXPECT_EQ(preview->windowTitle(), "Tlačová zostava");
-                items = preview->layout().page(0);
+                naStrane = preview->layout().page(0);
                 if (pages) *pages = preview->pageCount();
                 if (!pdf.isEmpty()) platform::report::writePdf(preview->layout(), pdf);
                 preview->close();
@@ -234,13 +237,13 @@ protected:
             token);
         TlacZostavy(static_cast<qint32>(id), v, nullptr);
         token.reset();
-        if (!shown) items.clear();
+        if (!shown) naStrane.clear();
         previewShown = shown;
-        return items;
+        return naStrane;
     }
-    static QStringList column(const std::vector<PlacedItem>& items, const QString& name) {
+    static QStringList column(const std::vector<PlacedItem>& strana, const QString& name) {
         QStringList texts;
-        for (const PlacedItem& i : items)
+        for (const PlacedItem& i : strana)
             if (i.name == name && i.row >= 0) texts << i.text();
         return texts;
     }
@@ -376,6 +379,50 @@ TEST_P(ReportPrint, PdfOfASmallReportReadsBack) {
     EXPECT_TRUE(text.contains(QRegularExpression("1\\s+Žltá ruža\\s+87654321")));
     EXPECT_TRUE(text.contains(QRegularExpression("2\\s+Ťažba ľadu s\\.r\\.o\\.\\s+12345678")));
     EXPECT_TRUE(text.contains(QRegularExpression("Obecný úrad\\s+1\\s*$")));
+}
+
+TEST_P(ReportPrint, ARunawayQueryEndsWithinASecondOfZrusitAndTheRegisterIsUnchanged) {
+    entity("1", "a");
+    entity("2", "b");
+    // An imported report whose cross join of forty tables would outrun the time limit.
+    QString tabulka = " PODN";
+    QString sucet = "PODN.IDPODN";
+    for (int i = 1; i < 40; ++i) {
+        tabulka += QStringLiteral(", PODN AS p%1").arg(i);
+        sucet += QStringLiteral(" + p%1.IDPODN").arg(i);
+    }
+    const qint64 id = ConnGlob->insert(
+        "INSERT INTO TLAC (Nazov, Zaklad, Tabulka, Kriterium, Triedenie, Rozmiestnenie, "
+        "Parametre, Uprava) VALUES ('Z', 'PODN.FIRMA AS ST0001', ?, ?, '', ?, '10200|0|True', ?)",
+        {tabulka, sucet + " < 0", ZapisRozmiestnenie({items[0]}), false}, "IDTZ");
+
+    QElapsedTimer odKliku;
+    bool modalne = false;
+    auto token = std::make_shared<int>(0);
+    WhenModal<frmPriebeh>(
+        [&](frmPriebeh* okno) {
+            // Modal for the whole program: the other windows and their menus are inert.
+            modalne = okno->windowModality() == Qt::ApplicationModal &&
+                      QApplication::activeModalWidget() == okno &&
+                      okno->windowTitle() == NadpisPripravy;
+            odKliku.start();
+            okno->cmdZrusit->click();
+        },
+        token);
+    WhenModal<platform::report::ReportPreview>(
+        [&](platform::report::ReportPreview* preview) {
+            previewShown = true;
+            preview->close();
+        },
+        token);
+    TlacZostavy(static_cast<qint32>(id), VolbyTlace{}, nullptr);
+    ASSERT_TRUE(odKliku.isValid());
+    EXPECT_LT(odKliku.elapsed(), 1000);
+    token.reset();
+    EXPECT_TRUE(modalne);
+    EXPECT_FALSE(previewShown);
+    EXPECT_TRUE(env.messages.boxes.isEmpty()) << env.messages.lastText().toStdString();
+    EXPECT_EQ(ConnGlob->query("SELECT FIRMA FROM PODN ORDER BY ICO").recordCount(), 2);
 }
 
 OZAR_ON_BOTH_ENGINES(ReportPrint);

@@ -1,0 +1,71 @@
+// The program's file dialog: Slovak types, sizes and dates, columns and side bar wide enough.
+#include <gtest/gtest.h>
+
+#include <QAbstractProxyModel>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QListView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include "platform/ui/FileDialog.h"
+
+namespace {
+
+TEST(FileDialog, SlovakColumnsWideEnoughForTheirContents) {
+    const QLocale predtym;
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    QTemporaryDir priecinok;
+    QDir(priecinok.path()).mkdir(QStringLiteral("sablony"));
+    QFile subor(priecinok.filePath(QStringLiteral("zoznam.pdf")));
+    ASSERT_TRUE(subor.open(QIODevice::WriteOnly));
+    subor.write(QByteArray(2048, 'x'));
+    subor.close();
+
+    platform::ui::FileDialog dialog(nullptr, QStringLiteral("Uložiť ako PDF"), priecinok.path(),
+                                    QString(), QFileDialog::AcceptSave);
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    ASSERT_TRUE(model);
+    QSignalSpy nacitany(model, &QFileSystemModel::directoryLoaded);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !nacitany.isEmpty(); }, 30000));
+    QCoreApplication::processEvents();
+
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_TRUE(view);
+    const QAbstractItemModel* zobrazeny = view->model();
+    const QModelIndex koren = view->rootIndex();
+    ASSERT_EQ(zobrazeny->rowCount(koren), 2);
+    const QFontMetrics pismo(view->font());
+    for (int r = 0; r < 2; ++r) {
+        const QString nazov = zobrazeny->index(r, 0, koren).data().toString();
+        const QString typ = zobrazeny->index(r, 2, koren).data().toString();
+        const QString datum = zobrazeny->index(r, 3, koren).data().toString();
+        if (nazov == QLatin1String("sablony")) {
+            EXPECT_EQ(typ, QStringLiteral("Priečinok"));
+        } else {
+            EXPECT_EQ(zobrazeny->index(r, 1, koren).data().toString(), QStringLiteral("2,0 kB"));
+            EXPECT_EQ(datum,
+                      QLocale().toString(QFileInfo(subor).lastModified(), QLocale::ShortFormat));
+        }
+        for (int stlpec = 1; stlpec < 4; ++stlpec)
+            EXPECT_GE(view->header()->sectionSize(stlpec),
+                      pismo.horizontalAdvance(zobrazeny->index(r, stlpec, koren).data().toString()))
+                << nazov.toStdString() << " column " << stlpec;
+    }
+    // Every place of the side bar shows its whole name.
+    auto* bocny = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    ASSERT_TRUE(bocny);
+    for (int r = 0; r < bocny->model()->rowCount(); ++r) {
+        const QModelIndex i = bocny->model()->index(r, 0);
+        EXPECT_GE(bocny->viewport()->width(), bocny->sizeHintForIndex(i).width())
+            << i.data().toString().toStdString();
+    }
+    dialog.reject();
+    QLocale::setDefault(predtym);
+}
+
+}  // namespace
