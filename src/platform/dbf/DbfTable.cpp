@@ -375,9 +375,9 @@ std::vector<int> Table::nonBlankSorted(int filter, int first, int second) const 
     // most 255 bytes long).
     const auto compare = [this](int a, int b, int field) {
         const int length = fields_[field].length;
-        char first[256];
-        std::memcpy(first, recordData(a, field), length);
-        return std::memcmp(first, recordData(b, field), length);
+        char copy[256];
+        std::memcpy(copy, recordData(a, field), length);
+        return std::memcmp(copy, recordData(b, field), length);
     };
     std::stable_sort(result.begin(), result.end(), [&](int a, int b) {
         const int c = compare(a, b, first);
