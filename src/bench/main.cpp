@@ -308,7 +308,7 @@ struct Scenar {
 // The list window's rows for a query: OtvorRS with the row limit and the count.
 Rowset OtvorZoznam(const zoznamy::Dotaz& d) {
     Rowset rs;
-    OtvorRS(d.telo, d.hodnoty, nullptr, rs, nullptr);
+    OtvorRS(d.telo, d.hodnoty, nullptr, rs, nullptr, d.pocet);
     if (!rs.isOpen()) throw std::runtime_error("the list did not open");
     return rs;
 }
@@ -341,7 +341,7 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
             h.dotaz(spolu, d.hodnoty);
             return;
         }
-        h.dotaz(zoznamy::DotazPocet(d.telo), d.hodnoty);
+        h.dotaz(d.pocet.isEmpty() ? zoznamy::DotazPocet(d.telo) : d.pocet, d.hodnoty);
         h.dotaz(zoznamy::DotazSLimitom(d.telo, PocetTab), d.hodnoty);
     };
     const auto holyZoznam = [&](const zoznamy::Dotaz& d) { holyZoznamNa(*holy, d); };

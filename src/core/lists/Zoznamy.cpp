@@ -120,7 +120,7 @@ QString TextCasu(double sekundy) {
 
 void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
              platform::ui::PanelStatusBar* stavovyRiadok, platform::db::Rowset& rs,
-             QWidget* /*okno*/) {
+             QWidget* /*okno*/, const QString& dotazPoctu) {
     using platform::db::Rowset;
     const auto panel = [&](int cislo, const QString& text) {
         if (stavovyRiadok) stavovyRiadok->setPanelText(cislo, text);
@@ -145,11 +145,14 @@ void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
             qint64 n = 0;
             if (const QString spolu = zoznamy::DotazSPoctom(dotaz, hodnoty, limit);
                 !spolu.isEmpty()) {
-                // The count and the rows from one pass over the filter.
+                // The count and the rows from one pass over the filter: a search run twice
+                // costs more than reading all its matches once.
                 rs = zoznamy::BezPoctu(spojenie.query(spolu, hodnoty), n);
             } else {
-                const Rowset pocet = spojenie.query(zoznamy::DotazPocet(dotaz), hodnoty);
-                n = pocet.value(0, 0).toLongLong();
+                // The count apart, so that the list stops at its limit.
+                const QString pocet =
+                    dotazPoctu.isEmpty() ? zoznamy::DotazPocet(dotaz) : dotazPoctu;
+                n = spojenie.query(pocet, hodnoty).value(0, 0).toLongLong();
                 rs = spojenie.query(zoznamy::DotazSLimitom(dotaz, limit), hodnoty);
             }
             panel(2, pocetText + QString::number(n));

@@ -17,8 +17,11 @@ class QWidget;
 // Writes the record counts into panels 2 and 1 of stavovyRiadok and, when ZobrazCas is on, the
 // query time into panel 1 of the main window's status bar. Errors are reported here; the rowset
 // is then left closed, which the callers read as an empty list. okno is not used.
+// dotazPoctu: the list's own count statement with the same values (zoznamy::Dotaz::pocet),
+// used wherever the count runs apart from the limited list (below); empty: derived from dotaz.
 void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
-             platform::ui::PanelStatusBar* stavovyRiadok, platform::db::Rowset& rs, QWidget* okno);
+             platform::ui::PanelStatusBar* stavovyRiadok, platform::db::Rowset& rs, QWidget* okno,
+             const QString& dotazPoctu = QString());
 
 namespace zoznamy {
 

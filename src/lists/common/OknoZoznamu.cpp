@@ -82,7 +82,7 @@ void NacitajZoznam(ZoznamZaznamov& zoznam, const Dotaz& dotaz,
                    QWidget* okno,
                    const std::function<void(const platform::db::Rowset&)>& naplnMriezku) {
     rs.close();
-    OtvorRS(dotaz.telo, dotaz.hodnoty, stavovyRiadok, rs, okno);
+    OtvorRS(dotaz.telo, dotaz.hodnoty, stavovyRiadok, rs, okno, dotaz.pocet);
     naplnMriezku(rs);
     zoznam.ZoradZnova();
     rs.close();

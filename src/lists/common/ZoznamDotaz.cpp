@@ -23,8 +23,7 @@ Dotaz DotazZoznamu(DruhZoznamu druh, const QString& stlpce, const Filter& filter
     Dotaz dotaz;
     dotaz.limit = limit;
     const bool subjekty = druh == DruhZoznamu::Subjekty;
-    dotaz.telo = QLatin1Char(' ') + stlpce.trimmed() + QStringLiteral(" FROM ") +
-                 (subjekty ? QStringLiteral("PODN") : kPrevSPodn);
+    dotaz.telo = QStringLiteral(" FROM ") + (subjekty ? QStringLiteral("PODN") : kPrevSPodn);
 
     if (!filter.jePrazdny()) {
         const QString podmienka = filter.sql.trimmed();
@@ -43,6 +42,8 @@ Dotaz DotazZoznamu(DruhZoznamu druh, const QString& stlpce, const Filter& filter
         }
         dotaz.hodnoty = filter.hodnoty;
     }
+    dotaz.pocet = QStringLiteral("SELECT COUNT(*)") + dotaz.telo;
+    dotaz.telo.prepend(QLatin1Char(' ') + stlpce.trimmed());
     if (!zoradenie.trimmed().isEmpty())
         dotaz.telo += QStringLiteral(" ORDER BY ") + zoradenie.trimmed();
     // An order by a stored sort key joins the table that holds it; the key's index then gives

@@ -19,6 +19,10 @@ struct Dotaz {
     QString telo;          // " <columns> FROM ... [WHERE ...] [ORDER BY ...]", no SELECT
     QVariantList hodnoty;  // the values of every `?` in telo, in order
     int limit = 0;         // 0: all rows
+    // "SELECT COUNT(*) FROM <the list's table> [WHERE ...]" with the same values: the number of
+    // rows of the whole list, read without the order's key table, so that the list itself can
+    // stop at its limit while reading the key's index.
+    QString pocet;
 
     // The whole statement: "SELECT " + telo, with " LIMIT n" when limit > 0.
     QString sql() const;

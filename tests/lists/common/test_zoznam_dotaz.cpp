@@ -181,7 +181,7 @@ protected:
         EXPECT_FALSE(dotaz.telo.contains(QLatin1String("DISTINCT")));
         CelPocet = celyPocet;
         platform::db::Rowset rs;
-        OtvorRS(dotaz.telo, dotaz.hodnoty, &bar_, rs, nullptr);
+        OtvorRS(dotaz.telo, dotaz.hodnoty, &bar_, rs, nullptr, dotaz.pocet);
         EXPECT_TRUE(rs.isOpen()) << env_.messages.lastText().toStdString();
         pocet = bar_.panelText(2);
         QStringList riadky;
