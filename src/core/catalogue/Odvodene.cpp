@@ -1,6 +1,8 @@
 #include "core/catalogue/Odvodene.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <map>
 #include <vector>
 
 #include "platform/db/AppError.h"
@@ -46,35 +48,65 @@ QString Znacky(qsizetype n) {
     return z.join(QStringLiteral(", "));
 }
 
-// The statements that write one row's derived rows, prepared once.
+// The statements that write the derived rows of up to kRadov rows at once, prepared once: one
+// statement per row would cost a round trip each on a server.
 class Zapisovac {
 public:
-    Zapisovac(Connection& conn, const Definicia& d)
-        : d_(d),
-          poradie_(conn.prepare(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
-                                    .arg(d.poradie, d.id, d.kluc))),
-          hladaj_(conn.prepare(
-              QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (?, %3)")
-                  .arg(d.hladaj, d.stlpce.join(QStringLiteral(", ")), Znacky(d.stlpce.size())))) {}
+    static constexpr int kRadov = 500;  // rows per statement, far below either engine's markers
 
-    // riadok: the id, the key column, then the searched columns (the SELECT of Vyber()).
-    void zapis(const QVariantList& riadok) {
-        const QVariant& kluc = riadok.at(1);
-        poradie_.execute({riadok.at(0), kluc.isNull()
-                                            ? QByteArray("")
-                                            : platform::db::slovakSortKeyBytes(kluc.toString())});
-        QVariantList h{riadok.at(0)};
-        for (qsizetype i = 2; i < riadok.size(); ++i)
-            h << (riadok.at(i).isNull()
-                      ? QVariant()
-                      : QVariant(platform::db::searchFold(riadok.at(i).toString())));
-        hladaj_.execute(h);
+    Zapisovac(Connection& conn, const Definicia& d) : conn_(conn), d_(d) {}
+
+    // riadky: the id, the key column, then the searched columns (the SELECT of Vyber()).
+    void zapis(const std::vector<QVariantList>& riadky) {
+        for (size_t i = 0; i < riadky.size(); i += kRadov) {
+            const size_t n = std::min(riadky.size() - i, size_t{kRadov});
+            QVariantList poradie;
+            QVariantList hladaj;
+            for (size_t r = i; r < i + n; ++r) {
+                const QVariantList& riadok = riadky[r];
+                const QVariant& kluc = riadok.at(1);
+                poradie << riadok.at(0)
+                        << (kluc.isNull() ? QByteArray("")
+                                          : platform::db::slovakSortKeyBytes(kluc.toString()));
+                hladaj << riadok.at(0);
+                for (qsizetype j = 2; j < riadok.size(); ++j)
+                    hladaj << (riadok.at(j).isNull()
+                                   ? QVariant()
+                                   : QVariant(platform::db::searchFold(riadok.at(j).toString())));
+            }
+            Prikazy& p = prikazy(static_cast<int>(n));
+            p.poradie.execute(poradie);
+            p.hladaj.execute(hladaj);
+        }
     }
 
 private:
+    struct Prikazy {
+        platform::db::PreparedStatement poradie;
+        platform::db::PreparedStatement hladaj;
+    };
+
+    // The statements for n rows: one for a whole batch, one more for a batch's remainder.
+    Prikazy& prikazy(int n) {
+        auto it = prikazy_.find(n);
+        if (it != prikazy_.end()) return it->second;
+        const auto hodnoty = [n](qsizetype stlpcov) {
+            QStringList riadky;
+            const QString riadok = QLatin1Char('(') + Znacky(stlpcov) + QLatin1Char(')');
+            for (int i = 0; i < n; ++i) riadky << riadok;
+            return riadky.join(QStringLiteral(", "));
+        };
+        Prikazy p{conn_.prepare(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES %4")
+                                    .arg(d_.poradie, d_.id, d_.kluc, hodnoty(2))),
+                  conn_.prepare(QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES %3")
+                                    .arg(d_.hladaj, d_.stlpce.join(QStringLiteral(", ")),
+                                         hodnoty(d_.stlpce.size() + 1)))};
+        return prikazy_.emplace(n, std::move(p)).first->second;
+    }
+
+    Connection& conn_;
     const Definicia& d_;
-    platform::db::PreparedStatement poradie_;
-    platform::db::PreparedStatement hladaj_;
+    std::map<int, Prikazy> prikazy_;
 };
 
 QString Vyber(const Definicia& d) {
@@ -89,7 +121,7 @@ void Zapis(Connection& conn, Tabulka tabulka, qint64 id) {
     const Definicia& d = Def(tabulka);
     const auto rs = conn.query(Vyber(d) + QStringLiteral(" WHERE %1 = ?").arg(d.id), {id});
     if (rs.isEmpty()) return;
-    Zapisovac(conn, d).zapis(rs.rows().front());
+    Zapisovac(conn, d).zapis({rs.rows().front()});
 }
 
 void Zmaz(Connection& conn, Tabulka tabulka, qint64 id) {
@@ -111,7 +143,7 @@ void ZapisOd(Connection& conn, const Definicia& d, qint64 od) {
     qint64 posledne = od;
     for (;;) {
         const auto rs = conn.query(davka, {posledne});
-        for (const QVariantList& r : rs.rows()) zapisovac.zapis(r);
+        zapisovac.zapis(rs.rows());
         if (rs.recordCount() < kDavka) break;
         posledne = rs.rows().back().at(0).toLongLong();
     }
