@@ -289,22 +289,37 @@ BEGIN
         CREATE EXTENSION pg_trgm SCHEMA public;
         s := 'public';
     END IF;
-    EXECUTE format('CREATE INDEX podn_hladaj_firma ON PODN_HLADAJ USING gin (FIRMA %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX podn_hladaj_fulica ON PODN_HLADAJ USING gin (FULICA %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX podn_hladaj_fobec ON PODN_HLADAJ USING gin (FOBEC %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX podn_hladaj_meno ON PODN_HLADAJ USING gin (MENO %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX podn_hladaj_pozn ON PODN_HLADAJ USING gin (POZN %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX podn_hladaj_priez ON PODN_HLADAJ USING gin (PRIEZ %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX podn_hladaj_ulica ON PODN_HLADAJ USING gin (ULICA %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX podn_hladaj_obec ON PODN_HLADAJ USING gin (OBEC %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX prev_hladaj_nazov ON PREV_HLADAJ USING gin (NAZOV %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX prev_hladaj_ulica ON PREV_HLADAJ USING gin (ULICA %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX prev_hladaj_obec ON PREV_HLADAJ USING gin (OBEC %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX prev_hladaj_poznamka ON PREV_HLADAJ USING gin (POZNAMKA %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX prev_hladaj_predmet ON PREV_HLADAJ USING gin (PREDMET %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_firma_trgm ON PODN_HLADAJ USING gin (FIRMA %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_fulica_trgm ON PODN_HLADAJ USING gin (FULICA %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_fobec_trgm ON PODN_HLADAJ USING gin (FOBEC %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_meno_trgm ON PODN_HLADAJ USING gin (MENO %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_pozn_trgm ON PODN_HLADAJ USING gin (POZN %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_priez_trgm ON PODN_HLADAJ USING gin (PRIEZ %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_ulica_trgm ON PODN_HLADAJ USING gin (ULICA %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_obec_trgm ON PODN_HLADAJ USING gin (OBEC %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX prev_hladaj_nazov_trgm ON PREV_HLADAJ USING gin (NAZOV %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX prev_hladaj_ulica_trgm ON PREV_HLADAJ USING gin (ULICA %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX prev_hladaj_obec_trgm ON PREV_HLADAJ USING gin (OBEC %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX prev_hladaj_poznamka_trgm ON PREV_HLADAJ USING gin (POZNAMKA %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX prev_hladaj_predmet_trgm ON PREV_HLADAJ USING gin (PREDMET %I.gin_trgm_ops)', s);
 END
 $$;
+-- A column's searched texts under the name that a search on SQLite reads (a table per column
+-- there), so that a search is the same statement on both engines.
+CREATE OR REPLACE VIEW PODN_HLADAJ_FIRMA AS SELECT rowid, FIRMA FROM PODN_HLADAJ;
+CREATE OR REPLACE VIEW PODN_HLADAJ_FULICA AS SELECT rowid, FULICA FROM PODN_HLADAJ;
+CREATE OR REPLACE VIEW PODN_HLADAJ_FOBEC AS SELECT rowid, FOBEC FROM PODN_HLADAJ;
+CREATE OR REPLACE VIEW PODN_HLADAJ_MENO AS SELECT rowid, MENO FROM PODN_HLADAJ;
+CREATE OR REPLACE VIEW PODN_HLADAJ_POZN AS SELECT rowid, POZN FROM PODN_HLADAJ;
+CREATE OR REPLACE VIEW PODN_HLADAJ_PRIEZ AS SELECT rowid, PRIEZ FROM PODN_HLADAJ;
+CREATE OR REPLACE VIEW PODN_HLADAJ_ULICA AS SELECT rowid, ULICA FROM PODN_HLADAJ;
+CREATE OR REPLACE VIEW PODN_HLADAJ_OBEC AS SELECT rowid, OBEC FROM PODN_HLADAJ;
+CREATE OR REPLACE VIEW PREV_HLADAJ_NAZOV AS SELECT rowid, NAZOV FROM PREV_HLADAJ;
+CREATE OR REPLACE VIEW PREV_HLADAJ_ULICA AS SELECT rowid, ULICA FROM PREV_HLADAJ;
+CREATE OR REPLACE VIEW PREV_HLADAJ_OBEC AS SELECT rowid, OBEC FROM PREV_HLADAJ;
+CREATE OR REPLACE VIEW PREV_HLADAJ_POZNAMKA AS SELECT rowid, POZNAMKA FROM PREV_HLADAJ;
+CREATE OR REPLACE VIEW PREV_HLADAJ_PREDMET AS SELECT rowid, PREDMET FROM PREV_HLADAJ;
 
 -- The version of this schema; the program upgrades an older register when it opens it.
 CREATE TABLE VERZIA_SCHEMY (VERZIA integer NOT NULL);
-INSERT INTO VERZIA_SCHEMY (VERZIA) VALUES (3);
+INSERT INTO VERZIA_SCHEMY (VERZIA) VALUES (4);

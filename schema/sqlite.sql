@@ -202,15 +202,26 @@ CREATE INDEX PODN_ICO ON PODN (ICO);
 
 -- Derived values, written by the program with their rows: the Slovak sort key of the business
 -- name and of the establishment's street (binary order is Slovak order, empty values first),
--- and the searched texts folded in case and accents (rowid = the row's id) under FTS5 trigram
--- indexes, which narrow a search before JETLIKE decides.
+-- and the searched texts folded in case and accents (rowid = the row's id), a table per column
+-- under an FTS5 trigram index, which narrow a search before JETLIKE decides.
 CREATE TABLE PODN_PORADIE (IDPODN INTEGER PRIMARY KEY, FIRMA BLOB NOT NULL);
 CREATE INDEX PODN_PORADIE_FIRMA ON PODN_PORADIE (FIRMA);
 CREATE TABLE PREV_PORADIE (IDPREV INTEGER PRIMARY KEY, ULICA BLOB NOT NULL);
 CREATE INDEX PREV_PORADIE_ULICA ON PREV_PORADIE (ULICA);
-CREATE VIRTUAL TABLE PODN_HLADAJ USING fts5(FIRMA, FULICA, FOBEC, MENO, POZN, PRIEZ, ULICA, OBEC, tokenize='trigram', detail=none);
-CREATE VIRTUAL TABLE PREV_HLADAJ USING fts5(NAZOV, ULICA, OBEC, POZNAMKA, PREDMET, tokenize='trigram', detail=none);
+CREATE VIRTUAL TABLE PODN_HLADAJ_FIRMA USING fts5(FIRMA, tokenize='trigram', detail=none);
+CREATE VIRTUAL TABLE PODN_HLADAJ_FULICA USING fts5(FULICA, tokenize='trigram', detail=none);
+CREATE VIRTUAL TABLE PODN_HLADAJ_FOBEC USING fts5(FOBEC, tokenize='trigram', detail=none);
+CREATE VIRTUAL TABLE PODN_HLADAJ_MENO USING fts5(MENO, tokenize='trigram', detail=none);
+CREATE VIRTUAL TABLE PODN_HLADAJ_POZN USING fts5(POZN, tokenize='trigram', detail=none);
+CREATE VIRTUAL TABLE PODN_HLADAJ_PRIEZ USING fts5(PRIEZ, tokenize='trigram', detail=none);
+CREATE VIRTUAL TABLE PODN_HLADAJ_ULICA USING fts5(ULICA, tokenize='trigram', detail=none);
+CREATE VIRTUAL TABLE PODN_HLADAJ_OBEC USING fts5(OBEC, tokenize='trigram', detail=none);
+CREATE VIRTUAL TABLE PREV_HLADAJ_NAZOV USING fts5(NAZOV, tokenize='trigram', detail=none);
+CREATE VIRTUAL TABLE PREV_HLADAJ_ULICA USING fts5(ULICA, tokenize='trigram', detail=none);
+CREATE VIRTUAL TABLE PREV_HLADAJ_OBEC USING fts5(OBEC, tokenize='trigram', detail=none);
+CREATE VIRTUAL TABLE PREV_HLADAJ_POZNAMKA USING fts5(POZNAMKA, tokenize='trigram', detail=none);
+CREATE VIRTUAL TABLE PREV_HLADAJ_PREDMET USING fts5(PREDMET, tokenize='trigram', detail=none);
 
 -- The version of this schema; the program upgrades an older register when it opens it.
 CREATE TABLE VERZIA_SCHEMY (VERZIA INTEGER NOT NULL);
-INSERT INTO VERZIA_SCHEMY (VERZIA) VALUES (3);
+INSERT INTO VERZIA_SCHEMY (VERZIA) VALUES (4);

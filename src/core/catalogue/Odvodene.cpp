@@ -42,6 +42,40 @@ const Definicia& Def(Tabulka t) {
     return t == Tabulka::PODN ? podn : prev;
 }
 
+// SQLite: the substring index of one searched column, a table of its own, so that a search
+// of a short column reads only that column's candidates (PostgreSQL: a view of the same name).
+QString TabulkaStlpca(const Definicia& d, const QString& stlpec) {
+    return d.hladaj + QLatin1Char('_') + stlpec;
+}
+
+QStringList SchemaHladania(const Definicia& d) {
+    QStringList p;
+    for (const QString& s : d.stlpce)
+        p << QStringLiteral(
+                 "CREATE VIRTUAL TABLE %1 USING fts5(%2, tokenize='trigram', "
+                 "detail=none)")
+                 .arg(TabulkaStlpca(d, s), s);
+    return p;
+}
+
+// PostgreSQL: the column tables' names as views of the one table with an index per column,
+// so that a search is the same statement on both engines.
+QStringList PohladyStlpcov() {
+    QStringList p;
+    for (const Tabulka t : {Tabulka::PODN, Tabulka::PREV}) {
+        const Definicia& d = Def(t);
+        for (const QString& s : d.stlpce)
+            p << QStringLiteral("CREATE OR REPLACE VIEW %1 AS SELECT rowid, %2 FROM %3")
+                     .arg(TabulkaStlpca(d, s), s, d.hladaj);
+    }
+    return p;
+}
+
+// What every narrowing condition of a table's searched column begins with.
+QString ZaciatokPredfiltra(const Definicia& d) {
+    return QStringLiteral("%1.%2 IN (SELECT rowid FROM %3_").arg(d.tabulka, d.id, d.hladaj);
+}
+
 QString Znacky(qsizetype n) {
     QStringList z;
     for (qsizetype i = 0; i < n; ++i) z << QStringLiteral("?");
@@ -54,41 +88,44 @@ class Zapisovac {
 public:
     static constexpr int kRadov = 500;  // rows per statement, far below either engine's markers
 
-    Zapisovac(Connection& conn, const Definicia& d) : conn_(conn), d_(d) {}
+    Zapisovac(Connection& conn, const Definicia& d)
+        : conn_(conn), d_(d), pg_(conn.provider() == Provider::PostgreSQL) {}
 
     // riadky: the id, the key column, then the searched columns (the SELECT of Vyber()).
     void zapis(const std::vector<QVariantList>& riadky) {
         for (size_t i = 0; i < riadky.size(); i += kRadov) {
             const size_t n = std::min(riadky.size() - i, size_t{kRadov});
             QVariantList poradie;
-            QVariantList hladaj;
+            // PostgreSQL: one row of every searched column; SQLite: a row in each column's table.
+            std::vector<QVariantList> hladaj(pg_ ? 1 : d_.stlpce.size());
             for (size_t r = i; r < i + n; ++r) {
                 const QVariantList& riadok = riadky[r];
                 const QVariant& kluc = riadok.at(1);
                 poradie << riadok.at(0)
                         << (kluc.isNull() ? QByteArray("")
                                           : platform::db::slovakSortKeyBytes(kluc.toString()));
-                hladaj << riadok.at(0);
-                for (qsizetype j = 2; j < riadok.size(); ++j)
-                    hladaj << (riadok.at(j).isNull()
-                                   ? QVariant()
-                                   : QVariant(platform::db::searchFold(riadok.at(j).toString())));
+                if (pg_) hladaj[0] << riadok.at(0);
+                for (qsizetype j = 2; j < riadok.size(); ++j) {
+                    QVariantList& ciel = pg_ ? hladaj[0] : hladaj[j - 2];
+                    if (!pg_) ciel << riadok.at(0);
+                    ciel << (riadok.at(j).isNull()
+                                 ? QVariant()
+                                 : QVariant(platform::db::searchFold(riadok.at(j).toString())));
+                }
             }
-            Prikazy& p = prikazy(static_cast<int>(n));
-            p.poradie.execute(poradie);
-            p.hladaj.execute(hladaj);
+            prikaz(-1, static_cast<int>(n)).execute(poradie);
+            for (size_t t = 0; t < hladaj.size(); ++t)
+                prikaz(static_cast<int>(t), static_cast<int>(n)).execute(hladaj[t]);
         }
     }
 
 private:
-    struct Prikazy {
-        platform::db::PreparedStatement poradie;
-        platform::db::PreparedStatement hladaj;
-    };
-
-    // The statements for n rows: one for a whole batch, one more for a batch's remainder.
-    Prikazy& prikazy(int n) {
-        auto it = prikazy_.find(n);
+    // The statement of n rows for a target (-1 the sort keys; else the searched texts: the
+    // table on PostgreSQL, column t's table on SQLite): one for a whole batch, one more for a
+    // batch's remainder.
+    platform::db::PreparedStatement& prikaz(int ciel, int n) {
+        const auto kluc = std::pair{ciel, n};
+        auto it = prikazy_.find(kluc);
         if (it != prikazy_.end()) return it->second;
         const auto hodnoty = [n](qsizetype stlpcov) {
             QStringList riadky;
@@ -96,17 +133,24 @@ private:
             for (int i = 0; i < n; ++i) riadky << riadok;
             return riadky.join(QStringLiteral(", "));
         };
-        Prikazy p{conn_.prepare(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES %4")
-                                    .arg(d_.poradie, d_.id, d_.kluc, hodnoty(2))),
-                  conn_.prepare(QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES %3")
-                                    .arg(d_.hladaj, d_.stlpce.join(QStringLiteral(", ")),
-                                         hodnoty(d_.stlpce.size() + 1)))};
-        return prikazy_.emplace(n, std::move(p)).first->second;
+        QString sql;
+        if (ciel < 0)
+            sql = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES %4")
+                      .arg(d_.poradie, d_.id, d_.kluc, hodnoty(2));
+        else if (pg_)
+            sql = QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES %3")
+                      .arg(d_.hladaj, d_.stlpce.join(QStringLiteral(", ")),
+                           hodnoty(d_.stlpce.size() + 1));
+        else
+            sql = QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES %3")
+                      .arg(TabulkaStlpca(d_, d_.stlpce.at(ciel)), d_.stlpce.at(ciel), hodnoty(2));
+        return prikazy_.emplace(kluc, conn_.prepare(sql)).first->second;
     }
 
     Connection& conn_;
     const Definicia& d_;
-    std::map<int, Prikazy> prikazy_;
+    const bool pg_;
+    std::map<std::pair<int, int>, platform::db::PreparedStatement> prikazy_;
 };
 
 QString Vyber(const Definicia& d) {
@@ -127,7 +171,13 @@ void Zapis(Connection& conn, Tabulka tabulka, qint64 id) {
 void Zmaz(Connection& conn, Tabulka tabulka, qint64 id) {
     const Definicia& d = Def(tabulka);
     conn.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(d.poradie, d.id), {id});
-    conn.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(d.hladaj), {id});
+    if (conn.provider() == Provider::PostgreSQL) {
+        conn.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(d.hladaj), {id});
+        return;
+    }
+    for (const QString& s : d.stlpce)
+        conn.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(TabulkaStlpca(d, s)),
+                     {id});
 }
 
 namespace {
@@ -154,7 +204,14 @@ void ZapisOd(Connection& conn, const Definicia& d, qint64 od) {
 void ObnovVsetky(Connection& conn, Tabulka tabulka) {
     const Definicia& d = Def(tabulka);
     conn.execute(QStringLiteral("DELETE FROM ") + d.poradie);
-    conn.execute(QStringLiteral("DELETE FROM ") + d.hladaj);
+    if (conn.provider() == Provider::PostgreSQL) {
+        conn.execute(QStringLiteral("DELETE FROM ") + d.hladaj);
+    } else {
+        // A substring index made anew is much cheaper than one emptied row by row.
+        for (const QString& s : d.stlpce)
+            conn.execute(QStringLiteral("DROP TABLE ") + TabulkaStlpca(d, s));
+        for (const QString& prikaz : SchemaHladania(d)) conn.execute(prikaz);
+    }
     ZapisOd(conn, d, -1);
 }
 
@@ -185,18 +242,15 @@ void Doplnit(Connection& conn) {
 
 QStringList Schema(bool postgres) {
     if (!postgres)
-        return {
-            QStringLiteral("CREATE TABLE PODN_PORADIE (IDPODN INTEGER PRIMARY KEY, FIRMA BLOB NOT "
-                           "NULL)"),
-            QStringLiteral("CREATE INDEX PODN_PORADIE_FIRMA ON PODN_PORADIE (FIRMA)"),
-            QStringLiteral("CREATE TABLE PREV_PORADIE (IDPREV INTEGER PRIMARY KEY, ULICA BLOB NOT "
-                           "NULL)"),
-            QStringLiteral("CREATE INDEX PREV_PORADIE_ULICA ON PREV_PORADIE (ULICA)"),
-            QStringLiteral("CREATE VIRTUAL TABLE PODN_HLADAJ USING fts5(FIRMA, FULICA, FOBEC, "
-                           "MENO, POZN, PRIEZ, ULICA, OBEC, tokenize='trigram', detail=none)"),
-            QStringLiteral("CREATE VIRTUAL TABLE PREV_HLADAJ USING fts5(NAZOV, ULICA, OBEC, "
-                           "POZNAMKA, PREDMET, tokenize='trigram', detail=none)"),
-        };
+        return QStringList{
+                   QStringLiteral("CREATE TABLE PODN_PORADIE (IDPODN INTEGER PRIMARY KEY, FIRMA "
+                                  "BLOB NOT NULL)"),
+                   QStringLiteral("CREATE INDEX PODN_PORADIE_FIRMA ON PODN_PORADIE (FIRMA)"),
+                   QStringLiteral("CREATE TABLE PREV_PORADIE (IDPREV INTEGER PRIMARY KEY, ULICA "
+                                  "BLOB NOT NULL)"),
+                   QStringLiteral("CREATE INDEX PREV_PORADIE_ULICA ON PREV_PORADIE (ULICA)"),
+               } +
+               SchemaHladania(Def(Tabulka::PODN)) + SchemaHladania(Def(Tabulka::PREV));
     QStringList p{
         QStringLiteral("CREATE TABLE PODN_PORADIE (IDPODN integer PRIMARY KEY, FIRMA bytea NOT "
                        "NULL)"),
@@ -215,7 +269,7 @@ QStringList Schema(bool postgres) {
     for (const Tabulka t : {Tabulka::PODN, Tabulka::PREV})
         for (const QString& s : Def(t).stlpce)
             indexy += QStringLiteral(
-                          "EXECUTE format('CREATE INDEX %1_%2 ON %3 USING gin (%2 "
+                          "EXECUTE format('CREATE INDEX %1_%2_trgm ON %3 USING gin (%2 "
                           "%I.gin_trgm_ops)', s);\n")
                           .arg(Def(t).hladaj.toLower(), s.toLower(), Def(t).hladaj);
     p << QStringLiteral(
@@ -224,7 +278,39 @@ QStringList Schema(bool postgres) {
              "e.extnamespace WHERE e.extname = 'pg_trgm';\n"
              "IF s IS NULL THEN CREATE EXTENSION pg_trgm SCHEMA public; s := 'public'; END IF;\n") +
              indexy + QStringLiteral("END\n$$");
-    return p;
+    return p + PohladyStlpcov();
+}
+
+void IndexyStlpcov(Connection& conn) {
+    if (conn.provider() == Provider::PostgreSQL) {
+        // The views take the names that version 3 gave the column indexes.
+        for (const Tabulka t : {Tabulka::PODN, Tabulka::PREV})
+            for (const QString& s : Def(t).stlpce) {
+                const QString index = TabulkaStlpca(Def(t), s).toLower();
+                if (conn.query(QStringLiteral("SELECT 1 FROM pg_class WHERE relname = ? AND "
+                                              "relkind = 'i' AND relnamespace = "
+                                              "current_schema()::regnamespace"),
+                               {index})
+                        .isEmpty())
+                    continue;
+                conn.execute(QStringLiteral("ALTER INDEX %1 RENAME TO %1_trgm").arg(index));
+            }
+        for (const QString& prikaz : PohladyStlpcov()) conn.execute(prikaz);
+        return;
+    }
+    bool spolocna = false;
+    for (const QString& t : conn.tables())
+        if (t.compare(Def(Tabulka::PREV).hladaj, Qt::CaseInsensitive) == 0) spolocna = true;
+    if (!spolocna) return;  // the register got the column tables with the sort keys
+    for (const Tabulka t : {Tabulka::PODN, Tabulka::PREV}) {
+        const Definicia& d = Def(t);
+        for (const QString& prikaz : SchemaHladania(d)) conn.execute(prikaz);
+        // The folded texts are there already: copied, not derived again.
+        for (const QString& s : d.stlpce)
+            conn.execute(QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 FROM %3")
+                             .arg(TabulkaStlpca(d, s), s, d.hladaj));
+        conn.execute(QStringLiteral("DROP TABLE ") + d.hladaj);
+    }
 }
 
 bool JeHladany(const QString& stlpec) {
@@ -243,9 +329,15 @@ Predfilter PredfilterPre(const QString& stlpec, const QString& vzor) {
     if (like.isEmpty()) return {};
     const Definicia& d =
         Def(stlpec.startsWith(QLatin1String("PODN.")) ? Tabulka::PODN : Tabulka::PREV);
-    return {QStringLiteral("%1.%2 IN (SELECT rowid FROM %3 WHERE %4 LIKE ?)")
-                .arg(d.tabulka, d.id, d.hladaj, stlpec.mid(stlpec.indexOf(u'.') + 1)),
-            like};
+    const QString meno = stlpec.mid(stlpec.indexOf(u'.') + 1);
+    const QString sql = QStringLiteral("%1.%2 IN (SELECT rowid FROM %3 WHERE %4 LIKE ?)")
+                            .arg(d.tabulka, d.id, TabulkaStlpca(d, meno), meno);
+    Q_ASSERT(sql.startsWith(ZaciatokPredfiltra(d)));
+    return {sql, like};
+}
+
+bool VyzadujeRiadok(const QString& podmienka, Tabulka tabulka) {
+    return podmienka.contains(ZaciatokPredfiltra(Def(tabulka)));
 }
 
 }  // namespace odvodene

@@ -14,9 +14,11 @@ class Connection;
 //    business name and of the establishment's street (platform::db::slovakSortKeyBytes), an
 //    empty key for Null, so that the binary order of the key is the Slovak order on both
 //    engines, empty values first;
-//  - PODN_HLADAJ and PREV_HLADAJ (rowid = the row's id): the searched texts folded
-//    (platform::db::searchFold), under an FTS5 trigram index on SQLite and pg_trgm on
-//    PostgreSQL.
+//  - the searched texts folded (platform::db::searchFold), rowid = the row's id: on SQLite a
+//    table per searched column under an FTS5 trigram index (PREV_HLADAJ_ULICA (ULICA), ...), so
+//    that a search of a short column never reads the candidates of a long one; on PostgreSQL
+//    PODN_HLADAJ and PREV_HLADAJ with a pg_trgm index per column, and views of the column
+//    tables' names over them, so that a search is the same statement on both engines.
 // Every write of the program that adds or changes those rows goes through here, in the
 // transaction of the row: the saves of the detail windows, the deletes, both imports.
 namespace odvodene {
@@ -40,16 +42,26 @@ void Doplnit(platform::db::Connection& conn);
 // files hold the same).
 QStringList Schema(bool postgres);
 
+// A register whose searched texts are under one substring index per table (SQLite) gets one
+// per column, the folded texts copied over; on PostgreSQL the column tables' views. Nothing
+// when the register has them.
+void IndexyStlpcov(platform::db::Connection& conn);
+
 // The searched columns of each table, as the list filter names them ("PODN.FIRMA").
 bool JeHladany(const QString& stlpec);
 // The condition that narrows a JETLIKE(stlpec, vzor) search through the substring index before
-// JETLIKE decides ("PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ WHERE PREDMET LIKE ?)") with
-// the value of its marker; "" when the column is not searched this way or the pattern offers no
-// run an index could use.
+// JETLIKE decides ("PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ_PREDMET WHERE PREDMET LIKE
+// ?)") with the value of its marker; "" when the column is not searched this way or the
+// pattern offers no run an index could use.
 struct Predfilter {
     QString sql;
     QString hodnota;
 };
 Predfilter PredfilterPre(const QString& stlpec, const QString& vzor);
+
+// Whether a list's condition (the conditions of the list filter joined by "and") holds a
+// narrowing condition on the table: then only a row that has one of the table's rows can meet
+// it, and a LEFT JOIN of the table selects what an inner join selects.
+bool VyzadujeRiadok(const QString& podmienka, Tabulka tabulka);
 
 }  // namespace odvodene

@@ -57,8 +57,14 @@ void Verzia3(Connection& conn) {
     odvodene::ObnovVsetky(conn, odvodene::Tabulka::PREV);
 }
 
+// 3 -> 4: on SQLite a substring index per searched column instead of one per table, so that a
+// search of a street or a name reads only that column's candidates.
+void Verzia4(Connection& conn) {
+    odvodene::IndexyStlpcov(conn);
+}
+
 // Step k brings version k + 1 to version k + 2.
-const std::function<void(Connection&)> kKroky[] = {Verzia2, Verzia3};
+const std::function<void(Connection&)> kKroky[] = {Verzia2, Verzia3, Verzia4};
 static_assert(std::size(kKroky) == kAktualna - 1, "one step per version");
 
 int CitajVerziu(Connection& conn) {

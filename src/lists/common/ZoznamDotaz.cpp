@@ -2,12 +2,25 @@
 
 #include <utility>
 
+#include "core/catalogue/Odvodene.h"
+
 namespace zoznamy {
 
 namespace {
 
-const QString kPodnSPrev = QStringLiteral("PODN LEFT JOIN PREV ON PODN.IDPODN = PREV.IDPODN");
-const QString kPrevSPodn = QStringLiteral("PREV LEFT JOIN PODN ON PODN.IDPODN = PREV.IDPODN");
+// The join of the list's table with the other one. A condition that narrows the other table
+// through its substring index holds only for a row that has one: an inner join then selects the
+// same rows, and lets the engine start from the index instead of reading every row.
+QString Spojenie(bool subjekty, const QString& podmienka) {
+    const bool vnutorne = odvodene::VyzadujeRiadok(
+        podmienka, subjekty ? odvodene::Tabulka::PREV : odvodene::Tabulka::PODN);
+    const QString join = vnutorne ? QStringLiteral(" JOIN ") : QStringLiteral(" LEFT JOIN ");
+    return subjekty
+               ? QStringLiteral("PODN") + join + QStringLiteral("PREV ON PODN.IDPODN = PREV.IDPODN")
+               : QStringLiteral("PREV") + join +
+                     QStringLiteral("PODN ON PODN.IDPODN = PREV.IDPODN");
+}
+
 const QString kSRozh = QStringLiteral(" LEFT JOIN ROZH ON PREV.IDPREV = ROZH.IDPREV");
 
 }  // namespace
@@ -23,21 +36,23 @@ Dotaz DotazZoznamu(DruhZoznamu druh, const QString& stlpce, const Filter& filter
     Dotaz dotaz;
     dotaz.limit = limit;
     const bool subjekty = druh == DruhZoznamu::Subjekty;
-    dotaz.telo = QStringLiteral(" FROM ") + (subjekty ? QStringLiteral("PODN") : kPrevSPodn);
+    const QString podmienka = filter.sql.trimmed();
+    const QString spojenie = Spojenie(subjekty, podmienka);
+    const QString od = QStringLiteral(" FROM ") + (subjekty ? QStringLiteral("PODN") : spojenie);
+    dotaz.telo = od;
 
     if (!filter.jePrazdny()) {
-        const QString podmienka = filter.sql.trimmed();
         // Joins that can repeat a row go into an id subquery, never into the outer query.
         const bool spojenia = subjekty ? (filter.prev || filter.vyj) : filter.vyj;
         if (!spojenia) {
             dotaz.telo += QStringLiteral(" WHERE ") + podmienka;
         } else if (subjekty) {
             dotaz.telo += QStringLiteral(" WHERE PODN.IDPODN IN (SELECT PODN.IDPODN FROM ") +
-                          kPodnSPrev + (filter.vyj ? kSRozh : QString()) +
-                          QStringLiteral(" WHERE ") + podmienka + QLatin1Char(')');
+                          spojenie + (filter.vyj ? kSRozh : QString()) + QStringLiteral(" WHERE ") +
+                          podmienka + QLatin1Char(')');
         } else {
             dotaz.telo += QStringLiteral(" WHERE PREV.IDPREV IN (SELECT PREV.IDPREV FROM ") +
-                          kPrevSPodn + kSRozh + QStringLiteral(" WHERE ") + podmienka +
+                          spojenie + kSRozh + QStringLiteral(" WHERE ") + podmienka +
                           QLatin1Char(')');
         }
         dotaz.hodnoty = filter.hodnoty;
@@ -48,16 +63,14 @@ Dotaz DotazZoznamu(DruhZoznamu druh, const QString& stlpce, const Filter& filter
         dotaz.telo += QStringLiteral(" ORDER BY ") + zoradenie.trimmed();
     // An order by a stored sort key joins the table that holds it; the key's index then gives
     // the rows in order, so that a limited list reads only the rows it shows.
-    for (const auto& [tabulka, spojenie] :
+    for (const auto& [tabulka, kluc] :
          {std::pair{QStringLiteral("PODN_PORADIE"),
                     QStringLiteral(" JOIN PODN_PORADIE ON PODN_PORADIE.IDPODN = PODN.IDPODN")},
           std::pair{QStringLiteral("PREV_PORADIE"),
                     QStringLiteral(" JOIN PREV_PORADIE ON PREV_PORADIE.IDPREV = PREV.IDPREV")}}) {
         if (!zoradenie.contains(tabulka + QLatin1Char('.'))) continue;
-        const QString od =
-            QStringLiteral(" FROM ") + (subjekty ? QStringLiteral("PODN") : kPrevSPodn);
         const qsizetype i = dotaz.telo.indexOf(od);
-        dotaz.telo.insert(i + od.size(), spojenie);
+        dotaz.telo.insert(i + od.size(), kluc);
     }
     return dotaz;
 }

@@ -39,17 +39,25 @@ TEST_P(Odvodene, MissingRowsAreFilledInBatchesEachWithItsOwnValues) {
     vloz(2602, 3100);  // added later: only these are missing at the next opening
     odvodene::Doplnit(conn);
 
+    // Each searched column's folded texts under the name a search reads (a table of its own
+    // on SQLite, a view on PostgreSQL); a missing row is a missing text.
     std::map<qint64, QVariantList> odvodene;
-    const auto hladaj =
-        conn.query(QStringLiteral("SELECT rowid, FIRMA, FULICA, OBEC FROM "
-                                  "PODN_HLADAJ"));
-    for (const QVariantList& r : hladaj.rows()) odvodene[r.at(0).toLongLong()] = r.mid(1);
+    for (const QString& stlpec :
+         {QStringLiteral("FIRMA"), QStringLiteral("FULICA"), QStringLiteral("OBEC")}) {
+        const auto hladaj = conn.query(
+            QStringLiteral("SELECT rowid, %1 FROM PODN_HLADAJ_%1 ORDER BY rowid").arg(stlpec));
+        EXPECT_EQ(hladaj.recordCount(), 3100) << stlpec.toStdString();
+        for (const QVariantList& r : hladaj.rows()) {
+            QVariantList& riadok = odvodene[r.at(0).toLongLong()];
+            riadok.resize(riadok.size() + 1);
+            riadok.back() = r.at(1);
+        }
+    }
     const auto poradie = conn.query(QStringLiteral("SELECT IDPODN, FIRMA FROM PODN_PORADIE"));
     for (const QVariantList& r : poradie.rows()) odvodene[r.at(0).toLongLong()] << r.at(1);
 
     const auto podn = conn.query(QStringLiteral("SELECT IDPODN, FIRMA, FULICA FROM PODN"));
     ASSERT_EQ(podn.recordCount(), 3100);
-    EXPECT_EQ(hladaj.recordCount(), 3100);
     EXPECT_EQ(poradie.recordCount(), 3100);
     int chyby = 0;
     for (const QVariantList& r : podn.rows()) {

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "core/catalogue/Odvodene.h"
 #include "core/catalogue/VerziaSchemy.h"
 #include "core/users/Pouzivatelia.h"
 #include "platform/db/AppError.h"
@@ -108,6 +109,69 @@ TEST_P(VerziaSchemy, AnOldRegisterBecomesWhatTheSchemaFileMakes) {
     // A second opening changes nothing.
     verzia_schemy::Aktualizuj(stara.conn());
     EXPECT_EQ(popisSchemy(stara.conn()), popisSchemy(nova.conn()));
+}
+
+// Version 3 kept a register's searched texts under one substring index per table on SQLite
+// (and no column views on PostgreSQL): the step to version 4 moves the folded texts it holds
+// into a table per column, where the searches find them.
+TEST_P(VerziaSchemy, AVersion3RegisterKeepsItsSearchedTextsPerColumn) {
+    TestDb nova(GetParam());
+    TestDb db(GetParam());
+    auto& conn = db.conn();
+    const bool pg = GetParam() == Provider::PostgreSQL;
+    conn.execute(QStringLiteral("INSERT INTO PODN (FIRMA, FOBEC) VALUES ('Štúr a syn', 'Šaľa')"));
+    conn.execute(
+        QStringLiteral("INSERT INTO PREV (IDPODN, ULICA, PREDMET) VALUES "
+                       "(1, 'Štúrova', 'údržba'), (1, NULL, 'oprava')"));
+    const QStringList podn{"FIRMA", "FULICA", "FOBEC", "MENO", "POZN", "PRIEZ", "ULICA", "OBEC"};
+    const QStringList prev{"NAZOV", "ULICA", "OBEC", "POZNAMKA", "PREDMET"};
+    for (const auto& [tabulka, stlpce] :
+         {std::pair{QStringLiteral("PODN"), podn}, std::pair{QStringLiteral("PREV"), prev}}) {
+        const QString spolocna = tabulka + QStringLiteral("_HLADAJ");
+        if (pg) {
+            for (const QString& s : stlpce)
+                conn.execute(QStringLiteral("DROP VIEW %1_%2").arg(spolocna, s));
+            continue;
+        }
+        // One row per id with every column, from the column tables (each holds every id).
+        QStringList vyber, spoj;
+        for (int i = 0; i < stlpce.size(); ++i) {
+            vyber << QStringLiteral("t%1.%2").arg(i).arg(stlpce[i]);
+            spoj << (i == 0 ? QStringLiteral("%1_%2 t0").arg(spolocna, stlpce[i])
+                            : QStringLiteral("JOIN %1_%2 t%3 ON t%3.rowid = t0.rowid")
+                                  .arg(spolocna, stlpce[i])
+                                  .arg(i));
+        }
+        conn.execute(QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, tokenize='trigram', "
+                                    "detail=none)")
+                         .arg(spolocna, stlpce.join(QStringLiteral(", "))));
+        conn.execute(QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT t0.rowid, %3 FROM %4")
+                         .arg(spolocna, stlpce.join(QStringLiteral(", ")),
+                              vyber.join(QStringLiteral(", ")), spoj.join(QLatin1Char(' '))));
+        for (const QString& s : stlpce)
+            conn.execute(QStringLiteral("DROP TABLE %1_%2").arg(spolocna, s));
+    }
+    conn.execute(QStringLiteral("UPDATE VERZIA_SCHEMY SET VERZIA = 3"));
+    ASSERT_EQ(verzia_schemy::Verzia(conn), 3);
+
+    verzia_schemy::Aktualizuj(conn);
+    EXPECT_EQ(verzia_schemy::Verzia(conn), 4);
+    EXPECT_EQ(popisSchemy(conn), popisSchemy(nova.conn()));
+    const auto najdi = [&](const QString& sql) {
+        QStringList v;
+        const auto rs = conn.query(sql);
+        for (int r = 0; r < rs.recordCount(); ++r) v << rs.value(r, 0).toString();
+        return v.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(
+        najdi(QStringLiteral("SELECT rowid FROM PODN_HLADAJ_FOBEC WHERE FOBEC LIKE '%sala%'")),
+        QStringLiteral("1"));
+    EXPECT_EQ(najdi(QStringLiteral("SELECT rowid FROM PREV_HLADAJ_ULICA WHERE ULICA LIKE "
+                                   "'%sturova%'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(najdi(QStringLiteral("SELECT rowid FROM PREV_HLADAJ_PREDMET WHERE PREDMET LIKE "
+                                   "'%prav%' ORDER BY rowid")),
+              QStringLiteral("2"));
 }
 
 TEST_P(VerziaSchemy, NamesThatAnOlderProgramAddedGetTheirFoldAtTheNextOpening) {

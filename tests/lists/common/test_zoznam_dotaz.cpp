@@ -306,9 +306,14 @@ TEST_P(ZoznamDotazTest, IndexedSearchSelectsExactlyWhatJetlikeAloneSelects) {
         const qint64 id = conn().insert(
             QStringLiteral("INSERT INTO PODN (FIRMA, STAV, VLASTNY) VALUES (?, '1', TRUE)"),
             {text(144)}, QStringLiteral("IDPODN"));
-        conn().execute(QStringLiteral("INSERT INTO PREV (IDPODN, ULICA, PREDMET, STAV) VALUES "
-                                      "(?, ?, ?, '1')"),
-                       {id, text(25), text(500)});
+        // Some entities without an establishment, some with two; some establishments of an
+        // entity that is gone: the lists' joins keep or drop exactly these.
+        if (i % 10 == 3) continue;
+        const int prevadzok = i % 10 == 5 ? 2 : 1;
+        for (int j = 0; j < prevadzok; ++j)
+            conn().execute(QStringLiteral("INSERT INTO PREV (IDPODN, ULICA, PREDMET, STAV) "
+                                          "VALUES (?, ?, ?, '1')"),
+                           {i % 10 == 7 ? id + 100000 : id, text(25), text(500)});
     }
     odvodene::Doplnit(conn());
 
@@ -319,11 +324,17 @@ TEST_P(ZoznamDotazTest, IndexedSearchSelectsExactlyWhatJetlikeAloneSelects) {
         std::sort(v.begin(), v.end());
         return v;
     };
+    // What JETLIKE alone selects for each list: an entity with a matching row of the join, an
+    // establishment (also one whose entity is gone) whose row matches.
+    const QString kSubjekty = QStringLiteral(
+        "SELECT DISTINCT PODN.IDPODN FROM PODN LEFT JOIN PREV ON PODN.IDPODN = PREV.IDPODN "
+        "WHERE JETLIKE(%1, ?)");
+    const QString kPrevadzky = QStringLiteral(
+        "SELECT PREV.IDPREV FROM PREV LEFT JOIN PODN ON PODN.IDPODN = PREV.IDPODN WHERE "
+        "JETLIKE(%1, ?)");
     int najdene = 0;
     for (const char* box : {"txtPodn_1", "txtfields_1", "txtPodn_12"}) {
         const auto& kriterium = filter::kKriteria[K(box)];
-        const bool prev = kriterium.prevadzka;
-        const QString id = prev ? QStringLiteral("PREV.IDPREV") : QStringLiteral("PODN.IDPODN");
         for (const char* hladany : {"stur", "štúr", "ŠTUR", "sala", "ss", "ß", "udrzba motor",
                                     "oprava voz", "ch", "%", "_ur", "a", "ôÄ", "σ"}) {
             for (const bool bezDiakritiky : {false, true}) {
@@ -332,15 +343,19 @@ TEST_P(ZoznamDotazTest, IndexedSearchSelectsExactlyWhatJetlikeAloneSelects) {
                 k.texty[K(box)] = QString::fromUtf8(hladany);
                 k.bezDiakritiky = bezDiakritiky;
                 const zoznamy::Filter f = filter::VytvorFilter(k);
-                const QList<qint64> dnes =
-                    idcka(QStringLiteral("SELECT %1 FROM %2 WHERE JETLIKE(%3, ?)")
-                              .arg(id, prev ? QStringLiteral("PREV") : QStringLiteral("PODN"),
-                                   QLatin1String(kriterium.stlpec)),
-                          {f.hodnoty.first()});
-                const zoznamy::Dotaz d = zoznamy::DotazZoznamu(
-                    prev ? DruhZoznamu::Prevadzky : DruhZoznamu::Subjekty, id, f);
-                EXPECT_EQ(idcka(d.sql(), d.hodnoty), dnes);
-                najdene += static_cast<int>(dnes.size());
+                for (const DruhZoznamu druh : {DruhZoznamu::Subjekty, DruhZoznamu::Prevadzky}) {
+                    const bool subjekty = druh == DruhZoznamu::Subjekty;
+                    const QList<qint64> dnes = idcka(
+                        (subjekty ? kSubjekty : kPrevadzky).arg(QLatin1String(kriterium.stlpec)),
+                        {f.hodnoty.first()});
+                    const zoznamy::Dotaz d = zoznamy::DotazZoznamu(
+                        druh,
+                        subjekty ? QStringLiteral("PODN.IDPODN") : QStringLiteral("PREV.IDPREV"),
+                        f);
+                    EXPECT_EQ(idcka(d.sql(), d.hodnoty), dnes)
+                        << (subjekty ? "register" : "overview");
+                    najdene += static_cast<int>(dnes.size());
+                }
             }
         }
     }
@@ -364,10 +379,11 @@ TEST(VytvorFilter, ConditionValuesAndFlags) {
     k.obecnymUradomP = false;
     f = filter::VytvorFilter(k);
     // A searched text column is narrowed through its substring index first; IČO is not.
-    EXPECT_EQ(f.sql, QStringLiteral(" JETLIKE(PODN.ICO, ?) and JETLIKE(PREV.PREDMET, ?) and "
-                                    "PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ WHERE PREDMET "
-                                    "LIKE ?) and ROZH.DRUH_ROZH = ? and JETLIKE(PODN.STAV, '1') "
-                                    "and PREV.VLASTNY = FALSE"));
+    EXPECT_EQ(f.sql,
+              QStringLiteral(" JETLIKE(PODN.ICO, ?) and JETLIKE(PREV.PREDMET, ?) and "
+                             "PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ_PREDMET WHERE "
+                             "PREDMET LIKE ?) and ROZH.DRUH_ROZH = ? and JETLIKE(PODN.STAV, '1') "
+                             "and PREV.VLASTNY = FALSE"));
     EXPECT_EQ(f.hodnoty,
               (QVariantList{QStringLiteral("% 12 %"), QStringLiteral("%[sš][aáä][lľĺ][aáä]%"),
                             QStringLiteral("%sala%"), QStringLiteral("1")}));

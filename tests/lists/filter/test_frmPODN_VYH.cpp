@@ -81,8 +81,9 @@ TEST_P(frmPODN_VYHTest, OkCommitsTheWholeFilter) {
     const zoznamy::Filter f = zoznamy::AktualnyFilter();
     EXPECT_EQ(f.sql, QStringLiteral(
                          " JETLIKE(PODN.FOBEC, ?) and PODN.IDPODN IN (SELECT rowid FROM "
-                         "PODN_HLADAJ WHERE FOBEC LIKE ?) and JETLIKE(PREV.ULICA, ?) and "
-                         "PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ WHERE ULICA LIKE ?) and "
+                         "PODN_HLADAJ_FOBEC WHERE FOBEC LIKE ?) and JETLIKE(PREV.ULICA, ?) and "
+                         "PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ_ULICA WHERE ULICA LIKE ?) "
+                         "and "
                          "ROZH.DRUH_ROZH = ? and JETLIKE(PREV.STAV, '1')"));
     EXPECT_EQ(f.hodnoty,
               (QVariantList{QStringLiteral("%[sš][aáä][lľĺ][aáä]%"), QStringLiteral("%sala%"),
