@@ -336,6 +336,23 @@ Predfilter PredfilterPre(const QString& stlpec, const QString& vzor) {
     return {sql, like};
 }
 
+QString BezPredfiltrov(const QString& podmienka, QVariantList& hodnoty) {
+    QString text = podmienka;
+    for (const Tabulka t : {Tabulka::PODN, Tabulka::PREV}) {
+        // Each follows its JETLIKE condition: " and <start> ... LIKE ?)".
+        const QString zaciatok = QStringLiteral(" and ") + ZaciatokPredfiltra(Def(t));
+        for (qsizetype i = text.indexOf(zaciatok); i >= 0; i = text.indexOf(zaciatok, i)) {
+            const qsizetype znacka = text.indexOf(u'?', i);
+            const qsizetype koniec = text.indexOf(u')', i);
+            if (znacka < 0 || koniec < znacka) break;  // not one of ours
+            const qsizetype poradie = QStringView(text).left(znacka).count(u'?');
+            if (poradie < hodnoty.size()) hodnoty.removeAt(poradie);
+            text.remove(i, koniec + 1 - i);
+        }
+    }
+    return text;
+}
+
 bool VyzadujeRiadok(const QString& podmienka, Tabulka tabulka) {
     return podmienka.contains(ZaciatokPredfiltra(Def(tabulka)));
 }

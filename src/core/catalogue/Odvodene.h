@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtGlobal>
 
 namespace platform::db {
@@ -63,5 +64,9 @@ Predfilter PredfilterPre(const QString& stlpec, const QString& vzor);
 // narrowing condition on the table: then only a row that has one of the table's rows can meet
 // it, and a LEFT JOIN of the table selects what an inner join selects.
 bool VyzadujeRiadok(const QString& podmienka, Tabulka tabulka);
+
+// The condition without its narrowing conditions (PredfilterPre), their values taken out of
+// hodnoty: the same rows, for a reading that checks row after row along an order instead.
+QString BezPredfiltrov(const QString& podmienka, QVariantList& hodnoty);
 
 }  // namespace odvodene

@@ -120,7 +120,8 @@ QString TextCasu(double sekundy) {
 
 void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
              platform::ui::PanelStatusBar* stavovyRiadok, platform::db::Rowset& rs,
-             QWidget* /*okno*/, const QString& dotazPoctu) {
+             QWidget* /*okno*/, const QString& dotazPoctu, const QString& prechod,
+             const QVariantList& prechodHodnoty) {
     using platform::db::Rowset;
     const auto panel = [&](int cislo, const QString& text) {
         if (stavovyRiadok) stavovyRiadok->setPanelText(cislo, text);
@@ -159,7 +160,11 @@ void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
             if (n > limit) panel(1, zobrazeneText);
         } else {
             // One row beyond the limit tells whether the list was cut, without counting it.
-            Rowset riadky = spojenie.query(zoznamy::DotazSLimitom(dotaz, limit + 1), hodnoty);
+            Rowset riadky;
+            if (!prechod.isEmpty())
+                riadky = spojenie.query(zoznamy::DotazSLimitom(prechod, limit + 1), prechodHodnoty);
+            if (riadky.recordCount() <= limit)
+                riadky = spojenie.query(zoznamy::DotazSLimitom(dotaz, limit + 1), hodnoty);
             if (riadky.recordCount() > limit) {
                 std::vector<QVariantList> prve(riadky.rows().begin(),
                                                riadky.rows().begin() + limit);

@@ -82,7 +82,8 @@ void NacitajZoznam(ZoznamZaznamov& zoznam, const Dotaz& dotaz,
                    QWidget* okno,
                    const std::function<void(const platform::db::Rowset&)>& naplnMriezku) {
     rs.close();
-    OtvorRS(dotaz.telo, dotaz.hodnoty, stavovyRiadok, rs, okno, dotaz.pocet);
+    OtvorRS(dotaz.telo, dotaz.hodnoty, stavovyRiadok, rs, okno, dotaz.pocet, dotaz.prechod,
+            dotaz.prechodHodnoty);
     naplnMriezku(rs);
     zoznam.ZoradZnova();
     rs.close();

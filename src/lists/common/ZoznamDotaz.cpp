@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/catalogue/Odvodene.h"
+#include "core/services/Globals.h"
 
 namespace zoznamy {
 
@@ -23,6 +24,27 @@ QString Spojenie(bool subjekty, const QString& podmienka) {
 
 const QString kSRozh = QStringLiteral(" LEFT JOIN ROZH ON PREV.IDPREV = ROZH.IDPREV");
 
+// A stored sort key that an order may name: its table joins the list's table; with a number
+// of keys, only that many first keys in the key's order join (under the table's own name).
+struct KlucZoradenia {
+    QString tabulka, id, kluc, riadok;
+    QString spojenie(int klucov) const {
+        const QString zdroj =
+            klucov > 0 ? QStringLiteral("(SELECT %1, %2 FROM %3 ORDER BY %2, %1 LIMIT %4) %3")
+                             .arg(id, kluc, tabulka)
+                             .arg(klucov)
+                       : tabulka;
+        return QStringLiteral(" JOIN %1 ON %2.%3 = %4.%3").arg(zdroj, tabulka, id, riadok);
+    }
+};
+
+const KlucZoradenia kKluce[] = {
+    {QStringLiteral("PODN_PORADIE"), QStringLiteral("IDPODN"), QStringLiteral("FIRMA"),
+     QStringLiteral("PODN")},
+    {QStringLiteral("PREV_PORADIE"), QStringLiteral("IDPREV"), QStringLiteral("ULICA"),
+     QStringLiteral("PREV")},
+};
+
 }  // namespace
 
 QString Dotaz::sql() const {
@@ -32,7 +54,7 @@ QString Dotaz::sql() const {
 }
 
 Dotaz DotazZoznamu(DruhZoznamu druh, const QString& stlpce, const Filter& filter,
-                   const QString& zoradenie, int limit) {
+                   const QString& zoradenie, int limit, int prechodKlucov) {
     Dotaz dotaz;
     dotaz.limit = limit;
     const bool subjekty = druh == DruhZoznamu::Subjekty;
@@ -63,14 +85,25 @@ Dotaz DotazZoznamu(DruhZoznamu druh, const QString& stlpce, const Filter& filter
         dotaz.telo += QStringLiteral(" ORDER BY ") + zoradenie.trimmed();
     // An order by a stored sort key joins the table that holds it; the key's index then gives
     // the rows in order, so that a limited list reads only the rows it shows.
-    for (const auto& [tabulka, kluc] :
-         {std::pair{QStringLiteral("PODN_PORADIE"),
-                    QStringLiteral(" JOIN PODN_PORADIE ON PODN_PORADIE.IDPODN = PODN.IDPODN")},
-          std::pair{QStringLiteral("PREV_PORADIE"),
-                    QStringLiteral(" JOIN PREV_PORADIE ON PREV_PORADIE.IDPREV = PREV.IDPREV")}}) {
-        if (!zoradenie.contains(tabulka + QLatin1Char('.'))) continue;
+    // Only an order by the key alone reads the first keys in the list's own order.
+    bool kluc = false;
+    for (const KlucZoradenia& k : kKluce) {
+        if (!zoradenie.contains(k.tabulka + QLatin1Char('.'))) continue;
         const qsizetype i = dotaz.telo.indexOf(od);
-        dotaz.telo.insert(i + od.size(), kluc);
+        dotaz.telo.insert(i + od.size(), k.spojenie(prechodKlucov));
+        kluc = zoradenie.trimmed() == QStringLiteral("%1.%2, %1.%3").arg(k.tabulka, k.kluc, k.id);
+    }
+    // The same list along the first keys only, without the substring index.
+    const bool vPodmienke = !(subjekty ? (filter.prev || filter.vyj) : filter.vyj);
+    if (kluc && prechodKlucov == 0 && limit == 0 && vPodmienke) {
+        Filter bez = filter;
+        bez.sql = odvodene::BezPredfiltrov(filter.sql, bez.hodnoty);
+        if (bez.sql != filter.sql) {
+            const Dotaz prechod =
+                DotazZoznamu(druh, stlpce, bez, zoradenie, 0, 8 * (static_cast<int>(PocetTab) + 1));
+            dotaz.prechod = prechod.telo;
+            dotaz.prechodHodnoty = prechod.hodnoty;
+        }
     }
     return dotaz;
 }

@@ -23,6 +23,14 @@ struct Dotaz {
     // rows of the whole list, read without the order's key table, so that the list itself can
     // stop at its limit while reading the key's index.
     QString pocet;
+    // The list's first rows read along the order's key index, row after row, without the
+    // substring index: when a search is met by most rows, the first rows of the list are among
+    // the first few thousand keys, and the substring index would first collect every match.
+    // It reads at most 8 × (PocetTab + 1) keys: when that gives more than the rows wanted, they
+    // are the list's first rows; else the list is read as usual. Empty where it cannot serve
+    // (no search narrowed by the index, no order by a stored key, or joins in a subquery).
+    QString prechod;
+    QVariantList prechodHodnoty;
 
     // The whole statement: "SELECT " + telo, with " LIMIT n" when limit > 0.
     QString sql() const;
@@ -54,7 +62,8 @@ struct Dotaz {
 // establishment condition must be met by the same establishment's row of the join.
 //
 // The result runs unchanged on SQLite and PostgreSQL through platform::db::Connection.
+//  prechodKlucov: > 0 joins only that many first keys of the order (Dotaz::prechod).
 Dotaz DotazZoznamu(DruhZoznamu druh, const QString& stlpce, const Filter& filter,
-                   const QString& zoradenie = QString(), int limit = 0);
+                   const QString& zoradenie = QString(), int limit = 0, int prechodKlucov = 0);
 
 }  // namespace zoznamy

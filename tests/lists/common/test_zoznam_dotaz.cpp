@@ -181,7 +181,8 @@ protected:
         EXPECT_FALSE(dotaz.telo.contains(QLatin1String("DISTINCT")));
         CelPocet = celyPocet;
         platform::db::Rowset rs;
-        OtvorRS(dotaz.telo, dotaz.hodnoty, &bar_, rs, nullptr, dotaz.pocet);
+        OtvorRS(dotaz.telo, dotaz.hodnoty, &bar_, rs, nullptr, dotaz.pocet, dotaz.prechod,
+                dotaz.prechodHodnoty);
         EXPECT_TRUE(rs.isOpen()) << env_.messages.lastText().toStdString();
         pocet = bar_.panelText(2);
         QStringList riadky;
@@ -277,6 +278,63 @@ TEST_P(ZoznamDotazTest, MissingValuesFirstAndTiesByIdOnBothEngines) {
     tlac = tlac::DotazPreTlac(ZdrojTlace::Prehlad, volby);
     tlac.sql.replace(QStringLiteral("SELECT "), QStringLiteral("SELECT PREV.IDPREV, "));
     EXPECT_EQ(idcka(tlac.sql, tlac.hodnoty, 0), idcka(prehlad.sql(), prehlad.hodnoty, 0));
+}
+
+// Without the count, a search that most rows meet takes the list's first rows along the key
+// index (the first keys only, without the substring index); one that few rows meet, or one
+// where the first keys hold too few matches, reads the list as usual. Either way the rows are
+// the list's first rows.
+TEST_P(ZoznamDotazTest, FirstRowsAlongTheKeysAreTheListsFirstRows) {
+    for (int i = 0; i < 240; ++i) {
+        const qint64 id = conn().insert(
+            QStringLiteral("INSERT INTO PODN (FIRMA, STAV, VLASTNY) VALUES (?, '1', TRUE)"),
+            {QStringLiteral("%1 Údržba %2").arg(QChar(u'A' + (i * 7) % 26)).arg(i)},
+            QStringLiteral("IDPODN"));
+        // Every third establishment repairs; only those at the end of the street order sell.
+        conn().execute(QStringLiteral("INSERT INTO PREV (IDPODN, ULICA, PREDMET, STAV) VALUES "
+                                      "(?, ?, ?, '1')"),
+                       {id, QStringLiteral("Ulica %1").arg(1000 + i),
+                        i % 3 == 0 ? QStringLiteral("oprava vozidiel")
+                                   : (i > 200 ? QStringLiteral("predaj") : QStringLiteral("x"))});
+    }
+    odvodene::Doplnit(conn());
+    PocetTab = 5;
+    CelPocet = false;
+    const auto idcka = [](const platform::db::Rowset& rs) {
+        QList<qint64> v;
+        for (int r = 0; r < rs.recordCount(); ++r) v << rs.value(r, 0).toLongLong();
+        return v;
+    };
+    struct Hladanie {
+        const char* box;
+        const char* text;
+        bool prechodStaci;  // the first 48 keys hold more than 5 matches
+    };
+    for (const Hladanie& h :
+         {Hladanie{"txtPodn_12", "oprava", true}, Hladanie{"txtPodn_12", "predaj", false},
+          Hladanie{"txtPodn_12", "nikde nic", false}, Hladanie{"txtPodn_1", "udrzba", true}}) {
+        SCOPED_TRACE(std::string(h.box) + " " + h.text);
+        KriteriaFiltra k;
+        k.texty[K(h.box)] = QString::fromUtf8(h.text);
+        k.bezDiakritiky = true;
+        const zoznamy::Filter f = filter::VytvorFilter(k);
+        const bool prehlad = filter::kKriteria[K(h.box)].prevadzka;
+        const zoznamy::Dotaz d = prehlad ? prevadzky::DotazZoznamu(f) : subjekty::DotazZoznamu(f);
+        ASSERT_FALSE(d.prechod.isEmpty());
+        EXPECT_FALSE(d.prechod.contains(QLatin1String("_HLADAJ_")));
+        EXPECT_EQ(
+            conn().query(zoznamy::DotazSLimitom(d.prechod, 6), d.prechodHodnoty).recordCount() == 6,
+            h.prechodStaci);
+
+        const QList<qint64> ocakavane =
+            idcka(conn().query(zoznamy::DotazSLimitom(d.telo, 5), d.hodnoty));
+        platform::db::Rowset rs;
+        OtvorRS(d.telo, d.hodnoty, &bar_, rs, nullptr, d.pocet, d.prechod, d.prechodHodnoty);
+        EXPECT_EQ(idcka(rs), ocakavane);
+        EXPECT_EQ(bar_.panelText(2),
+                  ocakavane.size() < 5 ? QStringLiteral("Počet záznamov: %1").arg(ocakavane.size())
+                                       : QStringLiteral("Počet záznamov: ?"));
+    }
 }
 
 // The substring index only narrows: on a generated register every search selects exactly the
@@ -389,6 +447,14 @@ TEST(VytvorFilter, ConditionValuesAndFlags) {
                             QStringLiteral("%sala%"), QStringLiteral("1")}));
     EXPECT_TRUE(f.prev);
     EXPECT_TRUE(f.vyj);
+    // Without the narrowing conditions: the same conditions, their values in order.
+    QVariantList bez = f.hodnoty;
+    EXPECT_EQ(odvodene::BezPredfiltrov(f.sql, bez),
+              QStringLiteral(" JETLIKE(PODN.ICO, ?) and JETLIKE(PREV.PREDMET, ?) and "
+                             "ROZH.DRUH_ROZH = ? and JETLIKE(PODN.STAV, '1') and PREV.VLASTNY = "
+                             "FALSE"));
+    EXPECT_EQ(bez, (QVariantList{QStringLiteral("% 12 %"), QStringLiteral("%[sš][aáä][lľĺ][aáä]%"),
+                                 QStringLiteral("1")}));
 
     KriteriaFiltra len;
     len.zoOu = false;
