@@ -13,9 +13,14 @@ namespace bench {
 Casy Zmeraj(int behov, const std::function<void()>& f, const std::function<void()>& priprava,
             bool zahriatie) {
     Casy c;
+    bool prvy = true;
     const auto beh = [&] {
         if (priprava) priprava();
-        malloc_trim(0);
+        // The first run starts from a heap handed back to the system, so that its peak is the
+        // scenario's own; the others keep the heap as the program keeps it between a clerk's
+        // lists (its allocator settings), and their times hold no page faults of a fresh heap.
+        if (prvy) malloc_trim(0);
+        prvy = false;
         VynulujSpickuPamate();
         const double pred = PamatMB();
         QElapsedTimer t;

@@ -21,7 +21,8 @@ struct Vysledok {
 
 // Median of the runs of f (after one run that is not counted, which fills the caches), and the
 // most that resident memory grew above its level before a run (megabytes; freed heap is handed
-// back to the system before each run, so that a run cannot hide in what an earlier one left).
+// back to the system before the first run, so that it cannot hide in what an earlier scenario
+// left; the later runs keep their heap, as the program does between a clerk's lists).
 struct Casy {
     double median = 0;
     double rozptyl = 0;

@@ -1077,8 +1077,10 @@ int main(int argc, char** argv) {
             "(median after one uncounted run; the prints and the legacy import at most two, "
             "the office import at most three, without it), seed %4. Load average (1, 5, 15 "
             "min) at the start: %5; at the end: %6 on %7 processors.\n\n"
-            "Peak MB: the most that resident memory grew over a run above its level before it; "
-            "for the legacy import the peak of the whole process that imports. Cold: a new "
+            "Peak MB: the most that resident memory grew over a run above its level before it "
+            "(the heap is handed back to the system before a scenario's first run only; the "
+            "timed runs keep it, as the program does); for the legacy import the peak of the "
+            "whole process that imports. Cold: a new "
             "connection and its first query (the system's file cache as it is).\n\n")
             .arg(QDate::currentDate().toString(Qt::ISODate))
             .arg(v.n)

@@ -216,13 +216,23 @@ void ObnovVsetky(Connection& conn, Tabulka tabulka) {
 }
 
 void Doplnit(Connection& conn) {
+    // The highest ids of both tables and their derived rows in one statement: it runs before
+    // every list, and on a server each statement is a round trip.
+    static const QString kNajvyssie = [] {
+        QStringList stlpce;
+        for (const Tabulka t : {Tabulka::PODN, Tabulka::PREV}) {
+            const Definicia& d = Def(t);
+            stlpce << QStringLiteral("(SELECT MAX(%1) FROM %2), (SELECT MAX(%1) FROM %3)")
+                          .arg(d.id, d.tabulka, d.poradie);
+        }
+        return QStringLiteral("SELECT ") + stlpce.join(QStringLiteral(", "));
+    }();
+    const auto rs = conn.query(kNajvyssie);
     for (const Tabulka t : {Tabulka::PODN, Tabulka::PREV}) {
         const Definicia& d = Def(t);
-        const auto rs = conn.query(QStringLiteral("SELECT (SELECT MAX(%1) FROM %2), "
-                                                  "(SELECT MAX(%1) FROM %3)")
-                                       .arg(d.id, d.tabulka, d.poradie));
-        const QVariant zaklad = rs.value(0, 0);
-        const QVariant odvodene = rs.value(0, 1);
+        const int stlpec = t == Tabulka::PODN ? 0 : 2;
+        const QVariant zaklad = rs.value(0, stlpec);
+        const QVariant odvodene = rs.value(0, stlpec + 1);
         if (zaklad.isNull() || (!odvodene.isNull() && odvodene.toLongLong() >= zaklad.toLongLong()))
             continue;
         const qint64 od = odvodene.isNull() ? -1 : odvodene.toLongLong();
