@@ -366,6 +366,11 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
 
     // The statements OtvorRS runs: the count and the rows in one, or in two.
     const auto holyZoznamNa = [&](HolyMotor& h, const zoznamy::Dotaz& d) {
+        if (!d.prechod.isEmpty() &&
+            h.dotaz(zoznamy::DotazSLimitom(d.prechod, PocetTab + 1), d.prechodHodnoty) > PocetTab) {
+            h.dotaz(d.pocet, d.hodnoty);
+            return;
+        }
         if (const QString spolu = zoznamy::DotazSPoctom(d.telo, d.hodnoty, PocetTab);
             !spolu.isEmpty()) {
             h.dotaz(spolu, d.hodnoty);

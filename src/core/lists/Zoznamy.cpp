@@ -142,10 +142,26 @@ void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
     const bool ok = sChybou(QString(), [&] {
         platform::db::Connection& spojenie = conn();
         odvodene::Doplnit(spojenie);
+        // A search that most rows meet: its first rows along the key index, or nothing.
+        Rowset prve;
+        if (!prechod.isEmpty()) {
+            prve = spojenie.query(zoznamy::DotazSLimitom(prechod, limit + 1), prechodHodnoty);
+            if (prve.recordCount() <= limit) prve = Rowset();
+        }
+        const auto bezPoslednehoRiadku = [&](const Rowset& riadky) {
+            std::vector<QVariantList> r(riadky.rows().begin(), riadky.rows().begin() + limit);
+            return Rowset(riadky.fieldNames(), std::move(r));
+        };
         if (CelPocet) {
             qint64 n = 0;
-            if (const QString spolu = zoznamy::DotazSPoctom(dotaz, hodnoty, limit);
-                !spolu.isEmpty()) {
+            if (prve.recordCount() > limit) {
+                // The rows are there: the count alone reads every match, without the order.
+                const QString pocet =
+                    dotazPoctu.isEmpty() ? zoznamy::DotazPocet(dotaz) : dotazPoctu;
+                n = spojenie.query(pocet, hodnoty).value(0, 0).toLongLong();
+                rs = bezPoslednehoRiadku(prve);
+            } else if (const QString spolu = zoznamy::DotazSPoctom(dotaz, hodnoty, limit);
+                       !spolu.isEmpty()) {
                 // The count and the rows from one pass over the filter: a search run twice
                 // costs more than reading all its matches once.
                 rs = zoznamy::BezPoctu(spojenie.query(spolu, hodnoty), n);
@@ -160,15 +176,11 @@ void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
             if (n > limit) panel(1, zobrazeneText);
         } else {
             // One row beyond the limit tells whether the list was cut, without counting it.
-            Rowset riadky;
-            if (!prechod.isEmpty())
-                riadky = spojenie.query(zoznamy::DotazSLimitom(prechod, limit + 1), prechodHodnoty);
-            if (riadky.recordCount() <= limit)
-                riadky = spojenie.query(zoznamy::DotazSLimitom(dotaz, limit + 1), hodnoty);
+            Rowset riadky = prve.recordCount() > limit
+                                ? std::move(prve)
+                                : spojenie.query(zoznamy::DotazSLimitom(dotaz, limit + 1), hodnoty);
             if (riadky.recordCount() > limit) {
-                std::vector<QVariantList> prve(riadky.rows().begin(),
-                                               riadky.rows().begin() + limit);
-                rs = Rowset(riadky.fieldNames(), std::move(prve));
+                rs = bezPoslednehoRiadku(riadky);
                 panel(2, pocetText + QStringLiteral("?"));
                 panel(1, zobrazeneText);
             } else {

@@ -19,8 +19,9 @@ class QWidget;
 // is then left closed, which the callers read as an empty list. okno is not used.
 // dotazPoctu: the list's own count statement with the same values (zoznamy::Dotaz::pocet),
 // used wherever the count runs apart from the limited list (below); empty: derived from dotaz.
-// prechod, prechodHodnoty: without the count, the list's first rows read along its order's
-// key index first (zoznamy::Dotaz::prechod); taken when it gives more rows than the limit.
+// prechod, prechodHodnoty: the list's first rows read along its order's key index first
+// (zoznamy::Dotaz::prechod); taken when it gives more rows than the limit, the count (if shown)
+// then read apart.
 void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
              platform::ui::PanelStatusBar* stavovyRiadok, platform::db::Rowset& rs, QWidget* okno,
              const QString& dotazPoctu = QString(), const QString& prechod = QString(),

@@ -280,10 +280,10 @@ TEST_P(ZoznamDotazTest, MissingValuesFirstAndTiesByIdOnBothEngines) {
     EXPECT_EQ(idcka(tlac.sql, tlac.hodnoty, 0), idcka(prehlad.sql(), prehlad.hodnoty, 0));
 }
 
-// Without the count, a search that most rows meet takes the list's first rows along the key
-// index (the first keys only, without the substring index); one that few rows meet, or one
-// where the first keys hold too few matches, reads the list as usual. Either way the rows are
-// the list's first rows.
+// A search that most rows meet takes the list's first rows along the key index (the first keys
+// only, without the substring index), and its count apart; one that few rows meet, or one where
+// the first keys hold too few matches, reads the list as usual. Either way the rows are the
+// list's first rows, and the count (where shown) is the whole list's.
 TEST_P(ZoznamDotazTest, FirstRowsAlongTheKeysAreTheListsFirstRows) {
     for (int i = 0; i < 240; ++i) {
         const qint64 id = conn().insert(
@@ -299,7 +299,6 @@ TEST_P(ZoznamDotazTest, FirstRowsAlongTheKeysAreTheListsFirstRows) {
     }
     odvodene::Doplnit(conn());
     PocetTab = 5;
-    CelPocet = false;
     const auto idcka = [](const platform::db::Rowset& rs) {
         QList<qint64> v;
         for (int r = 0; r < rs.recordCount(); ++r) v << rs.value(r, 0).toLongLong();
@@ -328,12 +327,17 @@ TEST_P(ZoznamDotazTest, FirstRowsAlongTheKeysAreTheListsFirstRows) {
 
         const QList<qint64> ocakavane =
             idcka(conn().query(zoznamy::DotazSLimitom(d.telo, 5), d.hodnoty));
-        platform::db::Rowset rs;
-        OtvorRS(d.telo, d.hodnoty, &bar_, rs, nullptr, d.pocet, d.prechod, d.prechodHodnoty);
-        EXPECT_EQ(idcka(rs), ocakavane);
-        EXPECT_EQ(bar_.panelText(2),
-                  ocakavane.size() < 5 ? QStringLiteral("Počet záznamov: %1").arg(ocakavane.size())
-                                       : QStringLiteral("Počet záznamov: ?"));
+        const qint64 vsetky =
+            conn().query(zoznamy::DotazPocet(d.telo), d.hodnoty).value(0, 0).toLongLong();
+        for (const bool celyPocet : {false, true}) {
+            CelPocet = celyPocet;
+            platform::db::Rowset rs;
+            OtvorRS(d.telo, d.hodnoty, &bar_, rs, nullptr, d.pocet, d.prechod, d.prechodHodnoty);
+            EXPECT_EQ(idcka(rs), ocakavane) << celyPocet;
+            EXPECT_EQ(bar_.panelText(2), celyPocet || vsetky < 5
+                                             ? QStringLiteral("Počet záznamov: %1").arg(vsetky)
+                                             : QStringLiteral("Počet záznamov: ?"));
+        }
     }
 }
 
