@@ -14,6 +14,7 @@
 #include "core/catalogue/Katalog.h"
 #include "core/catalogue/VerziaSchemy.h"
 #include "core/mainwindow/HlavneOkno.h"
+#include "core/progress/Praca.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "core/startup/Prihlasenie.h"
@@ -135,6 +136,21 @@ void frmLOGIN::cmdOK_Click() {
     }
 }
 
+bool frmLOGIN::AktualizujDatabazu() {
+    const int verzia = verzia_schemy::Verzia(*ConnGlob);
+    if (verzia >= verzia_schemy::kAktualna) {
+        // Nothing to upgrade (or a newer register, refused there): the derived values that an
+        // older program left out are filled in on this connection.
+        verzia_schemy::Aktualizuj(*ConnGlob);
+        return true;
+    }
+    // The steps can take a while on a large register (its search indexes are made anew): on a
+    // connection and a thread of their own, behind the progress window.
+    Praca praca;
+    return SPriebehom(praca, this, QStringLiteral("Úprava databázy"),
+                      [](Praca::Kontext& k) { verzia_schemy::Aktualizuj(k.spojenie()); });
+}
+
 bool frmLOGIN::prihlas() {
     const QString ini = SuborINI();
     const prihlasenie::Databaza databaza = prihlasenie::DatabazaZIni(ini);
@@ -172,7 +188,13 @@ bool frmLOGIN::prihlas() {
     }
     VarujCitatelnuDatabazu();
 
-    verzia_schemy::Aktualizuj(*ConnGlob);
+    if (!AktualizujDatabazu()) {
+        msgBox(QStringLiteral("Úprava databázy na verziu tohto programu bola zrušená, databáza "
+                              "zostala nezmenená."),
+               MsgIcon::Exclamation);
+        koniec();
+        return false;
+    }
 
     switch (prihlasenie::Over(*ConnGlob, txtMeno->text(), txtHeslo->text(), ini)) {
         case prihlasenie::Vysledok::Prihlaseny:

@@ -30,5 +30,7 @@ protected:
 private:
     // The steps of a login; false when the program was ended.
     bool prihlas();
+    // Brings an older register to this program's version; false when the clerk cancelled it.
+    bool AktualizujDatabazu();
     bool prihlasenieOk_ = false;
 };

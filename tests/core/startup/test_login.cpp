@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/catalogue/VerziaSchemy.h"
 #include "core/mainwindow/frmMain.h"
 #include "core/resources/Zdroje.h"
 #include "core/services/Globals.h"
@@ -169,6 +170,24 @@ TEST_P(Login, MissingTableEndsTheProgram) {
               QStringList{QStringLiteral("Zvolená databáza nie je určená pre aplikáciu Ozar!")});
     EXPECT_EQ(env.ended, 1);
     EXPECT_EQ(frmMain::instance(), nullptr);
+}
+
+// A register of an older version is brought to this one at the login, on a connection of its
+// own beside the login's, and the login goes on; an entity it held is found by the searches.
+TEST_P(Login, AnOlderRegisterIsUpgradedAndTheLoginGoesOn) {
+    db->conn().execute(QStringLiteral("INSERT INTO PODN (FIRMA) VALUES ('Štúr a syn')"));
+    db->conn().execute(QStringLiteral("UPDATE VERZIA_SCHEMY SET VERZIA = 3"));
+    prihlas(QStringLiteral("Velko"), QString());
+    EXPECT_TRUE(env.messages.boxes.isEmpty()) << env.messages.lastText().toStdString();
+    EXPECT_EQ(env.ended, 0);
+    ASSERT_NE(frmMain::instance(), nullptr);
+    EXPECT_EQ(verzia_schemy::Verzia(*ConnGlob), verzia_schemy::kAktualna);
+    EXPECT_EQ(ConnGlob
+                  ->query(QStringLiteral(
+                      "SELECT COUNT(*) FROM PODN_HLADAJ_FIRMA WHERE FIRMA LIKE '%stur a%'"))
+                  .value(0, 0)
+                  .toInt(),
+              1);
 }
 
 TEST_P(Login, ConnectionThatFailsIsReportedAndEnds) {
