@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <QStringList>
 #include <cstdio>
 #include <functional>
@@ -19,6 +21,11 @@ std::map<std::string, Command>& commands();
 inline void say(const QString& line) {
     std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
     std::fflush(stdout);
+}
+
+// Blocks until a signal ends the process: a workstation that the test kills while it works.
+[[noreturn]] inline void waitToBeKilled() {
+    for (;;) pause();
 }
 
 struct Register {

@@ -74,7 +74,7 @@ int Drz(const QStringList& args) {
         worker::say(QStringLiteral("ERR %1 %2").arg(e.number()).arg(e.description()));
         return 1;
     }
-    for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+    worker::waitToBeKilled();
 }
 
 // locks-try PROVIDER PATH NAME ID: one attempt at the record lock (NAME, ID); prints "TAKEN"
@@ -119,7 +119,7 @@ int UlozAVisni(const QStringList& args) {
             QStringLiteral("PODN"), std::nullopt,
             [](platform::db::Connection&) -> bool {
                 worker::say(QStringLiteral("LOCKED"));
-                for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+                worker::waitToBeKilled();
             },
             [](int) { return false; });
         worker::say(QStringLiteral("REFUSED"));
