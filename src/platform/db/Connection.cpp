@@ -328,6 +328,7 @@ struct RawResult {
     std::vector<QVariantList> rows;
 };
 
+// PostgreSQL through the driver (SQLite's rows are read directly, readSqlite).
 RawResult readAll(QSqlQuery& q, Provider provider) {
     RawResult result;
     if (!q.isSelect()) return result;
@@ -337,36 +338,153 @@ RawResult readAll(QSqlQuery& q, Provider provider) {
     result.names.reserve(columns);
     for (int i = 0; i < columns; ++i) result.names.append(record.fieldName(i));
 
-    QVarLengthArray<ColumnKind, 64> kinds(columns);
-    bool anyConversion = false;
-    if (provider == Provider::SQLite) {
-        auto* stmt = nativeHandle<sqlite3_stmt>(q.result()->handle(), "sqlite3_stmt*");
-        for (int i = 0; i < columns; ++i) {
-            kinds[i] =
-                stmt ? kindOfDeclaredType(sqlite3_column_decltype(stmt, i)) : ColumnKind::Plain;
-            anyConversion = anyConversion || kinds[i] != ColumnKind::Plain;
-        }
-    } else {
-        const PGresult* pg =
-            nativeHandle<PGresult>(q.result()->handle(), "PGresult*", "pg_result*");
-        const LibPq* pq = pg ? libpq() : nullptr;
-        for (int i = 0; i < columns; ++i) result.sourceTables.append(pq ? pq->ftable(pg, i) : 0);
-    }
+    const PGresult* pg = nativeHandle<PGresult>(q.result()->handle(), "PGresult*", "pg_result*");
+    const LibPq* pq = pg ? libpq() : nullptr;
+    for (int i = 0; i < columns; ++i) result.sourceTables.append(pq ? pq->ftable(pg, i) : 0);
 
     while (q.next()) {
         QVariantList row;
         row.reserve(columns);
         for (int i = 0; i < columns; ++i) {
             QVariant v = q.value(i);
-            if (anyConversion)
-                row.append(fromSqlite(std::move(v), kinds[i]));
-            else
-                row.append(v.isNull() ? QVariant() : std::move(v));
+            row.append(v.isNull() ? QVariant() : std::move(v));
         }
         result.rows.push_back(std::move(row));
     }
-    // A failure while stepping (a bad JETLIKE pattern on row 5, a lock) ends next() early.
+    // A failure while fetching ends next() early.
     if (q.lastError().isValid()) throw fromSqlError(provider, q.lastError());
+    return result;
+}
+
+// ---- SQLite statements read directly --------------------------------------------------
+
+AppError sqliteError(sqlite3* handle) {
+    const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
+    return dbError(sqliteErrorNumber(sqlite3_extended_errcode(handle), message), message);
+}
+
+// One statement at a time, as the Qt driver takes them.
+sqlite3_stmt* prepareSqlite(sqlite3* handle, const QString& sql) {
+    if (!handle) throw dbError(DB_E_CANTCONNECT, QStringLiteral("No SQLite handle."));
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(handle, text.constData(), static_cast<int>(text.size()),
+                                      &statement, &tail);
+    if (rc != SQLITE_OK) {
+        const AppError error = sqliteError(handle);
+        sqlite3_finalize(statement);
+        throw error;
+    }
+    if (!statement) throw dbError(DB_E_ERRORSINCOMMAND, QStringLiteral("No statement."));
+    if (tail && QByteArray(tail).trimmed().size() > 0) {
+        sqlite3_finalize(statement);
+        throw dbError(DB_E_ERRORSINCOMMAND,
+                      QStringLiteral("Unable to execute multiple statements at a time"));
+    }
+    return statement;
+}
+
+// Binds the values with the same conversions as every other statement. Without values the
+// markers stay Null, as the driver leaves them.
+void bindSqlite(sqlite3* handle, sqlite3_stmt* statement, const QVariantList& params,
+                bool countMustMatch) {
+    const int count = sqlite3_bind_parameter_count(statement);
+    if ((countMustMatch || !params.isEmpty()) && params.size() != count)
+        throw dbError(DB_E_ERRORSINCOMMAND,
+                      QStringLiteral("Parameter count mismatch: %1 values for %2 markers.")
+                          .arg(params.size())
+                          .arg(count));
+    int rc = SQLITE_OK;
+    for (int i = 0; i < params.size() && rc == SQLITE_OK; ++i) {
+        const QVariant value = toDatabase(params.at(i), Provider::SQLite);
+        if (!value.isValid() || value.isNull()) {
+            rc = sqlite3_bind_null(statement, i + 1);
+            continue;
+        }
+        switch (value.typeId()) {
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = value.toByteArray();
+                rc = sqlite3_bind_blob(statement, i + 1, bytes.constData(),
+                                       static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            case QMetaType::Bool:
+            case QMetaType::Int:
+                rc = sqlite3_bind_int(statement, i + 1, value.toInt());
+                break;
+            case QMetaType::Double:
+                rc = sqlite3_bind_double(statement, i + 1, value.toDouble());
+                break;
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+                rc = sqlite3_bind_int64(statement, i + 1, value.toLongLong());
+                break;
+            default: {
+                const QByteArray text = value.toString().toUtf8();
+                rc = sqlite3_bind_text(statement, i + 1, text.constData(),
+                                       static_cast<int>(text.size()), SQLITE_TRANSIENT);
+                break;
+            }
+        }
+    }
+    if (rc != SQLITE_OK) throw sqliteError(handle);
+}
+
+QVariant sqliteValue(sqlite3_stmt* statement, int column, ColumnKind kind) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_NULL:
+            return QVariant();
+        case SQLITE_INTEGER: {
+            const qlonglong n = sqlite3_column_int64(statement, column);
+            return kind == ColumnKind::Bool ? QVariant(n != 0) : QVariant(n);
+        }
+        case SQLITE_FLOAT: {
+            const double d = sqlite3_column_double(statement, column);
+            return kind == ColumnKind::Bool ? QVariant(d != 0) : QVariant(d);
+        }
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+            QVariant value(QByteArray(bytes, sqlite3_column_bytes(statement, column)));
+            if (kind != ColumnKind::Plain) return fromSqlite(std::move(value), kind);
+            return value;
+        }
+        default: {
+            const auto* text =
+                reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            QVariant value(QString::fromUtf8(text, sqlite3_column_bytes(statement, column)));
+            if (kind != ColumnKind::Plain) return fromSqlite(std::move(value), kind);
+            return value;
+        }
+    }
+}
+
+// Runs a statement and reads its rows straight from the engine: the driver's way (text as
+// UTF-16 converted by the engine, a cached copy of every value) costs as much again as the
+// engine's own work on a list of a thousand rows. Names and values as the driver gives them.
+RawResult readSqlite(sqlite3* handle, const QString& sql, const QVariantList& params) {
+    sqlite3_stmt* statement = prepareSqlite(handle, sql);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    bindSqlite(handle, statement, params, false);
+
+    RawResult result;
+    const int columns = sqlite3_column_count(statement);
+    result.select = columns > 0;
+    QVarLengthArray<ColumnKind, 64> kinds(columns);
+    for (int i = 0; i < columns; ++i) {
+        result.names.append(
+            QString::fromUtf8(sqlite3_column_name(statement, i)).remove(QLatin1Char('"')));
+        kinds[i] = kindOfDeclaredType(sqlite3_column_decltype(statement, i));
+    }
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i) row.emplaceBack(sqliteValue(statement, i, kinds[i]));
+        result.rows.push_back(std::move(row));
+    }
+    // A failure while stepping (a bad JETLIKE pattern on row 5, a lock) ends the rows early.
+    if (rc != SQLITE_DONE) throw sqliteError(handle);
     return result;
 }
 
@@ -678,6 +796,7 @@ void Connection::reconnect(QSqlDatabase& database) const {
 
 Rowset Connection::query(const QString& sql, const QVariantList& params) const {
     RawResult raw = cancellable([&] {
+        if (provider_ == Provider::SQLite) return readSqlite(sqliteHandle(db()), sql, params);
         QSqlQuery q = run(db(), provider_, sql, params);
         return readAll(q, provider_);
     });
@@ -746,24 +865,7 @@ qint64 Connection::insert(const QString& sql, const QVariantList& params, const 
 PreparedStatement Connection::prepare(const QString& sql) {
     if (provider_ == Provider::SQLite) {
         sqlite3* handle = sqliteHandle(db());
-        if (!handle) throw dbError(DB_E_CANTCONNECT, QStringLiteral("No SQLite handle."));
-        const QByteArray text = sql.toUtf8();
-        sqlite3_stmt* statement = nullptr;
-        const char* tail = nullptr;
-        const int rc = sqlite3_prepare_v2(handle, text.constData(), static_cast<int>(text.size()),
-                                          &statement, &tail);
-        if (rc != SQLITE_OK) {
-            const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
-            sqlite3_finalize(statement);
-            throw dbError(sqliteErrorNumber(sqlite3_extended_errcode(handle), message), message);
-        }
-        if (!statement) throw dbError(DB_E_ERRORSINCOMMAND, QStringLiteral("No statement."));
-        // As the driver: one statement at a time.
-        if (tail && QByteArray(tail).trimmed().size() > 0) {
-            sqlite3_finalize(statement);
-            throw dbError(DB_E_ERRORSINCOMMAND,
-                          QStringLiteral("Unable to execute multiple statements at a time"));
-        }
+        sqlite3_stmt* statement = prepareSqlite(handle, sql);
         auto native = std::make_shared<NativeStatement>(handle, statement);
         std::erase_if(nativeStatements_, [](const auto& w) { return w.expired(); });
         nativeStatements_.push_back(native);
@@ -806,56 +908,15 @@ int PreparedStatement::execute(const QVariantList& params) {
                           QStringLiteral("Operation is not allowed when the object is closed."));
         sqlite3_reset(statement_);
         sqlite3_clear_bindings(statement_);
-        const int count = sqlite3_bind_parameter_count(statement_);
-        if (params.size() != count)
-            throw dbError(DB_E_ERRORSINCOMMAND,
-                          QStringLiteral("Parameter count mismatch: %1 values for %2 markers.")
-                              .arg(params.size())
-                              .arg(count));
-        int rc = SQLITE_OK;
-        for (int i = 0; i < count && rc == SQLITE_OK; ++i) {
-            // The same conversions as every other statement, then the driver's binding rules.
-            const QVariant value = toDatabase(params.at(i), Provider::SQLite);
-            if (!value.isValid() || value.isNull()) {
-                rc = sqlite3_bind_null(statement_, i + 1);
-                continue;
-            }
-            switch (value.typeId()) {
-                case QMetaType::QByteArray: {
-                    const QByteArray bytes = value.toByteArray();
-                    rc = sqlite3_bind_blob(statement_, i + 1, bytes.constData(),
-                                           static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
-                    break;
-                }
-                case QMetaType::Bool:
-                case QMetaType::Int:
-                    rc = sqlite3_bind_int(statement_, i + 1, value.toInt());
-                    break;
-                case QMetaType::Double:
-                    rc = sqlite3_bind_double(statement_, i + 1, value.toDouble());
-                    break;
-                case QMetaType::UInt:
-                case QMetaType::LongLong:
-                    rc = sqlite3_bind_int64(statement_, i + 1, value.toLongLong());
-                    break;
-                default: {
-                    const QByteArray text = value.toString().toUtf8();
-                    rc = sqlite3_bind_text(statement_, i + 1, text.constData(),
-                                           static_cast<int>(text.size()), SQLITE_TRANSIENT);
-                    break;
-                }
-            }
-        }
-        if (rc == SQLITE_OK) {
-            do {
-                rc = sqlite3_step(statement_);
-            } while (rc == SQLITE_ROW);
-        }
+        bindSqlite(handle_, statement_, params, true);
+        int rc;
+        do {
+            rc = sqlite3_step(statement_);
+        } while (rc == SQLITE_ROW);
         if (rc != SQLITE_DONE) {
-            const QString message = QString::fromUtf8(sqlite3_errmsg(handle_));
-            const int code = sqlite3_extended_errcode(handle_);
+            const AppError error = sqliteError(handle_);
             sqlite3_reset(statement_);
-            throw dbError(sqliteErrorNumber(code, message), message);
+            throw error;
         }
         const int changed = sqlite3_changes(handle_);
         sqlite3_reset(statement_);

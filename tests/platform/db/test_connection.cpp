@@ -176,6 +176,39 @@ TEST_P(ConnectionTest, ResultKnowsItsCountAndFindsFieldsWithoutRegardToCase) {
     EXPECT_EQ(none.fieldCount(), 15);
 }
 
+TEST_P(ConnectionTest, ResultColumnsKeepTheirNamesAndValuesTheirKinds) {
+    addEntity(QStringLiteral("Žltá ľalia"));
+    const Rowset rs = conn().query(
+        QStringLiteral("SELECT 1 AS \"Pocet riadkov\", FIRMA AS \"p.firma\", CAST(2.5 AS REAL) "
+                       "AS cislo, CAST(NULL AS INTEGER) AS prazdne, ? AS hodnota FROM PODN"),
+        {QStringLiteral("ä")});
+    ASSERT_EQ(rs.recordCount(), 1);
+    // A quoted name keeps its blanks and dots.
+    EXPECT_EQ(rs.fieldNames(), (QStringList{QStringLiteral("Pocet riadkov"),
+                                            QStringLiteral("p.firma"), QStringLiteral("cislo"),
+                                            QStringLiteral("prazdne"), QStringLiteral("hodnota")}));
+    EXPECT_EQ(rs.value(0, 0).toLongLong(), 1);
+    EXPECT_EQ(rs.value(0, 1), QVariant(QStringLiteral("Žltá ľalia")));
+    EXPECT_DOUBLE_EQ(rs.value(0, 2).toDouble(), 2.5);
+    EXPECT_FALSE(rs.value(0, 3).isValid());
+    EXPECT_EQ(rs.value(0, 4), QVariant(QStringLiteral("ä")));
+    if (provider() == Provider::SQLite) {
+        EXPECT_EQ(rs.value(0, 0).typeId(), QMetaType::LongLong);
+        EXPECT_EQ(rs.value(0, 2).typeId(), QMetaType::Double);
+        const Rowset blob = conn().query(QStringLiteral("SELECT x'00ff41' AS b"));
+        EXPECT_EQ(blob.value(0, 0), QVariant(QByteArray("\x00\xff"
+                                                        "A",
+                                                        3)));
+        // A marker without a value stays Null; two statements at once are refused.
+        EXPECT_FALSE(conn().query(QStringLiteral("SELECT ? AS x")).value(0, 0).isValid());
+        EXPECT_EQ(errorOf([&] { conn().query(QStringLiteral("SELECT 1; SELECT 2")); }),
+                  DB_E_ERRORSINCOMMAND);
+    }
+    // A statement that is no query gives an empty result and does its work.
+    EXPECT_EQ(conn().query(QStringLiteral("DELETE FROM PODN")).fieldCount(), 0);
+    EXPECT_TRUE(conn().query(QStringLiteral("SELECT * FROM PODN")).isEmpty());
+}
+
 TEST_P(ConnectionTest, ExecuteCountsTheRowsItChanged) {
     for (const char* f : {"a", "b", "c"}) addEntity(QString::fromLatin1(f));
     EXPECT_EQ(conn().execute(QStringLiteral("UPDATE PODN SET STAV = ? WHERE FIRMA <> ?"),
