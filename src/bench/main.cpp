@@ -347,7 +347,7 @@ zoznamy::Filter FilterNa(const char* box, const QString& text) {
     filter::KriteriaFiltra k;
     k.texty[filter::IndexKriteria(QString::fromLatin1(box))] = text;
     k.bezDiakritiky = true;
-    return filter::VytvorFilter(k);
+    return filter::VytvorFilter(k, conn().provider());
 }
 
 void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovane,
@@ -464,13 +464,15 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
 
     filter::KriteriaFiltra aktivne;
     aktivne.zruseny = false;
-    const zoznamy::Dotaz sirokyR = subjekty::DotazZoznamu(filter::VytvorFilter(aktivne));
+    const zoznamy::Dotaz sirokyR =
+        subjekty::DotazZoznamu(filter::VytvorFilter(aktivne, conn().provider()));
     pridaj(
         QStringLiteral("register with active entities only (broad condition)"), false,
         [&] { OtvorZoznam(sirokyR); }, [&] { holyZoznam(sirokyR); });
     filter::KriteriaFiltra aktivneP;
     aktivneP.zrusenaP = false;
-    const zoznamy::Dotaz sirokyP = prevadzky::DotazZoznamu(filter::VytvorFilter(aktivneP));
+    const zoznamy::Dotaz sirokyP =
+        prevadzky::DotazZoznamu(filter::VytvorFilter(aktivneP, conn().provider()));
     pridaj(
         QStringLiteral("overview with active establishments only (broad condition)"), false,
         [&] { OtvorZoznam(sirokyP); }, [&] { holyZoznam(sirokyP); });

@@ -333,17 +333,27 @@ bool JeHladany(const QString& stlpec) {
     return false;
 }
 
-Predfilter PredfilterPre(const QString& stlpec, const QString& vzor) {
+Predfilter PredfilterPre(Provider provider, const QString& stlpec, const QString& vzor) {
     if (!JeHladany(stlpec)) return {};
     const QString like = platform::db::likePrefilter(vzor);
     if (like.isEmpty()) return {};
     const Definicia& d =
         Def(stlpec.startsWith(QLatin1String("PODN.")) ? Tabulka::PODN : Tabulka::PREV);
     const QString meno = stlpec.mid(stlpec.indexOf(u'.') + 1);
-    const QString sql = QStringLiteral("%1.%2 IN (SELECT rowid FROM %3 WHERE %4 LIKE ?)")
-                            .arg(d.tabulka, d.id, TabulkaStlpca(d, meno), meno);
-    Q_ASSERT(sql.startsWith(ZaciatokPredfiltra(d)));
-    return {sql, like};
+    const QString tabulka = TabulkaStlpca(d, meno);
+    Predfilter p;
+    if (provider == Provider::PostgreSQL) {
+        p = {QStringLiteral("%1.%2 IN (SELECT rowid FROM %3 WHERE %4 LIKE ?)")
+                 .arg(d.tabulka, d.id, tabulka, meno),
+             like};
+    } else {
+        // FTS5's LIKE would read every candidate's text to check what JETLIKE checks anyway.
+        p = {QStringLiteral("%1.%2 IN (SELECT rowid FROM %3 WHERE %3 MATCH ?)")
+                 .arg(d.tabulka, d.id, tabulka),
+             platform::db::trigramQuery(like)};
+    }
+    Q_ASSERT(p.sql.startsWith(ZaciatokPredfiltra(d)) && !p.hodnota.isEmpty());
+    return p;
 }
 
 QString BezPredfiltrov(const QString& podmienka, QVariantList& hodnoty) {

@@ -7,7 +7,8 @@
 
 namespace platform::db {
 class Connection;
-}
+enum class Provider;
+}  // namespace platform::db
 
 // The values the program derives from the rows of PODN and PREV and keeps beside them, so that
 // the lists take their order from an index and their searches from a substring index:
@@ -51,14 +52,17 @@ void IndexyStlpcov(platform::db::Connection& conn);
 // The searched columns of each table, as the list filter names them ("PODN.FIRMA").
 bool JeHladany(const QString& stlpec);
 // The condition that narrows a JETLIKE(stlpec, vzor) search through the substring index before
-// JETLIKE decides ("PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ_PREDMET WHERE PREDMET LIKE
-// ?)") with the value of its marker; "" when the column is not searched this way or the
-// pattern offers no run an index could use.
+// JETLIKE decides, with the value of its marker; "" when the column is not searched this way or
+// the pattern offers no run an index could use. On SQLite the trigram table answers from its
+// index alone ("PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ_PREDMET WHERE PREV_HLADAJ_PREDMET
+// MATCH ?)", the pattern's trigrams); on PostgreSQL pg_trgm takes the folded LIKE pattern
+// ("... WHERE PREDMET LIKE ?)").
 struct Predfilter {
     QString sql;
     QString hodnota;
 };
-Predfilter PredfilterPre(const QString& stlpec, const QString& vzor);
+Predfilter PredfilterPre(platform::db::Provider provider, const QString& stlpec,
+                         const QString& vzor);
 
 // Whether a list's condition (the conditions of the list filter joined by "and") holds a
 // narrowing condition on the table: then only a row that has one of the table's rows can meet

@@ -5,6 +5,10 @@
 
 #include "lists/common/Filter.h"
 
+namespace platform::db {
+enum class Provider;
+}
+
 // The conditions of the search and filter dialog, without its widgets.
 namespace filter {
 
@@ -45,8 +49,9 @@ QStringList Vzory(const KriteriaFiltra& kriteria);
 // with, for a searched text column, the condition that narrows the rows through the substring
 // index first (odvodene::PredfilterPre),
 // "ROZH.DRUH_ROZH = ?" for a kind, a fixed condition for each check-box pair of which exactly
-// one box is ticked; joined by " and " after one leading blank. Sets the join flags.
-zoznamy::Filter VytvorFilter(const KriteriaFiltra& kriteria);
+// one box is ticked; joined by " and " after one leading blank. Sets the join flags. The
+// narrowing conditions are the engine's own (the register's provider).
+zoznamy::Filter VytvorFilter(const KriteriaFiltra& kriteria, platform::db::Provider provider);
 
 // True when a filled box holds a double quote or an apostrophe.
 bool MaUvodzovky(const KriteriaFiltra& kriteria);

@@ -281,7 +281,9 @@ void frmPODN_VYH::cmdOK_Click() {
             if (!KontrolaVzoru(vzor)) return;
         zoznamy::Filter novy;
         // A filter that cannot be built keeps the dialog open and the committed filter.
-        if (!sChybou(QStringLiteral("2-3"), [&] { novy = filter::VytvorFilter(kriteria); })) return;
+        if (!sChybou(QStringLiteral("2-3"),
+                     [&] { novy = filter::VytvorFilter(kriteria, conn().provider()); }))
+            return;
         zoznamy::PotvrdFilter(novy);
         FilterStorno = false;
         unload();

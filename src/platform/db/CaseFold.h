@@ -21,6 +21,12 @@ QString searchFold(QStringView text);
 // the pattern is malformed or has no run of three characters an index could use.
 QString likePrefilter(QStringView jetPattern);
 
+// The same necessary condition as an FTS5 query over a trigram index: every three characters of
+// every literal run of the LIKE pattern, each a quoted term, all of which a row must hold. The
+// index answers it alone, without reading each candidate's text as its LIKE does (JETLIKE
+// decides afterwards anyway). "" when no run has three characters.
+QString trigramQuery(QStringView likePattern);
+
 // The key of a text in Slovak order (COLLATE SK) as bytes whose binary order is that order;
 // an empty text's key is not empty, so that a Null stored as an empty key sorts before it.
 QByteArray slovakSortKeyBytes(QStringView text);

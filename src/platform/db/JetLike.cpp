@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QCollator>
 #include <QLocale>
+#include <QSet>
+#include <QStringList>
 #include <QVarLengthArray>
 #include <array>
 #include <optional>
@@ -365,6 +367,29 @@ QString likePrefilter(QStringView jetPattern) {
         }
     }
     return longest >= 3 ? like : QString();
+}
+
+QString trigramQuery(QStringView likePattern) {
+    CodePoints p;
+    decode(likePattern, p);
+    QStringList terms;
+    QSet<QString> seen;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= p.size(); ++i) {
+        // "%" and "_" are always wildcards in likePrefilter's patterns: they end a run.
+        if (i < p.size() && p[i] != U'%' && p[i] != U'_') continue;
+        for (qsizetype k = start; k + 3 <= i; ++k) {
+            QString trigram;
+            for (qsizetype m = k; m < k + 3; ++m) appendCodePoint(trigram, p[m]);
+            if (seen.contains(trigram)) continue;
+            seen.insert(trigram);
+            // A quoted term of three characters is one trigram; a quote inside is doubled.
+            terms << QLatin1Char('"') + trigram.replace(u'"', QStringLiteral("\"\"")) +
+                         QLatin1Char('"');
+        }
+        start = i + 1;
+    }
+    return terms.join(QLatin1Char(' '));
 }
 
 int compareSlovakView(QStringView a, QStringView b) {

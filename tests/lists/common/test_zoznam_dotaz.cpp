@@ -172,7 +172,7 @@ protected:
     QStringList Riadky(const Pripad& p, bool celyPocet, QString& pocet) {
         KriteriaFiltra k;
         p.kriteria(k);
-        zoznamy::PotvrdFilter(filter::VytvorFilter(k));
+        zoznamy::PotvrdFilter(filter::VytvorFilter(k, conn().provider()));
         const bool subjekty = p.druh == DruhZoznamu::Subjekty;
         const zoznamy::Dotaz dotaz =
             subjekty ? subjekty::DotazZoznamu(zoznamy::AktualnyFilter())
@@ -227,7 +227,7 @@ TEST_P(ZoznamDotazTest, WholeStatementWithLimit) {
     odvodene::Doplnit(conn());  // as the print and the export do before they read
     KriteriaFiltra k;
     k.texty[K("txtfields_1")] = QStringLiteral("Kostolná");
-    const zoznamy::Filter f = filter::VytvorFilter(k);
+    const zoznamy::Filter f = filter::VytvorFilter(k, conn().provider());
     const zoznamy::Dotaz vsetky = zoznamy::DotazZoznamu(
         DruhZoznamu::Prevadzky, QStringLiteral("PREV.NAZOV"), f, kZoradeniePrehladu);
     EXPECT_EQ(conn().query(vsetky.sql(), vsetky.hodnoty).recordCount(), 3);
@@ -316,7 +316,7 @@ TEST_P(ZoznamDotazTest, FirstRowsAlongTheKeysAreTheListsFirstRows) {
         KriteriaFiltra k;
         k.texty[K(h.box)] = QString::fromUtf8(h.text);
         k.bezDiakritiky = true;
-        const zoznamy::Filter f = filter::VytvorFilter(k);
+        const zoznamy::Filter f = filter::VytvorFilter(k, conn().provider());
         const bool prehlad = filter::kKriteria[K(h.box)].prevadzka;
         const zoznamy::Dotaz d = prehlad ? prevadzky::DotazZoznamu(f) : subjekty::DotazZoznamu(f);
         ASSERT_FALSE(d.prechod.isEmpty());
@@ -353,7 +353,8 @@ TEST_P(ZoznamDotazTest, IndexedSearchSelectsExactlyWhatJetlikeAloneSelects) {
         QStringLiteral("_"),      QStringLiteral("["),        QStringLiteral("Å"),
         QStringLiteral("Ä"),      QStringLiteral("ô"),        QStringLiteral(" "),
         QStringLiteral("\\"),     QStringLiteral("Šaľa"),     QStringLiteral("Ĺ"),
-        QStringLiteral("ς"),      QStringLiteral("Σ")};
+        QStringLiteral("ς"),      QStringLiteral("Σ"),        QStringLiteral("\""),
+        QStringLiteral("😀")};
     quint32 stav = 7;
     const auto nahodne = [&](int n) {
         stav = stav * 1664525u + 1013904223u;
@@ -397,14 +398,15 @@ TEST_P(ZoznamDotazTest, IndexedSearchSelectsExactlyWhatJetlikeAloneSelects) {
     int najdene = 0;
     for (const char* box : {"txtPodn_1", "txtfields_1", "txtPodn_12"}) {
         const auto& kriterium = filter::kKriteria[K(box)];
-        for (const char* hladany : {"stur", "štúr", "ŠTUR", "sala", "ss", "ß", "udrzba motor",
-                                    "oprava voz", "ch", "%", "_ur", "a", "ôÄ", "σ"}) {
+        for (const char* hladany :
+             {"stur", "štúr", "ŠTUR", "sala", "ss", "ß", "udrzba motor", "oprava voz", "ch", "%",
+              "_ur", "a", "ôÄ", "σ", "r\"st", "😀šť"}) {
             for (const bool bezDiakritiky : {false, true}) {
                 SCOPED_TRACE(std::string(box) + " " + hladany + (bezDiakritiky ? " (bez)" : ""));
                 KriteriaFiltra k;
                 k.texty[K(box)] = QString::fromUtf8(hladany);
                 k.bezDiakritiky = bezDiakritiky;
-                const zoznamy::Filter f = filter::VytvorFilter(k);
+                const zoznamy::Filter f = filter::VytvorFilter(k, conn().provider());
                 for (const DruhZoznamu druh : {DruhZoznamu::Subjekty, DruhZoznamu::Prevadzky}) {
                     const bool subjekty = druh == DruhZoznamu::Subjekty;
                     const QList<qint64> dnes = idcka(
@@ -429,8 +431,9 @@ OZAR_ON_BOTH_ENGINES(ZoznamDotazTest);
 // The condition text of the builder: one marker per filled box, untrimmed text, fixed pair
 // conditions, the flags.
 TEST(VytvorFilter, ConditionValuesAndFlags) {
+    using platform::db::Provider;
     KriteriaFiltra k;
-    zoznamy::Filter f = filter::VytvorFilter(k);
+    zoznamy::Filter f = filter::VytvorFilter(k, Provider::SQLite);
     EXPECT_EQ(f, zoznamy::Filter{});  // an untouched dialog: no condition, no joins
 
     k.texty[K("txtPodn_0")] = QStringLiteral(" 12 ");
@@ -439,30 +442,47 @@ TEST(VytvorFilter, ConditionValuesAndFlags) {
     k.druh = QStringLiteral("1");
     k.zruseny = false;
     k.obecnymUradomP = false;
-    f = filter::VytvorFilter(k);
-    // A searched text column is narrowed through its substring index first; IČO is not.
-    EXPECT_EQ(f.sql,
-              QStringLiteral(" JETLIKE(PODN.ICO, ?) and JETLIKE(PREV.PREDMET, ?) and "
-                             "PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ_PREDMET WHERE "
-                             "PREDMET LIKE ?) and ROZH.DRUH_ROZH = ? and JETLIKE(PODN.STAV, '1') "
-                             "and PREV.VLASTNY = FALSE"));
-    EXPECT_EQ(f.hodnoty,
-              (QVariantList{QStringLiteral("% 12 %"), QStringLiteral("%[sš][aáä][lľĺ][aáä]%"),
-                            QStringLiteral("%sala%"), QStringLiteral("1")}));
-    EXPECT_TRUE(f.prev);
-    EXPECT_TRUE(f.vyj);
-    // Without the narrowing conditions: the same conditions, their values in order.
-    QVariantList bez = f.hodnoty;
-    EXPECT_EQ(odvodene::BezPredfiltrov(f.sql, bez),
-              QStringLiteral(" JETLIKE(PODN.ICO, ?) and JETLIKE(PREV.PREDMET, ?) and "
-                             "ROZH.DRUH_ROZH = ? and JETLIKE(PODN.STAV, '1') and PREV.VLASTNY = "
-                             "FALSE"));
-    EXPECT_EQ(bez, (QVariantList{QStringLiteral("% 12 %"), QStringLiteral("%[sš][aáä][lľĺ][aáä]%"),
-                                 QStringLiteral("1")}));
+    // A searched text column is narrowed through its substring index first; IČO is not. Each
+    // engine has its own narrowing condition: the trigram table's MATCH on SQLite, a LIKE that
+    // pg_trgm serves on PostgreSQL.
+    struct Engine {
+        Provider provider;
+        const char* predfilter;
+        const char* hodnota;
+    };
+    for (const Engine& p :
+         {Engine{Provider::SQLite,
+                 "PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ_PREDMET WHERE "
+                 "PREV_HLADAJ_PREDMET MATCH ?)",
+                 "\"sal\" \"ala\""},
+          Engine{Provider::PostgreSQL,
+                 "PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ_PREDMET WHERE PREDMET LIKE ?)",
+                 "%sala%"}}) {
+        f = filter::VytvorFilter(k, p.provider);
+        EXPECT_EQ(f.sql, QStringLiteral(" JETLIKE(PODN.ICO, ?) and JETLIKE(PREV.PREDMET, ?) and ") +
+                             QString::fromUtf8(p.predfilter) +
+                             QStringLiteral(" and ROZH.DRUH_ROZH = ? and JETLIKE(PODN.STAV, '1') "
+                                            "and PREV.VLASTNY = FALSE"));
+        EXPECT_EQ(f.hodnoty,
+                  (QVariantList{QStringLiteral("% 12 %"), QStringLiteral("%[sš][aáä][lľĺ][aáä]%"),
+                                QString::fromUtf8(p.hodnota), QStringLiteral("1")}));
+        EXPECT_TRUE(f.prev);
+        EXPECT_TRUE(f.vyj);
+        // Without the narrowing conditions: the same conditions, their values in order.
+        QVariantList bez = f.hodnoty;
+        EXPECT_EQ(
+            odvodene::BezPredfiltrov(f.sql, bez),
+            QStringLiteral(" JETLIKE(PODN.ICO, ?) and JETLIKE(PREV.PREDMET, ?) and "
+                           "ROZH.DRUH_ROZH = ? and JETLIKE(PODN.STAV, '1') and PREV.VLASTNY = "
+                           "FALSE"));
+        EXPECT_EQ(bez,
+                  (QVariantList{QStringLiteral("% 12 %"), QStringLiteral("%[sš][aáä][lľĺ][aáä]%"),
+                                QStringLiteral("1")}));
+    }
 
     KriteriaFiltra len;
     len.zoOu = false;
-    f = filter::VytvorFilter(len);
+    f = filter::VytvorFilter(len, Provider::SQLite);
     EXPECT_EQ(f.sql, QStringLiteral(" PODN.VLASTNY = TRUE"));
     EXPECT_FALSE(f.prev);
     EXPECT_FALSE(f.vyj);

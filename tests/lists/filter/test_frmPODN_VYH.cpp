@@ -79,16 +79,31 @@ TEST_P(frmPODN_VYHTest, OkCommitsTheWholeFilter) {
     d.cmdOK->click();
     EXPECT_TRUE(d.isUnloaded());
     const zoznamy::Filter f = zoznamy::AktualnyFilter();
-    EXPECT_EQ(f.sql, QStringLiteral(
-                         " JETLIKE(PODN.FOBEC, ?) and PODN.IDPODN IN (SELECT rowid FROM "
-                         "PODN_HLADAJ_FOBEC WHERE FOBEC LIKE ?) and JETLIKE(PREV.ULICA, ?) and "
-                         "PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ_ULICA WHERE ULICA LIKE ?) "
-                         "and "
-                         "ROZH.DRUH_ROZH = ? and JETLIKE(PREV.STAV, '1')"));
-    EXPECT_EQ(f.hodnoty,
-              (QVariantList{QStringLiteral("%[sš][aáä][lľĺ][aáä]%"), QStringLiteral("%sala%"),
-                            QStringLiteral("%h[lľĺ][aáä]v[nň][aáä]%"), QStringLiteral("%hlavna%"),
-                            QStringLiteral("1")}));
+    // The searched columns are narrowed through their substring indexes, each engine its way.
+    if (GetParam() == platform::db::Provider::SQLite) {
+        EXPECT_EQ(f.sql, QStringLiteral(" JETLIKE(PODN.FOBEC, ?) and PODN.IDPODN IN (SELECT rowid "
+                                        "FROM PODN_HLADAJ_FOBEC WHERE PODN_HLADAJ_FOBEC MATCH ?) "
+                                        "and JETLIKE(PREV.ULICA, ?) and PREV.IDPREV IN (SELECT "
+                                        "rowid FROM PREV_HLADAJ_ULICA WHERE PREV_HLADAJ_ULICA "
+                                        "MATCH ?) and ROZH.DRUH_ROZH = ? and JETLIKE(PREV.STAV, "
+                                        "'1')"));
+        EXPECT_EQ(f.hodnoty,
+                  (QVariantList{
+                      QStringLiteral("%[sš][aáä][lľĺ][aáä]%"), QStringLiteral("\"sal\" \"ala\""),
+                      QStringLiteral("%h[lľĺ][aáä]v[nň][aáä]%"),
+                      QStringLiteral("\"hla\" \"lav\" \"avn\" \"vna\""), QStringLiteral("1")}));
+    } else {
+        EXPECT_EQ(f.sql,
+                  QStringLiteral(" JETLIKE(PODN.FOBEC, ?) and PODN.IDPODN IN (SELECT rowid FROM "
+                                 "PODN_HLADAJ_FOBEC WHERE FOBEC LIKE ?) and JETLIKE(PREV.ULICA, "
+                                 "?) and PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ_ULICA WHERE "
+                                 "ULICA LIKE ?) and ROZH.DRUH_ROZH = ? and JETLIKE(PREV.STAV, "
+                                 "'1')"));
+        EXPECT_EQ(f.hodnoty,
+                  (QVariantList{QStringLiteral("%[sš][aáä][lľĺ][aáä]%"), QStringLiteral("%sala%"),
+                                QStringLiteral("%h[lľĺ][aáä]v[nň][aáä]%"),
+                                QStringLiteral("%hlavna%"), QStringLiteral("1")}));
+    }
     EXPECT_TRUE(f.prev);
     EXPECT_TRUE(f.vyj);
     EXPECT_FALSE(FilterStorno);

@@ -6,6 +6,7 @@
 
 #include "JetLikeCases.h"
 #include "platform/db/AppError.h"
+#include "platform/db/CaseFold.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/JetLike.h"
 
@@ -44,6 +45,25 @@ TEST(JetLike, ManyPercentSignsDoNotBacktrackExponentially) {
     EXPECT_TRUE(jetLike(value, pattern + QStringLiteral("%%%%%%%%%%")));
     EXPECT_FALSE(jetLike(value, QStringLiteral("%%%%%%%%%%%%%%%%%%%%b")));
     EXPECT_LT(timer.elapsed(), 2000);
+}
+
+// The trigram query of a LIKE prefilter: every three characters of every run, once, quoted.
+TEST(TrigramQuery, EveryRunOfThreeCharactersGivesItsTrigrams) {
+    struct Pripad {
+        const char* like;
+        const char* query;
+    };
+    for (const Pripad& p : {
+             Pripad{"%sturova%", "\"stu\" \"tur\" \"uro\" \"rov\" \"ova\""},
+             Pripad{"%ab%", ""},                          // no run of three
+             Pripad{"%ab_cde%xy%", "\"cde\""},            // "_" and "%" end a run
+             Pripad{"%aaaaa%", "\"aaa\""},                // each trigram once
+             Pripad{"%a\"bc%", "\"a\"\"b\" \"\"\"bc\""},  // a quote doubled in its term
+             Pripad{"%x😀yz%", "\"x😀y\" \"😀yz\""},         // a character outside the BMP is one
+             Pripad{"%udrzba m%", "\"udr\" \"drz\" \"rzb\" \"zba\" \"ba \" \"a m\""},
+         }) {
+        EXPECT_EQ(trigramQuery(QString::fromUtf8(p.like)), QString::fromUtf8(p.query)) << p.like;
+    }
 }
 
 TEST(CompareSlovak, ChComesAfterHAndHacekAfterItsLetter) {
