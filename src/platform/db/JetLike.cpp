@@ -85,6 +85,39 @@ void decodeUtf8(const unsigned char* s, qsizetype n, CodePoints& out, CodePoints
     folded.resize(k);
 }
 
+// UTF-8 to the folds of its code points only.
+void decodeUtf8Folded(const unsigned char* s, qsizetype n, CodePoints& folded) {
+    folded.resize(n);
+    qsizetype k = 0;
+    for (qsizetype i = 0; i < n; ++k) {
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            folded[k] = kFoldTable[c];
+            i += 1;
+            continue;
+        }
+        char32_t cp;
+        if ((c & 0xE0) == 0xC0 && i + 1 < n && continuation(s[i + 1])) {
+            cp = (char32_t(c & 0x1F) << 6) | (s[i + 1] & 0x3F);
+            i += 2;
+        } else if ((c & 0xF0) == 0xE0 && i + 2 < n && continuation(s[i + 1]) &&
+                   continuation(s[i + 2])) {
+            cp = (char32_t(c & 0x0F) << 12) | (char32_t(s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
+            i += 3;
+        } else if ((c & 0xF8) == 0xF0 && i + 3 < n && continuation(s[i + 1]) &&
+                   continuation(s[i + 2]) && continuation(s[i + 3])) {
+            cp = (char32_t(c & 0x07) << 18) | (char32_t(s[i + 1] & 0x3F) << 12) |
+                 (char32_t(s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
+            i += 4;
+        } else {
+            cp = 0xFFFD;
+            i += 1;
+        }
+        folded[k] = fold(cp);
+    }
+    folded.resize(k);
+}
+
 inline bool inRange(char32_t c, char32_t lo, char32_t hi) {
     return c >= lo && c <= hi;
 }
@@ -133,11 +166,16 @@ std::optional<JetPattern> JetPattern::compile(QStringView pattern, QString* erro
                             return std::nullopt;
                         }
                         cls.ranges.push_back({p[m], p[m + 2]});
+                        cls.latinOnly = false;
+                        result.needsOriginal_ = true;
                         m += 3;
                     } else {
                         const char32_t f = fold(p[m]);
                         cls.singles.push_back(f);
-                        if (f < kLatin) cls.latin.set(f);
+                        if (f < kLatin)
+                            cls.latin.set(f);
+                        else
+                            cls.latinOnly = false;
                         ++m;
                     }
                 }
@@ -155,6 +193,7 @@ std::optional<JetPattern> JetPattern::compile(QStringView pattern, QString* erro
 }
 
 bool JetPattern::classMatches(const CharClass& cls, char32_t c, char32_t folded) const {
+    if (cls.latinOnly) return (folded < kLatin && cls.latin.test(folded)) != cls.negated;
     bool found = false;
     if (folded < kLatin) {
         found = cls.latin.test(folded);
@@ -166,7 +205,8 @@ bool JetPattern::classMatches(const CharClass& cls, char32_t c, char32_t folded)
             }
         }
     }
-    if (!found) {
+    // Most classes have no range (the accent classes of a search): the cases are not needed.
+    if (!found && !cls.ranges.empty()) {
         const char32_t lower = QChar::toLower(c);
         const char32_t upper = QChar::toUpper(c);
         for (const Range& r : cls.ranges) {
@@ -203,8 +243,13 @@ bool JetPattern::matches(QStringView text) const {
 }
 
 bool JetPattern::matchesUtf8(const char* text, qsizetype bytes) const {
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
     CodePoints v, f;
-    decodeUtf8(reinterpret_cast<const unsigned char*>(text), bytes, v, f);
+    if (!needsOriginal_) {
+        decodeUtf8Folded(s, bytes, f);
+        return matchDecoded(f.constData(), f.constData(), f.size());
+    }
+    decodeUtf8(s, bytes, v, f);
     return matchDecoded(v.constData(), f.constData(), v.size());
 }
 
@@ -222,7 +267,12 @@ bool JetPattern::matchDecoded(const char32_t* v, const char32_t* f, qsizetype n)
             while (vi < n && f[vi] != wanted) ++vi;
             starV = vi;
         } else if (next.kind == Kind::Class) {
-            while (vi < n && !tokenMatches(next, v[vi], f[vi])) ++vi;
+            const CharClass& cls = classes_[next.classIndex];
+            if (cls.latinOnly) {
+                while (vi < n && (f[vi] < kLatin && cls.latin.test(f[vi])) == cls.negated) ++vi;
+            } else {
+                while (vi < n && !classMatches(cls, v[vi], f[vi])) ++vi;
+            }
             starV = vi;
         }
     };

@@ -36,6 +36,7 @@ private:
     static constexpr char32_t kLatin = 0x250;
     struct CharClass {
         bool negated = false;
+        bool latinOnly = true;          // no range, every single below kLatin: the bit set decides
         std::vector<char32_t> singles;  // folded
         std::vector<Range> ranges;      // as written; a character matches in any of its cases
         std::bitset<kLatin> latin;      // the singles below kLatin
@@ -48,6 +49,9 @@ private:
 
     std::vector<Token> tokens_;
     std::vector<CharClass> classes_;
+    // A range matches a character in any of its cases: only then is the value needed as
+    // written beside its fold.
+    bool needsOriginal_ = false;
 };
 
 // compareSlovak without copying the texts (the SQLite collation hands out raw UTF-16).

@@ -71,6 +71,14 @@ inline const JetLikeCase kJetLikeCases[] = {
     {u"50%", u"50[%]", true},
     {u"50x", u"50[%]", false},
     {u"a_b", u"a[_]b", true},
+    // Classes beyond the Latin letters: a single, a negated class, a range, a character
+    // outside the BMP.
+    {u"Ωmega", u"[ω]%", true},
+    {u"xω", u"%[!x]", true},
+    {u"ΣΑ", u"%[σ]α", true},
+    {u"Ж", u"[а-я]", true},
+    {u"a😀b", u"a[😀]b", true},
+    {u"a😀b", u"a[!😀]b", false},
     {u"axb", u"a[_]b", false},
     {u"a.c", u"a.c", true},
     {u"abc", u"a.c", false},
