@@ -28,8 +28,8 @@ RETURN replace(lower(upper(value COLLATE "und-x-icu") COLLATE "und-x-icu"), 'ς'
 CREATE COLLATION IF NOT EXISTS sk (provider = icu, locale = 'sk-SK');
 
 -- JETLIKE(value, pattern): LIKE with % _ [abc] [!abc] [a-c], every letter without regard to
--- case, accents significant. The pattern is turned into an anchored regular expression;
--- an unclosed "[" or a reversed range raises SQLSTATE 2201B.
+-- case, accents significant. The pattern is turned into a regular expression, anchored at
+-- each end that has no "%"; an unclosed "[" or a reversed range raises SQLSTATE 2201B.
 -- Every function here keeps the search path it was created with, so that a caller whose
 -- search path differs still finds the helpers it calls.
 CREATE FUNCTION jetlike_regex(pattern text) RETURNS text
@@ -103,6 +103,14 @@ BEGIN
         END IF;
         i := i + 1;
     END LOOP;
+    -- A "%" at either end needs no anchor there: "%x%" is searched as "x", which the regex
+    -- engine runs much faster than "^.*x.*$".
+    IF left(pattern, 1) = '%' THEN
+        re := substr(re, 4);
+    END IF;
+    IF right(pattern, 1) = '%' AND right(re, 2) = '.*' THEN
+        RETURN left(re, -2);
+    END IF;
     RETURN re || '$';
 END
 $$;
@@ -322,4 +330,4 @@ CREATE OR REPLACE VIEW PREV_HLADAJ_PREDMET AS SELECT rowid, PREDMET FROM PREV_HL
 
 -- The version of this schema; the program upgrades an older register when it opens it.
 CREATE TABLE VERZIA_SCHEMY (VERZIA integer NOT NULL);
-INSERT INTO VERZIA_SCHEMY (VERZIA) VALUES (4);
+INSERT INTO VERZIA_SCHEMY (VERZIA) VALUES (5);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/catalogue/Odvodene.h"
+#include "core/resources/Zdroje.h"
 #include "platform/db/AppError.h"
 #include "platform/db/CaseFold.h"
 #include "platform/db/Connection.h"
@@ -63,8 +64,31 @@ void Verzia4(Connection& conn) {
     odvodene::IndexyStlpcov(conn);
 }
 
+// The definition of a function as the PostgreSQL schema file makes it, to replace an older one.
+QString DefiniciaFunkcie(const QString& meno) {
+    const QString schema = SchemaDatabazy(true);
+    const QString vytvor = QStringLiteral("CREATE FUNCTION ");
+    const qsizetype od = schema.indexOf(vytvor + meno + QLatin1Char('('));
+    // The body ends with "$$" alone at the start of a line, the statement with ";" after it.
+    const qsizetype po = od < 0 ? -1 : schema.indexOf(QStringLiteral("\n$$;"), od);
+    if (po < 0)
+        throw AppError(platform::db::DB_E_ERRORSINCOMMAND,
+                       QStringLiteral("The schema file has no function %1.").arg(meno),
+                       QStringLiteral("Ozar"));
+    const qsizetype telo = od + vytvor.size();
+    return QStringLiteral("CREATE OR REPLACE FUNCTION ") + schema.mid(telo, po + 3 - telo);
+}
+
+// 4 -> 5: on PostgreSQL, JETLIKE's regular expression without an anchor where the pattern has
+// a "%" at that end, which the regex engine searches much faster. SQLite's JETLIKE is the
+// program's own.
+void Verzia5(Connection& conn) {
+    if (conn.provider() == platform::db::Provider::PostgreSQL)
+        conn.execute(DefiniciaFunkcie(QStringLiteral("jetlike_regex")));
+}
+
 // Step k brings version k + 1 to version k + 2.
-const std::function<void(Connection&)> kKroky[] = {Verzia2, Verzia3, Verzia4};
+const std::function<void(Connection&)> kKroky[] = {Verzia2, Verzia3, Verzia4, Verzia5};
 static_assert(std::size(kKroky) == kAktualna - 1, "one step per version");
 
 int CitajVerziu(Connection& conn) {

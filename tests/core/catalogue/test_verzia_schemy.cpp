@@ -34,7 +34,8 @@ QString schemaV1(Provider provider) {
 }
 
 // What a schema consists of, in a form that compares across registers: every table with its
-// columns and every index with its table, uniqueness and columns or expression.
+// columns, every index with its table, uniqueness and columns or expression, and on PostgreSQL
+// every function of the register with its body.
 QStringList popisSchemy(Connection& conn) {
     QStringList popis;
     for (const QString& tabulka : conn.tables()) {
@@ -63,6 +64,16 @@ QStringList popisSchemy(Connection& conn) {
         popis << QStringLiteral("index %1 on %2 unique=%3 %4")
                      .arg(rs.value(r, 0).toString().toUpper(), rs.value(r, 1).toString().toUpper(),
                           rs.value(r, 2).toString(), definicia.toUpper());
+    }
+    if (conn.provider() == Provider::PostgreSQL) {
+        const auto funkcie = conn.query(QStringLiteral(
+            "SELECT proname, pg_get_function_identity_arguments(oid), prosrc FROM pg_proc "
+            "WHERE pronamespace = current_schema()::regnamespace"));
+        for (int r = 0; r < funkcie.recordCount(); ++r)
+            popis << QStringLiteral("function %1(%2) %3")
+                         .arg(funkcie.text(r, QStringLiteral("proname")),
+                              funkcie.value(r, 1).toString(),
+                              funkcie.text(r, QStringLiteral("prosrc")));
     }
     popis.sort();
     return popis;
@@ -155,7 +166,7 @@ TEST_P(VerziaSchemy, AVersion3RegisterKeepsItsSearchedTextsPerColumn) {
     ASSERT_EQ(verzia_schemy::Verzia(conn), 3);
 
     verzia_schemy::Aktualizuj(conn);
-    EXPECT_EQ(verzia_schemy::Verzia(conn), 4);
+    EXPECT_EQ(verzia_schemy::Verzia(conn), verzia_schemy::kAktualna);
     EXPECT_EQ(popisSchemy(conn), popisSchemy(nova.conn()));
     const auto najdi = [&](const QString& sql) {
         QStringList v;
