@@ -51,33 +51,42 @@ inline bool continuation(unsigned char b) {
     return (b & 0xC0) == 0x80;
 }
 
+// The code point at s[i] (U+FFFD for an invalid byte); i moves past it.
+inline char32_t nextCodePoint(const unsigned char* s, qsizetype n, qsizetype& i) {
+    const unsigned char c = s[i];
+    if (c < 0x80) {
+        i += 1;
+        return c;
+    }
+    if ((c & 0xE0) == 0xC0 && i + 1 < n && continuation(s[i + 1])) {
+        const char32_t cp = (char32_t(c & 0x1F) << 6) | (s[i + 1] & 0x3F);
+        i += 2;
+        return cp;
+    }
+    if ((c & 0xF0) == 0xE0 && i + 2 < n && continuation(s[i + 1]) && continuation(s[i + 2])) {
+        const char32_t cp =
+            (char32_t(c & 0x0F) << 12) | (char32_t(s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
+        i += 3;
+        return cp;
+    }
+    if ((c & 0xF8) == 0xF0 && i + 3 < n && continuation(s[i + 1]) && continuation(s[i + 2]) &&
+        continuation(s[i + 3])) {
+        const char32_t cp = (char32_t(c & 0x07) << 18) | (char32_t(s[i + 1] & 0x3F) << 12) |
+                            (char32_t(s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
+        i += 4;
+        return cp;
+    }
+    i += 1;
+    return 0xFFFD;
+}
+
 // UTF-8 to code points and their folds in one pass.
 void decodeUtf8(const unsigned char* s, qsizetype n, CodePoints& out, CodePoints& folded) {
     out.resize(n);
     folded.resize(n);
     qsizetype k = 0;
     for (qsizetype i = 0; i < n; ++k) {
-        const unsigned char c = s[i];
-        char32_t cp;
-        if (c < 0x80) {
-            cp = c;
-            i += 1;
-        } else if ((c & 0xE0) == 0xC0 && i + 1 < n && continuation(s[i + 1])) {
-            cp = (char32_t(c & 0x1F) << 6) | (s[i + 1] & 0x3F);
-            i += 2;
-        } else if ((c & 0xF0) == 0xE0 && i + 2 < n && continuation(s[i + 1]) &&
-                   continuation(s[i + 2])) {
-            cp = (char32_t(c & 0x0F) << 12) | (char32_t(s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
-            i += 3;
-        } else if ((c & 0xF8) == 0xF0 && i + 3 < n && continuation(s[i + 1]) &&
-                   continuation(s[i + 2]) && continuation(s[i + 3])) {
-            cp = (char32_t(c & 0x07) << 18) | (char32_t(s[i + 1] & 0x3F) << 12) |
-                 (char32_t(s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
-            i += 4;
-        } else {
-            cp = 0xFFFD;
-            i += 1;
-        }
+        const char32_t cp = nextCodePoint(s, n, i);
         out[k] = cp;
         folded[k] = fold(cp);
     }
@@ -89,32 +98,8 @@ void decodeUtf8(const unsigned char* s, qsizetype n, CodePoints& out, CodePoints
 void decodeUtf8Folded(const unsigned char* s, qsizetype n, CodePoints& folded) {
     folded.resize(n);
     qsizetype k = 0;
-    for (qsizetype i = 0; i < n; ++k) {
-        const unsigned char c = s[i];
-        if (c < 0x80) {
-            folded[k] = kFoldTable[c];
-            i += 1;
-            continue;
-        }
-        char32_t cp;
-        if ((c & 0xE0) == 0xC0 && i + 1 < n && continuation(s[i + 1])) {
-            cp = (char32_t(c & 0x1F) << 6) | (s[i + 1] & 0x3F);
-            i += 2;
-        } else if ((c & 0xF0) == 0xE0 && i + 2 < n && continuation(s[i + 1]) &&
-                   continuation(s[i + 2])) {
-            cp = (char32_t(c & 0x0F) << 12) | (char32_t(s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
-            i += 3;
-        } else if ((c & 0xF8) == 0xF0 && i + 3 < n && continuation(s[i + 1]) &&
-                   continuation(s[i + 2]) && continuation(s[i + 3])) {
-            cp = (char32_t(c & 0x07) << 18) | (char32_t(s[i + 1] & 0x3F) << 12) |
-                 (char32_t(s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
-            i += 4;
-        } else {
-            cp = 0xFFFD;
-            i += 1;
-        }
-        folded[k] = fold(cp);
-    }
+    for (qsizetype i = 0; i < n; ++k)
+        folded[k] = s[i] < 0x80 ? kFoldTable[s[i++]] : fold(nextCodePoint(s, n, i));
     folded.resize(k);
 }
 
