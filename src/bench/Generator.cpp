@@ -382,8 +382,7 @@ Pocty GenerujRegister(Connection& spojenie, int n, quint64 seed) {
         }
     }
     // The lists' sort keys and search texts, as the program writes them with its rows.
-    odvodene::ObnovVsetky(spojenie, odvodene::Tabulka::PODN);
-    odvodene::ObnovVsetky(spojenie, odvodene::Tabulka::PREV);
+    odvodene::ObnovVsetky(spojenie);
     t.commit();
     // The server's autovacuum would gather statistics soon after such a load; SQLite gathers
     // none unless asked, and the program never asks.

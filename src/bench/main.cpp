@@ -406,23 +406,29 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
                                  std::move(priprava), poznamka, behov});
     };
 
+    // A list as the first one after login: a new connection on both sides, then the list.
+    const auto pridajStudeny = [&](const QString& nazov, const zoznamy::Dotaz& dotaz) {
+        pridaj(
+            nazov, true,
+            [&, d = &dotaz] {
+                ConnGlob = Connection::open(reg.provider, reg.cesta);
+                OtvorZoznam(*d);
+            },
+            [&, d = &dotaz] {
+                holyStudeny = novyHoly();
+                holyZoznamNa(*holyStudeny, *d);
+            },
+            zavriSpojenia, QStringLiteral("a connection's first query"));
+    };
+
     // ---- the lists, through the windows' own query builders and OtvorRS
     const zoznamy::Dotaz register_ = subjekty::DotazZoznamu(zoznamy::Filter{});
     pridaj(
         QStringLiteral("register opened: count + 1 000 rows in Slovak order"), true,
         [&] { OtvorZoznam(register_); }, [&] { holyZoznam(register_); });
 
-    pridaj(
-        QStringLiteral("register opened cold: new connection, count + 1 000 rows"), true,
-        [&] {
-            ConnGlob = Connection::open(reg.provider, reg.cesta);
-            OtvorZoznam(register_);
-        },
-        [&] {
-            holyStudeny = novyHoly();
-            holyZoznamNa(*holyStudeny, register_);
-        },
-        zavriSpojenia, QStringLiteral("a connection's first query"));
+    pridajStudeny(QStringLiteral("register opened cold: new connection, count + 1 000 rows"),
+                  register_);
 
     const zoznamy::Dotaz ulica =
         subjekty::DotazZoznamu(FilterNa("txtfields_1", QStringLiteral("sturova")));
@@ -435,17 +441,8 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
     pridaj(
         QStringLiteral("overview opened: count + 1 000 rows by street"), true,
         [&] { OtvorZoznam(prehlad); }, [&] { holyZoznam(prehlad); });
-    pridaj(
-        QStringLiteral("overview opened cold: new connection, count + 1 000 rows"), true,
-        [&] {
-            ConnGlob = Connection::open(reg.provider, reg.cesta);
-            OtvorZoznam(prehlad);
-        },
-        [&] {
-            holyStudeny = novyHoly();
-            holyZoznamNa(*holyStudeny, prehlad);
-        },
-        zavriSpojenia, QStringLiteral("a connection's first query"));
+    pridajStudeny(QStringLiteral("overview opened cold: new connection, count + 1 000 rows"),
+                  prehlad);
 
     const zoznamy::Dotaz predmet =
         prevadzky::DotazZoznamu(FilterNa("txtPodn_12", QStringLiteral("udrzba motorovych")));

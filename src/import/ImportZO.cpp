@@ -346,8 +346,7 @@ Vysledok Importuj(Connection& conn, const QString& subor, Sposob sposob, const Q
     Transaction transakcia(conn);
     const Vysledok vysledok = Beh(conn, f, sposob, oddelovac, priebeh).Spusti();
     // The lists' sort keys and search texts, derived from the rows as stored.
-    odvodene::ObnovVsetky(conn, odvodene::Tabulka::PODN);
-    odvodene::ObnovVsetky(conn, odvodene::Tabulka::PREV);
+    odvodene::ObnovVsetky(conn);
     transakcia.commit();
     priebeh.KoniecKroku();
     return vysledok;

@@ -59,7 +59,7 @@ QStringList SchemaHladania(const Definicia& d) {
 }
 
 // PostgreSQL: the column tables' names as views of the one table with an index per column,
-// so that a search is the same statement on both engines.
+// so that a search names the same table on both engines.
 QStringList PohladyStlpcov() {
     QStringList p;
     for (const Tabulka t : {Tabulka::PODN, Tabulka::PREV}) {
@@ -186,7 +186,6 @@ namespace {
 // need not fit in memory at once.
 void ZapisOd(Connection& conn, const Definicia& d, qint64 od) {
     Zapisovac zapisovac(conn, d);
-    // A batch at a time: a register's texts need not fit in memory at once.
     constexpr int kDavka = 2000;
     const QString davka =
         Vyber(d) + QStringLiteral(" WHERE %1 > ? ORDER BY %1 LIMIT %2").arg(d.id).arg(kDavka);
@@ -201,18 +200,20 @@ void ZapisOd(Connection& conn, const Definicia& d, qint64 od) {
 
 }  // namespace
 
-void ObnovVsetky(Connection& conn, Tabulka tabulka) {
-    const Definicia& d = Def(tabulka);
-    conn.execute(QStringLiteral("DELETE FROM ") + d.poradie);
-    if (conn.provider() == Provider::PostgreSQL) {
-        conn.execute(QStringLiteral("DELETE FROM ") + d.hladaj);
-    } else {
-        // A substring index made anew is much cheaper than one emptied row by row.
-        for (const QString& s : d.stlpce)
-            conn.execute(QStringLiteral("DROP TABLE ") + TabulkaStlpca(d, s));
-        for (const QString& prikaz : SchemaHladania(d)) conn.execute(prikaz);
+void ObnovVsetky(Connection& conn) {
+    for (const Tabulka t : {Tabulka::PODN, Tabulka::PREV}) {
+        const Definicia& d = Def(t);
+        conn.execute(QStringLiteral("DELETE FROM ") + d.poradie);
+        if (conn.provider() == Provider::PostgreSQL) {
+            conn.execute(QStringLiteral("DELETE FROM ") + d.hladaj);
+        } else {
+            // A substring index made anew is much cheaper than one emptied row by row.
+            for (const QString& s : d.stlpce)
+                conn.execute(QStringLiteral("DROP TABLE ") + TabulkaStlpca(d, s));
+            for (const QString& prikaz : SchemaHladania(d)) conn.execute(prikaz);
+        }
+        ZapisOd(conn, d, -1);
     }
-    ZapisOd(conn, d, -1);
 }
 
 void Doplnit(Connection& conn) {

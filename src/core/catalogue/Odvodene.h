@@ -20,7 +20,7 @@ enum class Provider;
 //    table per searched column under an FTS5 trigram index (PREV_HLADAJ_ULICA (ULICA), ...), so
 //    that a search of a short column never reads the candidates of a long one; on PostgreSQL
 //    PODN_HLADAJ and PREV_HLADAJ with a pg_trgm index per column, and views of the column
-//    tables' names over them, so that a search is the same statement on both engines.
+//    tables' names over them, so that a search names the same table on both engines.
 // Every write of the program that adds or changes those rows goes through here, in the
 // transaction of the row: the saves of the detail windows, the deletes, both imports.
 namespace odvodene {
@@ -31,9 +31,9 @@ enum class Tabulka { PODN, PREV };
 void Zapis(platform::db::Connection& conn, Tabulka tabulka, qint64 id);
 // The derived rows of a row that was deleted (or is no longer there).
 void Zmaz(platform::db::Connection& conn, Tabulka tabulka, qint64 id);
-// Every derived row of the table anew, the rows read a batch at a time (the imports, after they
-// wrote the table; a register that lacks them).
-void ObnovVsetky(platform::db::Connection& conn, Tabulka tabulka);
+// Every derived row of both tables anew, the rows read a batch at a time (the imports, after they
+// wrote the tables; a register that lacks them).
+void ObnovVsetky(platform::db::Connection& conn);
 
 // Writes the derived rows of the rows added since the last ones written (by a program or a tool
 // that does not write them): cheap when none is missing (the highest ids of the two tables

@@ -54,8 +54,7 @@ void Verzia2(Connection& conn) {
 void Verzia3(Connection& conn) {
     const bool pg = conn.provider() == platform::db::Provider::PostgreSQL;
     for (const QString& prikaz : odvodene::Schema(pg)) conn.execute(prikaz);
-    odvodene::ObnovVsetky(conn, odvodene::Tabulka::PODN);
-    odvodene::ObnovVsetky(conn, odvodene::Tabulka::PREV);
+    odvodene::ObnovVsetky(conn);
 }
 
 // 3 -> 4: on SQLite a substring index per searched column instead of one per table, so that a

@@ -154,10 +154,9 @@ void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
         };
         if (CelPocet) {
             qint64 n = 0;
+            const QString pocet = dotazPoctu.isEmpty() ? zoznamy::DotazPocet(dotaz) : dotazPoctu;
             if (prve.recordCount() > limit) {
                 // The rows are there: the count alone reads every match, without the order.
-                const QString pocet =
-                    dotazPoctu.isEmpty() ? zoznamy::DotazPocet(dotaz) : dotazPoctu;
                 n = spojenie.query(pocet, hodnoty).value(0, 0).toLongLong();
                 rs = bezPoslednehoRiadku(prve);
             } else if (const QString spolu = zoznamy::DotazSPoctom(dotaz, hodnoty, limit);
@@ -167,8 +166,6 @@ void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
                 rs = zoznamy::BezPoctu(spojenie.query(spolu, hodnoty), n);
             } else {
                 // The count apart, so that the list stops at its limit.
-                const QString pocet =
-                    dotazPoctu.isEmpty() ? zoznamy::DotazPocet(dotaz) : dotazPoctu;
                 n = spojenie.query(pocet, hodnoty).value(0, 0).toLongLong();
                 rs = spojenie.query(zoznamy::DotazSLimitom(dotaz, limit), hodnoty);
             }

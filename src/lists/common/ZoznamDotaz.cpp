@@ -62,10 +62,10 @@ Dotaz DotazZoznamu(DruhZoznamu druh, const QString& stlpce, const Filter& filter
     const QString spojenie = Spojenie(subjekty, podmienka);
     const QString od = QStringLiteral(" FROM ") + (subjekty ? QStringLiteral("PODN") : spojenie);
     dotaz.telo = od;
+    // Joins that can repeat a row go into an id subquery, never into the outer query.
+    const bool spojenia = subjekty ? (filter.prev || filter.vyj) : filter.vyj;
 
     if (!filter.jePrazdny()) {
-        // Joins that can repeat a row go into an id subquery, never into the outer query.
-        const bool spojenia = subjekty ? (filter.prev || filter.vyj) : filter.vyj;
         if (!spojenia) {
             dotaz.telo += QStringLiteral(" WHERE ") + podmienka;
         } else if (subjekty) {
@@ -93,9 +93,9 @@ Dotaz DotazZoznamu(DruhZoznamu druh, const QString& stlpce, const Filter& filter
         dotaz.telo.insert(i + od.size(), k.spojenie(prechodKlucov));
         kluc = zoradenie.trimmed() == QStringLiteral("%1.%2, %1.%3").arg(k.tabulka, k.kluc, k.id);
     }
-    // The same list along the first keys only, without the substring index.
-    const bool vPodmienke = !(subjekty ? (filter.prev || filter.vyj) : filter.vyj);
-    if (kluc && prechodKlucov == 0 && limit == 0 && vPodmienke) {
+    // The same list along the first keys only, without the substring index (where the
+    // condition stands in the list's own WHERE).
+    if (kluc && prechodKlucov == 0 && limit == 0 && !spojenia) {
         Filter bez = filter;
         bez.sql = odvodene::BezPredfiltrov(filter.sql, bez.hodnoty);
         if (bez.sql != filter.sql) {

@@ -137,12 +137,22 @@ RiadkyTlace::RiadkyTlace(platform::db::Rowset rows)
     : NumberedRows(std::move(rows), QStringLiteral("PC"),
                    [](int n) { return QVariant(QStringLiteral(" %1.").arg(n)); }) {}
 
+namespace {
+
+// The rows of a print, the derived rows of rows a tool added written first.
+std::shared_ptr<RiadkyTlace> NacitajRiadky(platform::db::Connection& conn, const QString& sql,
+                                           const QVariantList& hodnoty) {
+    odvodene::Doplnit(conn);
+    return std::make_shared<RiadkyTlace>(conn.query(sql, hodnoty));
+}
+
+}  // namespace
+
 std::unique_ptr<platform::report::Layout> PripravTlac(
     platform::db::Connection& conn, Zostava zostava, const QString& sql,
     const QVariantList& hodnoty, const TlacoveVolby& volby, const QString& pataZostavy, QDate datum,
     const platform::report::Layout::Progress& priebeh) {
-    odvodene::Doplnit(conn);
-    auto riadky = std::make_shared<RiadkyTlace>(conn.query(sql, hodnoty));
+    auto riadky = NacitajRiadky(conn, sql, hodnoty);
     if (riadky->rowCount() == 0) return nullptr;
     return std::make_unique<platform::report::Layout>(
         NavrhZostavy(zostava, volby, pataZostavy), std::move(riadky),
@@ -158,8 +168,7 @@ void TlacZoznamu(ZdrojTlace zdroj, const QString& sql, const QVariantList& hodno
         std::shared_ptr<RiadkyTlace> riadky;
         Praca dotaz;
         if (!SPriebehom(dotaz, okno, NadpisPripravy, [&](Praca::Kontext& k) {
-                odvodene::Doplnit(k.spojenie());
-                riadky = std::make_shared<RiadkyTlace>(k.spojenie().query(sql, hodnoty));
+                riadky = NacitajRiadky(k.spojenie(), sql, hodnoty);
             }))
             return;
         if (riadky->rowCount() == 0) {
