@@ -80,29 +80,6 @@ inline char32_t nextCodePoint(const unsigned char* s, qsizetype n, qsizetype& i)
     return 0xFFFD;
 }
 
-// UTF-8 to code points and their folds in one pass.
-void decodeUtf8(const unsigned char* s, qsizetype n, CodePoints& out, CodePoints& folded) {
-    out.resize(n);
-    folded.resize(n);
-    qsizetype k = 0;
-    for (qsizetype i = 0; i < n; ++k) {
-        const char32_t cp = nextCodePoint(s, n, i);
-        out[k] = cp;
-        folded[k] = fold(cp);
-    }
-    out.resize(k);
-    folded.resize(k);
-}
-
-// UTF-8 to the folds of its code points only.
-void decodeUtf8Folded(const unsigned char* s, qsizetype n, CodePoints& folded) {
-    folded.resize(n);
-    qsizetype k = 0;
-    for (qsizetype i = 0; i < n; ++k)
-        folded[k] = s[i] < 0x80 ? kFoldTable[s[i++]] : fold(nextCodePoint(s, n, i));
-    folded.resize(k);
-}
-
 inline bool inRange(char32_t c, char32_t lo, char32_t hi) {
     return c >= lo && c <= hi;
 }
@@ -152,7 +129,6 @@ std::optional<JetPattern> JetPattern::compile(QStringView pattern, QString* erro
                         }
                         cls.ranges.push_back({p[m], p[m + 2]});
                         cls.latinOnly = false;
-                        result.needsOriginal_ = true;
                         m += 3;
                     } else {
                         const char32_t f = fold(p[m]);
@@ -219,28 +195,54 @@ bool JetPattern::tokenMatches(const Token& token, char32_t c, char32_t folded) c
     return false;
 }
 
+namespace {
+
+// A value character as the matcher sees it: as written, its fold, and where the next begins.
+struct ValueChar {
+    char32_t c;
+    char32_t folded;
+    qsizetype next;
+};
+
+// A value decoded beforehand (UTF-16 from Qt).
+struct DecodedText {
+    const char32_t* v;
+    const char32_t* f;
+    qsizetype n;
+    bool atEnd(qsizetype i) const { return i >= n; }
+    ValueChar at(qsizetype i) const { return {v[i], f[i], i + 1}; }
+};
+
+// UTF-8 from SQLite, decoded only as far as the match reads it.
+struct Utf8Text {
+    const unsigned char* s;
+    qsizetype n;
+    bool atEnd(qsizetype i) const { return i >= n; }
+    ValueChar at(qsizetype i) const {
+        if (s[i] < 0x80) return {s[i], kFoldTable[s[i]], i + 1};
+        const char32_t c = nextCodePoint(s, n, i);
+        return {c, fold(c), i};
+    }
+};
+
+}  // namespace
+
 bool JetPattern::matches(QStringView text) const {
     CodePoints v;
     decode(text, v);
     CodePoints f(v.size());
     for (qsizetype i = 0; i < v.size(); ++i) f[i] = fold(v[i]);
-    return matchDecoded(v.constData(), f.constData(), v.size());
+    return matchText(DecodedText{v.constData(), f.constData(), v.size()});
 }
 
 bool JetPattern::matchesUtf8(const char* text, qsizetype bytes) const {
-    const auto* s = reinterpret_cast<const unsigned char*>(text);
-    CodePoints v, f;
-    if (!needsOriginal_) {
-        decodeUtf8Folded(s, bytes, f);
-        return matchDecoded(f.constData(), f.constData(), f.size());
-    }
-    decodeUtf8(s, bytes, v, f);
-    return matchDecoded(v.constData(), f.constData(), v.size());
+    return matchText(Utf8Text{reinterpret_cast<const unsigned char*>(text), bytes});
 }
 
-bool JetPattern::matchDecoded(const char32_t* v, const char32_t* f, qsizetype n) const {
+template <typename Text>
+bool JetPattern::matchText(const Text& text) const {
     const qsizetype m = static_cast<qsizetype>(tokens_.size());
-    qsizetype vi = 0, pi = 0;
+    qsizetype vi = 0, pi = 0;  // vi: where the value's next character begins
     qsizetype starP = -1, starV = 0;
     // After a "%" followed by a letter or a class, only places where that token matches can
     // continue a match: skip straight to the next one.
@@ -249,30 +251,41 @@ bool JetPattern::matchDecoded(const char32_t* v, const char32_t* f, qsizetype n)
         const Token& next = tokens_[pi];
         if (next.kind == Kind::Char) {
             const char32_t wanted = next.ch;
-            while (vi < n && f[vi] != wanted) ++vi;
+            while (!text.atEnd(vi)) {
+                const auto ch = text.at(vi);
+                if (ch.folded == wanted) break;
+                vi = ch.next;
+            }
             starV = vi;
         } else if (next.kind == Kind::Class) {
             const CharClass& cls = classes_[next.classIndex];
-            if (cls.latinOnly) {
-                while (vi < n && (f[vi] < kLatin && cls.latin.test(f[vi])) == cls.negated) ++vi;
-            } else {
-                while (vi < n && !classMatches(cls, v[vi], f[vi])) ++vi;
+            while (!text.atEnd(vi)) {
+                const auto ch = text.at(vi);
+                if (cls.latinOnly ? (ch.folded < kLatin && cls.latin.test(ch.folded)) != cls.negated
+                                  : classMatches(cls, ch.c, ch.folded))
+                    break;
+                vi = ch.next;
             }
             starV = vi;
         }
     };
-    while (vi < n) {
+    while (!text.atEnd(vi)) {
         if (pi < m && tokens_[pi].kind == Kind::Any) {
+            // A "%" at the end takes whatever is left.
+            if (pi + 1 == m) return true;
             starP = pi++;
             starV = vi;
             skipToLiteral();
-        } else if (pi < m && tokenMatches(tokens_[pi], v[vi], f[vi])) {
+            continue;
+        }
+        const auto ch = text.at(vi);
+        if (pi < m && tokenMatches(tokens_[pi], ch.c, ch.folded)) {
             ++pi;
-            ++vi;
+            vi = ch.next;
         } else if (starP >= 0) {
             // Let the last "%" swallow one more character and try again from there.
             pi = starP + 1;
-            vi = ++starV;
+            vi = starV = text.at(starV).next;
             skipToLiteral();
         } else {
             return false;

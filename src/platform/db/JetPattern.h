@@ -45,13 +45,12 @@ private:
     bool classMatches(const CharClass& cls, char32_t c, char32_t folded) const;
     // c as written and its case fold, computed once per value character.
     bool tokenMatches(const Token& token, char32_t c, char32_t folded) const;
-    bool matchDecoded(const char32_t* value, const char32_t* folded, qsizetype n) const;
+    // The match over a value read through Text (decoded beforehand, or UTF-8 as it goes).
+    template <typename Text>
+    bool matchText(const Text& text) const;
 
     std::vector<Token> tokens_;
     std::vector<CharClass> classes_;
-    // A range matches a character in any of its cases: only then is the value needed as
-    // written beside its fold.
-    bool needsOriginal_ = false;
 };
 
 // compareSlovak without copying the texts (the SQLite collation hands out raw UTF-16).

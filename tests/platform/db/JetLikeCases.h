@@ -45,6 +45,12 @@ inline const JetLikeCase kJetLikeCases[] = {
     {u"bacab", u"%a_", true},
     {u"čČa", u"%č%a", true},
     {u"aXbAb", u"%a%b", true},
+    // The same where the value's characters take two or four bytes in UTF-8.
+    {u"ďaľšíďaľšia vec", u"%ďaľšia%", true},
+    {u"ďaľšíďaľší", u"%ďaľšia%", false},
+    {u"Ľaľa😀", u"%ľa_", true},
+    {u"ľaľa😀x", u"%ľa_", false},
+    {u"😀😀ž😀", u"%😀ž%", true},
     {u"Oprava VOZIDIEL, oprava", u"%oprava%vozidiel%", true},
     {u"opravy vozidla", u"%oprava%vozidiel%", false},
     {u"xxŠaľa", u"%[sš]a%", true},
