@@ -10,6 +10,11 @@
 -- BOOLEAN tell the layer how to read them back). A time written as 'HH:MM' is taken and stored
 -- as 'HH:MM:SS' by the triggers under PREV, as PostgreSQL's time column does.
 
+-- Pages of 16 KB: the lists and searches read many rows of wide tables (an establishment's
+-- activities), which larger pages give in fewer reads. Only an empty database takes it, so it
+-- comes before the first table.
+PRAGMA page_size = 16384;
+
 CREATE TABLE PODN (
     IDPODN     INTEGER PRIMARY KEY AUTOINCREMENT,
     ICO        TEXT CHECK (length(ICO) <= 8),

@@ -205,6 +205,11 @@ TEST_P(Schema, IdsAreNeverReusedAfterTheLastRowIsDeleted) {
     }
 }
 
+TEST_P(Schema, ANewSqliteRegisterHasPagesOf16KB) {
+    if (provider() != Provider::SQLite) GTEST_SKIP() << "SQLite's page size";
+    EXPECT_EQ(conn().query(QStringLiteral("PRAGMA page_size")).value(0, 0).toInt(), 16384);
+}
+
 TEST_P(Schema, UniqueIndexesRefuseASecondEqualRow) {
     struct Case {
         const char* sql;
