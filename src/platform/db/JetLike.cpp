@@ -150,6 +150,34 @@ std::optional<JetPattern> JetPattern::compile(QStringView pattern, QString* erro
             result.tokens_.push_back({Kind::Char, fold(c), -1});
         }
     }
+    // The first UTF-8 bytes of the characters of one and two bytes that fold to each Latin
+    // letter; longer characters by their first byte alone, and the overlong forms of one-byte
+    // characters that the decoder accepts.
+    static const auto leadsByFold = [] {
+        std::array<std::bitset<256>, kLatin> table{};
+        for (char32_t c = 0; c < 0x800; ++c)
+            if (const char32_t f = fold(c); f < kLatin)
+                table[f][c < 0x80 ? c : 0xC0 | (c >> 6)] = true;
+        for (std::bitset<256>& leads : table) {
+            for (unsigned b = 0xE0; b < 256; ++b) leads[b] = true;
+            leads[0xC0] = leads[0xC1] = true;
+        }
+        return table;
+    }();
+    for (Token& token : result.tokens_) {
+        std::bitset<256> leads;
+        if (token.kind == Kind::Char && token.ch < kLatin) {
+            leads = leadsByFold[token.ch];
+        } else if (token.kind == Kind::Class && result.classes_[token.classIndex].latinOnly &&
+                   !result.classes_[token.classIndex].negated) {
+            for (const char32_t f : result.classes_[token.classIndex].singles)
+                leads |= leadsByFold[f];
+        } else {
+            continue;
+        }
+        token.leadIndex = static_cast<int>(result.leads_.size());
+        result.leads_.push_back(leads);
+    }
     return result;
 }
 
@@ -211,6 +239,7 @@ struct DecodedText {
     qsizetype n;
     bool atEnd(qsizetype i) const { return i >= n; }
     ValueChar at(qsizetype i) const { return {v[i], f[i], i + 1}; }
+    qsizetype skip(qsizetype i, const std::bitset<256>&) const { return i; }
 };
 
 // UTF-8 from SQLite, decoded only as far as the match reads it.
@@ -222,6 +251,12 @@ struct Utf8Text {
         if (s[i] < 0x80) return {s[i], kFoldTable[s[i]], i + 1};
         const char32_t c = nextCodePoint(s, n, i);
         return {c, fold(c), i};
+    }
+    // Past the bytes that cannot begin a character the token matches. A byte inside a
+    // character never can, nor can an invalid one (U+FFFD is no Latin letter).
+    qsizetype skip(qsizetype i, const std::bitset<256>& leads) const {
+        while (i < n && !leads[s[i]]) ++i;
+        return i;
     }
 };
 
@@ -249,25 +284,20 @@ bool JetPattern::matchText(const Text& text) const {
     const auto skipToLiteral = [&] {
         if (pi >= m) return;
         const Token& next = tokens_[pi];
-        if (next.kind == Kind::Char) {
-            const char32_t wanted = next.ch;
-            while (!text.atEnd(vi)) {
-                const auto ch = text.at(vi);
-                if (ch.folded == wanted) break;
-                vi = ch.next;
-            }
-            starV = vi;
-        } else if (next.kind == Kind::Class) {
-            const CharClass& cls = classes_[next.classIndex];
-            while (!text.atEnd(vi)) {
-                const auto ch = text.at(vi);
-                if (cls.latinOnly ? (ch.folded < kLatin && cls.latin.test(ch.folded)) != cls.negated
-                                  : classMatches(cls, ch.c, ch.folded))
-                    break;
-                vi = ch.next;
-            }
-            starV = vi;
+        if (next.kind != Kind::Char && next.kind != Kind::Class) return;
+        const auto past = [&](qsizetype i) {
+            return next.leadIndex >= 0 ? text.skip(i, leads_[next.leadIndex]) : i;
+        };
+        const CharClass* cls = next.kind == Kind::Class ? &classes_[next.classIndex] : nullptr;
+        for (vi = past(vi); !text.atEnd(vi); vi = past(vi)) {
+            const auto ch = text.at(vi);
+            if (!cls             ? ch.folded == next.ch
+                : cls->latinOnly ? (ch.folded < kLatin && cls->latin[ch.folded]) != cls->negated
+                                 : classMatches(*cls, ch.c, ch.folded))
+                break;
+            vi = ch.next;
         }
+        starV = vi;
     };
     while (!text.atEnd(vi)) {
         if (pi < m && tokens_[pi].kind == Kind::Any) {

@@ -25,8 +25,9 @@ private:
     enum class Kind : unsigned char { Any, One, Char, Class };
     struct Token {
         Kind kind;
-        char32_t ch;     // Char: the folded character
-        int classIndex;  // Class: index into classes_
+        char32_t ch;         // Char: the folded character
+        int classIndex;      // Class: index into classes_
+        int leadIndex = -1;  // into leads_, where the token allows skipping bytes
     };
     struct Range {
         char32_t lo;
@@ -51,6 +52,10 @@ private:
 
     std::vector<Token> tokens_;
     std::vector<CharClass> classes_;
+    // For a letter or a class of Latin letters: the first bytes of the UTF-8 of every character
+    // the token may match (every byte that begins three or four). A search for the token in
+    // UTF-8 passes over the other bytes without decoding them.
+    std::vector<std::bitset<256>> leads_;
 };
 
 // compareSlovak without copying the texts (the SQLite collation hands out raw UTF-16).

@@ -9,6 +9,7 @@
 #include "platform/db/CaseFold.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/JetLike.h"
+#include "platform/db/JetPattern.h"
 
 using namespace platform::db;
 
@@ -32,6 +33,47 @@ TEST(JetLike, MalformedPatternRaisesBadPattern) {
         } catch (const platform::AppError& e) {
             EXPECT_EQ(e.number(), DB_E_BADPATTERN);
         }
+    }
+}
+
+// SQLite hands over bytes that need not be valid UTF-8; the search for a pattern's next letter
+// passes over bytes without decoding them and must land where decoding would.
+TEST(JetLike, InvalidUtf8IsReadAsTheDecoderReadsIt) {
+    struct Case {
+        const char* bytes;
+        const char16_t* pattern;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"\x80\xBF"
+         "a",
+         u"%a", true},  // stray continuation bytes
+        {"\x80\xBF"
+         "a",
+         u"__a", true},  // each one character
+        {"\xC3"
+         "a",
+         u"%[aá]", true},  // a two-byte character cut short
+        {"\xC3"
+         "a",
+         u"_a", true},
+        {"\xC3\xA1", u"%[aá]", true},    // á
+        {"x\xC5\xAF", u"%[uú]", false},  // ů is not in the class
+        {"\xE2\x82"
+         "x",
+         u"%x", true},                 // a three-byte character cut short
+        {"\xC1\x81", u"%[aá]", true},  // an overlong "A", as the decoder takes it
+        {"\xC1\x81", u"%a", true},
+        {"\xEF\xBF\xBD"
+         "b",
+         u"%[aá]%", false},  // U+FFFD itself
+    };
+    for (const Case& c : cases) {
+        const auto pattern = JetPattern::compile(QString::fromUtf16(c.pattern));
+        ASSERT_TRUE(pattern.has_value());
+        EXPECT_EQ(pattern->matchesUtf8(c.bytes, qsizetype(qstrlen(c.bytes))), c.matches)
+            << QByteArray(c.bytes).toHex().constData() << " LIKE "
+            << qPrintable(QString::fromUtf16(c.pattern));
     }
 }
 
