@@ -165,13 +165,13 @@ std::optional<JetPattern> JetPattern::compile(QStringView pattern, QString* erro
         return table;
     }();
     for (Token& token : result.tokens_) {
+        const CharClass* cls =
+            token.kind == Kind::Class ? &result.classes_[token.classIndex] : nullptr;
         std::bitset<256> leads;
         if (token.kind == Kind::Char && token.ch < kLatin) {
             leads = leadsByFold[token.ch];
-        } else if (token.kind == Kind::Class && result.classes_[token.classIndex].latinOnly &&
-                   !result.classes_[token.classIndex].negated) {
-            for (const char32_t f : result.classes_[token.classIndex].singles)
-                leads |= leadsByFold[f];
+        } else if (cls && cls->latinOnly && !cls->negated) {
+            for (const char32_t f : cls->singles) leads |= leadsByFold[f];
         } else {
             continue;
         }
@@ -288,13 +288,9 @@ bool JetPattern::matchText(const Text& text) const {
         const auto past = [&](qsizetype i) {
             return next.leadIndex >= 0 ? text.skip(i, leads_[next.leadIndex]) : i;
         };
-        const CharClass* cls = next.kind == Kind::Class ? &classes_[next.classIndex] : nullptr;
         for (vi = past(vi); !text.atEnd(vi); vi = past(vi)) {
             const auto ch = text.at(vi);
-            if (!cls             ? ch.folded == next.ch
-                : cls->latinOnly ? (ch.folded < kLatin && cls->latin[ch.folded]) != cls->negated
-                                 : classMatches(*cls, ch.c, ch.folded))
-                break;
+            if (tokenMatches(next, ch.c, ch.folded)) break;
             vi = ch.next;
         }
         starV = vi;
