@@ -66,7 +66,8 @@ void doNovehoSuboru(const QString& subor, const QString& vytvorenie, const QStri
                     int pocet, const Riadky& hodnota) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(subor).constData(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK)
         throw std::runtime_error("cannot create the export file");
     execSqlite(db, vytvorenie);
     execSqlite(db, QStringLiteral("BEGIN"));
@@ -93,8 +94,9 @@ void doNovehoSuboru(const QString& subor, const QString& vytvorenie, const QStri
 class HolySQLite : public HolyMotor {
 public:
     HolySQLite(const QString& subor, bool rozsirenia) {
-        if (sqlite3_open_v2(QFile::encodeName(subor).constData(), &db_, SQLITE_OPEN_READWRITE,
-                            nullptr) != SQLITE_OK)
+        // Without the library's mutexes, as the program's connections are opened.
+        if (sqlite3_open_v2(QFile::encodeName(subor).constData(), &db_,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
             throw std::runtime_error("sqlite3_open_v2 failed");
         sqlite3_busy_timeout(db_, 10000);
         // The program's own settings (Connection::open), so that a ratio compares the

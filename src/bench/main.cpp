@@ -254,7 +254,7 @@ public:
 std::vector<QStringList> TextyRiadkov(const Rowset& rs) {
     std::vector<QStringList> riadky;
     riadky.reserve(rs.recordCount());
-    for (const QVariantList& r : rs.rows()) {
+    for (const auto& r : rs.rows()) {
         QStringList bunky{QString(), QString()};
         for (const QVariant& v : r) bunky << v.toString();
         riadky.push_back(std::move(bunky));

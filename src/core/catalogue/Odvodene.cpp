@@ -92,20 +92,21 @@ public:
         : conn_(conn), d_(d), pg_(conn.provider() == Provider::PostgreSQL) {}
 
     // riadky: the id, the key column, then the searched columns (the SELECT of Vyber()).
-    void zapis(const std::vector<QVariantList>& riadky) {
-        for (size_t i = 0; i < riadky.size(); i += kRadov) {
-            const size_t n = std::min(riadky.size() - i, size_t{kRadov});
+    void zapis(const platform::db::Rowset& rs) {
+        const auto riadky = rs.rows();
+        for (int i = 0; i < riadky.size(); i += kRadov) {
+            const int n = std::min(riadky.size() - i, kRadov);
             QVariantList poradie;
             // PostgreSQL: one row of every searched column; SQLite: a row in each column's table.
             std::vector<QVariantList> hladaj(pg_ ? 1 : d_.stlpce.size());
-            for (size_t r = i; r < i + n; ++r) {
-                const QVariantList& riadok = riadky[r];
+            for (int r = i; r < i + n; ++r) {
+                const auto riadok = riadky.at(r);
                 const QVariant& kluc = riadok.at(1);
                 poradie << riadok.at(0)
                         << (kluc.isNull() ? QByteArray("")
                                           : platform::db::slovakSortKeyBytes(kluc.toString()));
                 if (pg_) hladaj[0] << riadok.at(0);
-                for (qsizetype j = 2; j < riadok.size(); ++j) {
+                for (int j = 2; j < riadok.size(); ++j) {
                     QVariantList& ciel = pg_ ? hladaj[0] : hladaj[j - 2];
                     if (!pg_) ciel << riadok.at(0);
                     ciel << (riadok.at(j).isNull()
@@ -113,9 +114,9 @@ public:
                                  : QVariant(platform::db::searchFold(riadok.at(j).toString())));
                 }
             }
-            prikaz(-1, static_cast<int>(n)).execute(poradie);
+            prikaz(-1, n).execute(poradie);
             for (size_t t = 0; t < hladaj.size(); ++t)
-                prikaz(static_cast<int>(t), static_cast<int>(n)).execute(hladaj[t]);
+                prikaz(static_cast<int>(t), n).execute(hladaj[t]);
         }
     }
 
@@ -165,7 +166,7 @@ void Zapis(Connection& conn, Tabulka tabulka, qint64 id) {
     const Definicia& d = Def(tabulka);
     const auto rs = conn.query(Vyber(d) + QStringLiteral(" WHERE %1 = ?").arg(d.id), {id});
     if (rs.isEmpty()) return;
-    Zapisovac(conn, d).zapis({rs.rows().front()});
+    Zapisovac(conn, d).zapis(rs);
 }
 
 void Zmaz(Connection& conn, Tabulka tabulka, qint64 id) {
@@ -192,7 +193,7 @@ void ZapisOd(Connection& conn, const Definicia& d, qint64 od) {
     qint64 posledne = od;
     for (;;) {
         const auto rs = conn.query(davka, {posledne});
-        zapisovac.zapis(rs.rows());
+        zapisovac.zapis(rs);
         if (rs.recordCount() < kDavka) break;
         posledne = rs.rows().back().at(0).toLongLong();
     }

@@ -103,13 +103,11 @@ QString DotazPocet(const QString& dotaz) {
     return QStringLiteral("SELECT COUNT(*) FROM (SELECT ") + zvysok + QStringLiteral(") q");
 }
 
-platform::db::Rowset BezPoctu(const platform::db::Rowset& spolu, qint64& pocet) {
+platform::db::Rowset BezPoctu(platform::db::Rowset spolu, qint64& pocet) {
     // No row means nothing matched: the count is zero.
     pocet = spolu.isEmpty() ? 0 : spolu.value(0, 0).toLongLong();
-    std::vector<QVariantList> riadky;
-    riadky.reserve(spolu.rows().size());
-    for (const QVariantList& r : spolu.rows()) riadky.emplace_back(r.begin() + 1, r.end());
-    return platform::db::Rowset(spolu.fieldNames().mid(1), std::move(riadky));
+    spolu.removeColumn(0);
+    return spolu;
 }
 
 QString TextCasu(double sekundy) {
@@ -148,9 +146,9 @@ void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
             prve = spojenie.query(zoznamy::DotazSLimitom(prechod, limit + 1), prechodHodnoty);
             if (prve.recordCount() <= limit) prve = Rowset();
         }
-        const auto bezPoslednehoRiadku = [&](const Rowset& riadky) {
-            std::vector<QVariantList> r(riadky.rows().begin(), riadky.rows().begin() + limit);
-            return Rowset(riadky.fieldNames(), std::move(r));
+        const auto bezPoslednehoRiadku = [&](Rowset riadky) {
+            riadky.truncate(limit);
+            return riadky;
         };
         if (CelPocet) {
             qint64 n = 0;
@@ -158,7 +156,7 @@ void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
             if (prve.recordCount() > limit) {
                 // The rows are there: the count alone reads every match, without the order.
                 n = spojenie.query(pocet, hodnoty).value(0, 0).toLongLong();
-                rs = bezPoslednehoRiadku(prve);
+                rs = bezPoslednehoRiadku(std::move(prve));
             } else if (const QString spolu = zoznamy::DotazSPoctom(dotaz, hodnoty, limit);
                        !spolu.isEmpty()) {
                 // The count and the rows from one pass over the filter: a search run twice
@@ -177,7 +175,7 @@ void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
                                 ? std::move(prve)
                                 : spojenie.query(zoznamy::DotazSLimitom(dotaz, limit + 1), hodnoty);
             if (riadky.recordCount() > limit) {
-                rs = bezPoslednehoRiadku(riadky);
+                rs = bezPoslednehoRiadku(std::move(riadky));
                 panel(2, pocetText + QStringLiteral("?"));
                 panel(1, zobrazeneText);
             } else {

@@ -40,7 +40,7 @@ QString DotazSLimitom(const QString& dotaz, int limit);
 inline const QString kStlpecPoctu = QStringLiteral("OZAR_POCET_CELKOM");
 QString DotazSPoctom(const QString& dotaz, const QVariantList& hodnoty, int limit);
 // The rows of DotazSPoctom without the count column; pocet := the count (0 for no row).
-platform::db::Rowset BezPoctu(const platform::db::Rowset& spolu, qint64& pocet);
+platform::db::Rowset BezPoctu(platform::db::Rowset spolu, qint64& pocet);
 // The number of rows of the whole list; a final ORDER BY is left out, it only costs time.
 QString DotazPocet(const QString& dotaz);
 // The query time as the status bar shows it: seconds with two decimals and " s".

@@ -56,7 +56,7 @@ void ZoznamZaznamov::NastavPrimFlex(const platform::db::Rowset& rs) {
     hlavicky += rs.fieldNames();
     std::vector<QStringList> riadky;
     riadky.reserve(rs.recordCount());
-    for (const QVariantList& r : rs.rows()) {
+    for (const auto& r : rs.rows()) {
         QStringList bunky{QString(), QString()};
         bunky.reserve(r.size() + 2);
         for (const QVariant& v : r) bunky << TextBunky(v);

@@ -216,7 +216,7 @@ Vysledok ExportRiadkami(platform::db::Connection& zdroj, Tabulka tabulka,
     QElapsedTimer hodiny;
     hodiny.start();
     QVariantList hodnoty;
-    for (const QVariantList& riadok : riadky.rows()) {
+    for (const auto& riadok : riadky.rows()) {
         hodnoty.clear();
         hodnoty << vysledok.zapisane + 1;
         for (int i = 1; i <= pocet; ++i) {

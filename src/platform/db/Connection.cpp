@@ -29,6 +29,7 @@
 
 #include "AppError.h"
 #include "DbErrors.h"
+#include "SharedTexts.h"
 #include "SqliteExtensions.h"
 
 namespace platform::db {
@@ -325,7 +326,7 @@ struct RawResult {
     bool select = false;
     QStringList names;
     QList<unsigned> sourceTables;  // PostgreSQL: the table oid of each column, 0 if none
-    std::vector<QVariantList> rows;
+    std::optional<Rowset::Builder> rows;
 };
 
 // PostgreSQL through the driver (SQLite's rows are read directly, readSqlite).
@@ -342,14 +343,12 @@ RawResult readAll(QSqlQuery& q, Provider provider) {
     const LibPq* pq = pg ? libpq() : nullptr;
     for (int i = 0; i < columns; ++i) result.sourceTables.append(pq ? pq->ftable(pg, i) : 0);
 
+    result.rows.emplace(columns);
     while (q.next()) {
-        QVariantList row;
-        row.reserve(columns);
         for (int i = 0; i < columns; ++i) {
             QVariant v = q.value(i);
-            row.append(v.isNull() ? QVariant() : std::move(v));
+            result.rows->add(v.isNull() ? QVariant() : std::move(v));
         }
-        result.rows.push_back(std::move(row));
     }
     // A failure while fetching ends next() early.
     if (q.lastError().isValid()) throw fromSqlError(provider, q.lastError());
@@ -431,8 +430,9 @@ void bindSqlite(sqlite3* handle, sqlite3_stmt* statement, const QVariantList& pa
     if (rc != SQLITE_OK) throw sqliteError(handle);
 }
 
-QVariant sqliteValue(sqlite3_stmt* statement, int column, ColumnKind kind) {
-    switch (sqlite3_column_type(statement, column)) {
+// A value of the current row; type: the column's type in it (sqlite3_column_type).
+QVariant sqliteValue(sqlite3_stmt* statement, int column, int type, ColumnKind kind) {
+    switch (type) {
         case SQLITE_NULL:
             return QVariant();
         case SQLITE_INTEGER: {
@@ -476,12 +476,31 @@ RawResult readSqlite(sqlite3* handle, const QString& sql, const QVariantList& pa
             QString::fromUtf8(sqlite3_column_name(statement, i)).remove(QLatin1Char('"')));
         kinds[i] = kindOfDeclaredType(sqlite3_column_decltype(statement, i));
     }
+    result.rows.emplace(columns);
+    // A row's plain texts are decoded together into one block (the engine's pointers to them
+    // hold until the next step).
+    QVarLengthArray<int, 64> types(columns);
+    QVarLengthArray<QByteArrayView, 64> texts;
+    QVarLengthArray<QString, 64> strings;
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int i = 0; i < columns; ++i) row.emplaceBack(sqliteValue(statement, i, kinds[i]));
-        result.rows.push_back(std::move(row));
+        texts.clear();
+        for (int i = 0; i < columns; ++i) {
+            types[i] = sqlite3_column_type(statement, i);
+            if (types[i] == SQLITE_TEXT && kinds[i] == ColumnKind::Plain) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+                texts.append(QByteArrayView(text, sqlite3_column_bytes(statement, i)));
+            }
+        }
+        strings.resize(texts.size());
+        decodeUtf8Shared(texts.data(), texts.size(), strings.data());
+        qsizetype t = 0;
+        for (int i = 0; i < columns; ++i) {
+            if (types[i] == SQLITE_TEXT && kinds[i] == ColumnKind::Plain)
+                result.rows->add(std::move(strings[t++]));
+            else
+                result.rows->add(sqliteValue(statement, i, types[i], kinds[i]));
+        }
     }
     // A failure while stepping (a bad JETLIKE pattern on row 5, a lock) ends the rows early.
     if (rc != SQLITE_DONE) throw sqliteError(handle);
@@ -806,7 +825,7 @@ Rowset Connection::query(const QString& sql, const QVariantList& params) const {
             raw.names[i] =
                 registerSpelling(postgresTableName(raw.sourceTables.value(i)), raw.names[i]);
     }
-    return Rowset(std::move(raw.names), std::move(raw.rows));
+    return std::move(*raw.rows).finish(std::move(raw.names));
 }
 
 Rowset Connection::queryForUpdate(const QString& sql, const QVariantList& params) const {
@@ -823,8 +842,9 @@ QString Connection::postgresTableName(unsigned oid) const {
     QSqlQuery q = run(db(), provider_,
                       QStringLiteral("SELECT relname FROM pg_catalog.pg_class WHERE oid = ?"),
                       {QVariant(static_cast<qlonglong>(oid))});
-    const RawResult raw = readAll(q, provider_);
-    const QString name = raw.rows.empty() ? QString() : raw.rows.front().value(0).toString();
+    RawResult raw = readAll(q, provider_);
+    const Rowset rs = std::move(*raw.rows).finish(raw.names);
+    const QString name = rs.isEmpty() ? QString() : rs.value(0, 0).toString();
     pgTableNames_.insert(oid, name);
     return name;
 }
@@ -1000,7 +1020,7 @@ QStringList Connection::tables() const {
         const Rowset rs =
             query(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
                                  "AND substr(name, 1, 7) <> 'sqlite_' ORDER BY name"));
-        for (const QVariantList& row : rs.rows()) names.append(row.value(0).toString());
+        for (const auto& row : rs.rows()) names.append(row.value(0).toString());
         return names;
     }
     // Only what the search path shows: other schemas on the server are other registers.
@@ -1009,7 +1029,7 @@ QStringList Connection::tables() const {
                              "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
                              "WHERE c.relkind IN ('r', 'p', 'v', 'm', 'f') "
                              "AND n.nspname = ANY (current_schemas(false)) ORDER BY c.relname"));
-    for (const QVariantList& row : rs.rows()) {
+    for (const auto& row : rs.rows()) {
         // Only names created unquoted (folded to lower case) are the application's tables.
         const QString name = row.value(0).toString();
         names.append(columnSpellings().tableNames.value(name, name));
@@ -1226,7 +1246,7 @@ QList<ColumnInfo> Connection::columns(const QString& table) const {
     if (provider_ == Provider::SQLite) {
         const Rowset rs =
             query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {QVariant(table)});
-        for (const QVariantList& row : rs.rows())
+        for (const auto& row : rs.rows())
             result.append({row.value(0).toString(), row.value(1).toString().toLower()});
         return result;
     }
@@ -1235,7 +1255,7 @@ QList<ColumnInfo> Connection::columns(const QString& table) const {
                              "WHERE table_schema = current_schema() AND table_name = ? "
                              "ORDER BY ordinal_position"),
               {QVariant(table.toLower())});
-    for (const QVariantList& row : rs.rows())
+    for (const auto& row : rs.rows())
         result.append({registerSpelling(table.toLower(), row.value(0).toString()),
                        row.value(1).toString().toLower()});
     return result;

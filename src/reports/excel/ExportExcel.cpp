@@ -266,7 +266,7 @@ void ExportExcel(QWidget* okno, qint32 IDTZ, const std::function<bool()>& prerus
         for (int r = 0; r < n; ++r) {
             // The window that asked for the export may be gone meanwhile: keep what is written.
             if (prerusenie() || (okno && !vlastnik)) break;
-            const QVariantList& hodnoty = rs.rows().at(r);
+            const auto hodnoty = rs.rows().at(r);
             for (int i = 0; i < stlpcov; ++i) {
                 const QVariant& v = hodnoty.at(i);
                 if (v.isNull()) continue;

@@ -47,20 +47,20 @@ TEST_P(Odvodene, MissingRowsAreFilledInBatchesEachWithItsOwnValues) {
         const auto hladaj = conn.query(
             QStringLiteral("SELECT rowid, %1 FROM PODN_HLADAJ_%1 ORDER BY rowid").arg(stlpec));
         EXPECT_EQ(hladaj.recordCount(), 3100) << stlpec.toStdString();
-        for (const QVariantList& r : hladaj.rows()) {
+        for (const auto& r : hladaj.rows()) {
             QVariantList& riadok = odvodene[r.at(0).toLongLong()];
             riadok.resize(riadok.size() + 1);
             riadok.back() = r.at(1);
         }
     }
     const auto poradie = conn.query(QStringLiteral("SELECT IDPODN, FIRMA FROM PODN_PORADIE"));
-    for (const QVariantList& r : poradie.rows()) odvodene[r.at(0).toLongLong()] << r.at(1);
+    for (const auto& r : poradie.rows()) odvodene[r.at(0).toLongLong()] << r.at(1);
 
     const auto podn = conn.query(QStringLiteral("SELECT IDPODN, FIRMA, FULICA FROM PODN"));
     ASSERT_EQ(podn.recordCount(), 3100);
     EXPECT_EQ(poradie.recordCount(), 3100);
     int chyby = 0;
-    for (const QVariantList& r : podn.rows()) {
+    for (const auto& r : podn.rows()) {
         const QVariant& firma = r.at(1);
         const QVariantList ocakavane{
             firma.isNull() ? QVariant() : QVariant(platform::db::searchFold(firma.toString())),

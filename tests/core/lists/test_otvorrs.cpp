@@ -21,6 +21,12 @@ using platform::db::Provider;
 using platform::db::Rowset;
 using platform::ui::PanelStatusBar;
 
+std::vector<QVariantList> Hodnoty(const Rowset& rs) {
+    std::vector<QVariantList> riadky;
+    for (const auto& r : rs.rows()) riadky.emplace_back(r.begin(), r.end());
+    return riadky;
+}
+
 const QString kDotaz = QStringLiteral(
     " PODN.IDPODN, PODN.FIRMA FROM PODN WHERE PODN.OBEC = ? ORDER BY PODN.FIRMA ASC ");
 
@@ -213,7 +219,7 @@ TEST_P(OtvorRSTest, OneStatementAgreesWithCountAndListApart) {
         EXPECT_EQ(bar_.panelText(1),
                   pocet > 100 ? QStringLiteral("Počet zobrazených záznamov: 100") : QString());
         EXPECT_EQ(rs.fieldNames(), oddelene.fieldNames());
-        EXPECT_EQ(rs.rows(), oddelene.rows());
+        EXPECT_EQ(Hodnoty(rs), Hodnoty(oddelene));
     }
     EXPECT_TRUE(env_.messages.boxes.isEmpty());
 }

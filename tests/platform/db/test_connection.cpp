@@ -209,6 +209,53 @@ TEST_P(ConnectionTest, ResultColumnsKeepTheirNamesAndValuesTheirKinds) {
     EXPECT_TRUE(conn().query(QStringLiteral("SELECT * FROM PODN")).isEmpty());
 }
 
+// A result of many rows lies in blocks: every row in its place, whether read by number or in
+// order, cut to its first rows or without a column.
+TEST_P(ConnectionTest, ALongResultKeepsEveryRowAndCanBeCutOrNarrowed) {
+    const auto expectRows = [](const Rowset& rs, int rows, int first) {
+        ASSERT_EQ(rs.recordCount(), rows);
+        int i = 0;
+        for (const auto& row : rs.rows()) {
+            const int n = i + 1;
+            ASSERT_EQ(row.size(), rs.fieldCount());
+            if (first == 0) {
+                EXPECT_EQ(row.at(0).toInt(), n);
+            }
+            EXPECT_EQ(row.at(1 - first).toString(), QStringLiteral("Žltá %1").arg(n));
+            EXPECT_EQ(row.at(2 - first), QVariant(QString()));
+            EXPECT_FALSE(row.at(3 - first).isValid());
+            EXPECT_EQ(rs.value(i, 1 - first).toString(), row.at(1 - first).toString());
+            ++i;
+        }
+        EXPECT_EQ(i, rows);
+    };
+    Rowset rs = conn().query(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+        "SELECT i, 'Žltá ' || i AS t, '' AS e, NULL AS z FROM n ORDER BY i"));
+    expectRows(rs, 1000, 0);
+    const QString text = rs.value(999, 1).toString();
+    for (const int n : {1000, 999, 33, 32, 17, 16, 15, 1}) {
+        rs.truncate(n);
+        expectRows(rs, n, 0);
+    }
+    rs.removeColumn(0);
+    EXPECT_EQ(rs.fieldNames(),
+              (QStringList{QStringLiteral("t"), QStringLiteral("e"), QStringLiteral("z")}));
+    expectRows(rs, 1, 1);
+    rs.truncate(0);
+    EXPECT_TRUE(rs.isEmpty());
+    EXPECT_TRUE(rs.isOpen());
+    rs.close();
+    // A value taken from the result outlives it.
+    EXPECT_EQ(text, QStringLiteral("Žltá 1000"));
+
+    Rowset siroky = conn().query(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+        "SELECT 'x' AS k, i, 'Žltá ' || i AS t, '' AS e, NULL AS z FROM n ORDER BY i"));
+    siroky.removeColumn(0);
+    expectRows(siroky, 40, 0);
+}
+
 TEST_P(ConnectionTest, ExecuteCountsTheRowsItChanged) {
     for (const char* f : {"a", "b", "c"}) addEntity(QString::fromLatin1(f));
     EXPECT_EQ(conn().execute(QStringLiteral("UPDATE PODN SET STAV = ? WHERE FIRMA <> ?"),

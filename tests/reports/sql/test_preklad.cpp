@@ -58,7 +58,7 @@ protected:
         QString out;
         for (const char* t : {"TLAC", "HESLA", "PODN", "PREV", "ROZH", "CISELNIK"}) {
             const Rowset rs = ConnGlob->query(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(t));
-            for (const QVariantList& row : rs.rows()) {
+            for (const auto& row : rs.rows()) {
                 for (const QVariant& v : row) out += v.toString() + QLatin1Char('|');
                 out += QLatin1Char('\n');
             }

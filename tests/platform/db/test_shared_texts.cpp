@@ -1,0 +1,108 @@
+// A row's texts decoded into one block: the same strings as QString::fromUtf8, each an
+// independent QString.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <vector>
+
+#include "platform/db/SharedTexts.h"
+
+using platform::db::decodeUtf8Shared;
+
+namespace {
+
+QList<QString> decoded(const QList<QByteArray>& texts) {
+    std::vector<QByteArrayView> views;
+    for (const QByteArray& t : texts) views.emplace_back(t);
+    QList<QString> out(texts.size());
+    decodeUtf8Shared(views.data(), views.size(), out.data());
+    return out;
+}
+
+void expectAsFromUtf8(const QList<QByteArray>& texts) {
+    const QList<QString> out = decoded(texts);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(out[i], QString::fromUtf8(texts[i])) << texts[i].toHex().constData();
+        // Every string's data ends in a '\0', as QString's own does.
+        EXPECT_EQ(out[i].utf16()[out[i].size()], 0) << texts[i].toHex().constData();
+    }
+}
+
+}  // namespace
+
+TEST(SharedTexts, EveryCodePointComesOutAsFromUtf8) {
+    // Every Unicode scalar value, a few hundred to a text, next to texts of other lengths.
+    QList<QByteArray> texts;
+    QString chunk;
+    for (char32_t c = 1; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        chunk += QString::fromUcs4(&c, 1);
+        if (chunk.size() >= 300) {
+            texts << chunk.toUtf8();
+            chunk.clear();
+        }
+        if (texts.size() == 64) {
+            expectAsFromUtf8(texts);
+            texts.clear();
+        }
+    }
+    texts << chunk.toUtf8();
+    expectAsFromUtf8(texts);
+}
+
+TEST(SharedTexts, MalformedUtf8ComesOutAsFromUtf8) {
+    const QList<QByteArray> texts{
+        QByteArray("\x80\xBF"
+                   "a"),     // stray continuation bytes
+        QByteArray("\xC3"),  // cut short at the end
+        QByteArray("\xC3"
+                   "a"),  // cut short inside
+        QByteArray("\xE2\x82"
+                   "x"),                 // three bytes cut short
+        QByteArray("\xF0\x9F\x98"),      // four bytes cut short
+        QByteArray("\xC0\x80"),          // overlong NUL
+        QByteArray("\xC1\x81"),          // overlong "A"
+        QByteArray("\xE0\x80\xAF"),      // overlong "/"
+        QByteArray("\xF0\x80\x80\xAF"),  // overlong "/" in four bytes
+        QByteArray("\xED\xA0\x80"),      // an encoded surrogate
+        QByteArray("\xF4\x90\x80\x80"),  // above U+10FFFF
+        QByteArray("\xF5\x80\x80\x80"),
+        QByteArray("\xFE\xFF"),
+        QByteArray("\xEF\xBB\xBF"
+                   "a"),              // a byte order mark at the start
+        QByteArray("a\xEF\xBB\xBF"),  // and inside
+        QByteArray("abcdefgh\xC3\xA1"
+                   "ijklmnop\xFF"
+                   "qrstuvwxyz"),    // ASCII runs around the faults
+        QByteArray("\xEF\xBF\xBD"),  // U+FFFD itself
+    };
+    expectAsFromUtf8(texts);
+    for (const QByteArray& t : texts) expectAsFromUtf8({QByteArray("ok"), t, QByteArray("ok")});
+}
+
+TEST(SharedTexts, EmptyTextsBesideOthersAndAlone) {
+    const QByteArray empty("");
+    expectAsFromUtf8({empty, QByteArray("Žltá"), empty, QByteArray("x")});
+    expectAsFromUtf8({empty, empty});
+    expectAsFromUtf8({});
+}
+
+TEST(SharedTexts, StringsOfOneRowAreIndependent) {
+    QList<QString> out = decoded({QByteArray("Štúrova"), QByteArray("12"), QByteArray("Nitra")});
+    QString ulica = out[0];
+    out[0].append(QStringLiteral(" 5"));  // no room to spill into the next string
+    out[1][0] = u'9';
+    EXPECT_EQ(out[0], QStringLiteral("Štúrova 5"));
+    EXPECT_EQ(out[1], QStringLiteral("92"));
+    EXPECT_EQ(out[2], QStringLiteral("Nitra"));
+    EXPECT_EQ(ulica, QStringLiteral("Štúrova"));
+    // One string outlives the others.
+    QString obec = out[2];
+    out.clear();
+    ulica.clear();
+    EXPECT_EQ(obec, QStringLiteral("Nitra"));
+    obec.append(QStringLiteral(" – mesto"));
+    EXPECT_EQ(obec, QStringLiteral("Nitra – mesto"));
+}
