@@ -17,19 +17,17 @@ char16_t* decodeWellFormed(const unsigned char* s, qsizetype n, char16_t* out) {
     if (n >= 3 && s[0] == 0xEF && s[1] == 0xBB && s[2] == 0xBF) return nullptr;
     qsizetype i = 0;
     while (i < n) {
-        // Eight ASCII bytes at a time.
+        // ASCII: eight bytes at a time, then byte by byte up to the next other character.
         quint64 word;
-        if (i + 8 <= n && (std::memcpy(&word, s + i, 8), (word & 0x8080808080808080ULL) == 0)) {
+        while (i + 8 <= n && (std::memcpy(&word, s + i, 8), (word & 0x8080808080808080ULL) == 0)) {
             for (int k = 0; k < 8; ++k) out[k] = s[i + k];
             out += 8;
             i += 8;
-            continue;
         }
+        while (i < n && s[i] < 0x80) *out++ = s[i++];
+        if (i == n) break;
         const unsigned char c = s[i];
-        if (c < 0x80) {
-            *out++ = c;
-            ++i;
-        } else if (c >= 0xC2 && c <= 0xDF) {
+        if (c >= 0xC2 && c <= 0xDF) {
             if (i + 1 >= n || !continuation(s[i + 1])) return nullptr;
             *out++ = char16_t(((c & 0x1F) << 6) | (s[i + 1] & 0x3F));
             i += 2;
