@@ -64,12 +64,16 @@ public:
     class Builder {
     public:
         explicit Builder(int columns) : columns_(columns) {}
+        // Moved, never copied: last_ points into the blocks.
+        Builder(Builder&&) = default;
+        Builder& operator=(Builder&&) = default;
+        Builder(const Builder&) = delete;
+        Builder& operator=(const Builder&) = delete;
         void add(QVariant&& value) {
             if (left_ == 0) newBlock();
             --left_;
             last_->push_back(std::move(value));
         }
-        void add(const QVariant& value) { add(QVariant(value)); }
         // A text, taken over as it is (QVariant has no constructor that moves a QString in).
         void add(QString&& text) {
             add(QVariant(QString()));
