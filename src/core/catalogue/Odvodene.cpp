@@ -229,7 +229,7 @@ void Doplnit(Connection& conn) {
         }
         return QStringLiteral("SELECT ") + stlpce.join(QStringLiteral(", "));
     }();
-    const auto rs = conn.query(kNajvyssie);
+    const auto rs = conn.queryKept(kNajvyssie);
     for (const Tabulka t : {Tabulka::PODN, Tabulka::PREV}) {
         const Definicia& d = Def(t);
         const int stlpec = t == Tabulka::PODN ? 0 : 2;

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -430,31 +431,44 @@ void bindSqlite(sqlite3* handle, sqlite3_stmt* statement, const QVariantList& pa
     if (rc != SQLITE_OK) throw sqliteError(handle);
 }
 
-// A value of the current row; type: the column's type in it (sqlite3_column_type).
-QVariant sqliteValue(sqlite3_stmt* statement, int column, int type, ColumnKind kind) {
+// A value of the current row into the rows being read; type: the column's type in it
+// (sqlite3_column_type).
+void addSqliteValue(Rowset::Builder& rows, sqlite3_stmt* statement, int column, int type,
+                    ColumnKind kind) {
     switch (type) {
         case SQLITE_NULL:
-            return QVariant();
+            rows.add();
+            return;
         case SQLITE_INTEGER: {
             const qlonglong n = sqlite3_column_int64(statement, column);
-            return kind == ColumnKind::Bool ? QVariant(n != 0) : QVariant(n);
+            if (kind == ColumnKind::Bool)
+                rows.add(n != 0);
+            else
+                rows.add(n);
+            return;
         }
         case SQLITE_FLOAT: {
             const double d = sqlite3_column_double(statement, column);
-            return kind == ColumnKind::Bool ? QVariant(d != 0) : QVariant(d);
+            if (kind == ColumnKind::Bool)
+                rows.add(d != 0);
+            else
+                rows.add(d);
+            return;
         }
         case SQLITE_BLOB: {
             const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
             QVariant value(QByteArray(bytes, sqlite3_column_bytes(statement, column)));
-            if (kind != ColumnKind::Plain) return fromSqlite(std::move(value), kind);
-            return value;
+            rows.add(kind != ColumnKind::Plain ? fromSqlite(std::move(value), kind)
+                                               : std::move(value));
+            return;
         }
         default: {
             const auto* text =
                 reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
             QVariant value(QString::fromUtf8(text, sqlite3_column_bytes(statement, column)));
-            if (kind != ColumnKind::Plain) return fromSqlite(std::move(value), kind);
-            return value;
+            rows.add(kind != ColumnKind::Plain ? fromSqlite(std::move(value), kind)
+                                               : std::move(value));
+            return;
         }
     }
 }
@@ -462,11 +476,17 @@ QVariant sqliteValue(sqlite3_stmt* statement, int column, int type, ColumnKind k
 // Runs a statement and reads its rows straight from the engine: the driver's way (text as
 // UTF-16 converted by the engine, a cached copy of every value) costs as much again as the
 // engine's own work on a list of a thousand rows. Names and values as the driver gives them.
+RawResult readSqliteStatement(sqlite3* handle, sqlite3_stmt* statement);
+
 RawResult readSqlite(sqlite3* handle, const QString& sql, const QVariantList& params) {
     sqlite3_stmt* statement = prepareSqlite(handle, sql);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
     bindSqlite(handle, statement, params, false);
+    return readSqliteStatement(handle, statement);
+}
 
+// The rows of a prepared statement with its values bound.
+RawResult readSqliteStatement(sqlite3* handle, sqlite3_stmt* statement) {
     RawResult result;
     const int columns = sqlite3_column_count(statement);
     result.select = columns > 0;
@@ -482,6 +502,7 @@ RawResult readSqlite(sqlite3* handle, const QString& sql, const QVariantList& pa
     QVarLengthArray<int, 64> types(columns);
     QVarLengthArray<QByteArrayView, 64> texts;
     QVarLengthArray<QString, 64> strings;
+    SharedTextDecoder decoder;
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         texts.clear();
@@ -493,13 +514,13 @@ RawResult readSqlite(sqlite3* handle, const QString& sql, const QVariantList& pa
             }
         }
         strings.resize(texts.size());
-        decodeUtf8Shared(texts.data(), texts.size(), strings.data());
+        decoder.decode(texts.data(), texts.size(), strings.data());
         qsizetype t = 0;
         for (int i = 0; i < columns; ++i) {
             if (types[i] == SQLITE_TEXT && kinds[i] == ColumnKind::Plain)
                 result.rows->add(std::move(strings[t++]));
             else
-                result.rows->add(sqliteValue(statement, i, types[i], kinds[i]));
+                addSqliteValue(*result.rows, statement, i, types[i], kinds[i]);
         }
     }
     // A failure while stepping (a bad JETLIKE pattern on row 5, a lock) ends the rows early.
@@ -813,6 +834,23 @@ void Connection::reconnect(QSqlDatabase& database) const {
     run(database, provider_, QStringLiteral("SET client_min_messages TO warning"), {});
 }
 
+Rowset Connection::queryKept(const QString& sql) const {
+    if (provider_ != Provider::SQLite) return query(sql);
+    std::shared_ptr<NativeStatement>& kept = keptQueries_[sql];
+    if (!kept || !kept->statement) {
+        sqlite3* handle = sqliteHandle(db());
+        kept = std::make_shared<NativeStatement>(handle, prepareSqlite(handle, sql));
+        nativeStatements_.push_back(kept);
+    }
+    RawResult raw = cancellable([&] {
+        // Reset after its rows, or after a failure, so that it holds no snapshot of the file.
+        const auto reset = qScopeGuard([&] { sqlite3_reset(kept->statement); });
+        return readSqliteStatement(kept->handle, kept->statement);
+    });
+    if (!raw.select) return Rowset(QStringList(), {});
+    return std::move(*raw.rows).finish(std::move(raw.names));
+}
+
 Rowset Connection::query(const QString& sql, const QVariantList& params) const {
     RawResult raw = cancellable([&] {
         if (provider_ == Provider::SQLite) return readSqlite(sqliteHandle(db()), sql, params);
@@ -1118,6 +1156,7 @@ void Connection::close() {
     for (const auto& weak : nativeStatements_)
         if (const auto native = weak.lock()) native->finalize();
     nativeStatements_.clear();
+    keptQueries_.clear();
     if (name_.isEmpty()) return;
     {
         QSqlDatabase database = QSqlDatabase::database(name_, false);

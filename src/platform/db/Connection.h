@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantList>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -119,6 +120,9 @@ public:
     const QString& path() const { return path_; }
 
     Rowset query(const QString& sql, const QVariantList& params = {}) const;
+    // A query without values run very often (before every list): on SQLite prepared once on
+    // this connection and kept until it closes; on PostgreSQL as query().
+    Rowset queryKept(const QString& sql) const;
     // A SELECT inside the caller's transaction whose rows stay held until the transaction
     // ends, so that no other workstation changes or deletes them in between (PostgreSQL: the
     // rows are locked; SQLite: the write transaction holds the whole database already).
@@ -203,7 +207,9 @@ private:
     sqlite3* attachedSqlite_ = nullptr;
     // SQLite: the engine statements of this connection's PreparedStatements, finalized when it
     // closes so that the file closes with it.
-    std::vector<std::weak_ptr<struct NativeStatement>> nativeStatements_;
+    mutable std::vector<std::weak_ptr<struct NativeStatement>> nativeStatements_;
+    // SQLite: the statements of queryKept by their text.
+    mutable std::map<QString, std::shared_ptr<struct NativeStatement>> keptQueries_;
 };
 
 // A statement prepared once and run many times with new values (bulk writes). Values follow

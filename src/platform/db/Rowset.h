@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QVariant>
+#include <new>
 #include <vector>
 
 namespace platform::db {
@@ -69,15 +70,22 @@ public:
         Builder& operator=(Builder&&) = default;
         Builder(const Builder&) = delete;
         Builder& operator=(const Builder&) = delete;
-        void add(QVariant&& value) {
+        // The next value, made in its place from the arguments of a QVariant constructor.
+        template <typename... Args>
+        void add(Args&&... args) {
             if (left_ == 0) newBlock();
             --left_;
-            last_->push_back(std::move(value));
+            last_->emplace_back(std::forward<Args>(args)...);
         }
-        // A text, taken over as it is (QVariant has no constructor that moves a QString in).
+        // A text, taken over as it is: QVariant has no constructor that moves a QString in, so
+        // the value is made as QVariant(const QString&) makes it, a QString in its own space.
         void add(QString&& text) {
-            add(QVariant(QString()));
-            *static_cast<QString*>(last_->back().data()) = std::move(text);
+            static_assert(QVariant::Private::CanUseInternalSpace<QString>);
+            if (left_ == 0) newBlock();
+            --left_;
+            QVariant::Private& d = last_->emplace_back().data_ptr();
+            d = QVariant::Private(QMetaType::fromType<QString>());
+            new (&d.data.data) QString(std::move(text));
         }
         // The rowset, with a name for each column.
         Rowset finish(QStringList fieldNames) &&;

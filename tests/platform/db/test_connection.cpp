@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTime>
 
@@ -233,6 +234,15 @@ TEST_P(ConnectionTest, ALongResultKeepsEveryRowAndCanBeCutOrNarrowed) {
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
         "SELECT i, 'Žltá ' || i AS t, '' AS e, NULL AS z FROM n ORDER BY i"));
     expectRows(rs, 1000, 0);
+    // A text is a value as QVariant(const QString&) makes it: a copy changed through its data
+    // leaves the result's own alone.
+    const QVariant hodnota = rs.value(5, 1);
+    EXPECT_EQ(hodnota.typeId(), QMetaType::QString);
+    EXPECT_EQ(rs.value(5, 2).isNull(), QVariant(QString()).isNull());
+    QVariant kopia = hodnota;
+    static_cast<QString*>(kopia.data())->append(u'!');
+    EXPECT_EQ(kopia.toString(), QStringLiteral("Žltá 6!"));
+    EXPECT_EQ(rs.value(5, 1).toString(), QStringLiteral("Žltá 6"));
     const QString text = rs.value(999, 1).toString();
     for (const int n : {1000, 999, 33, 32, 17, 16, 15, 1}) {
         rs.truncate(n);
@@ -254,6 +264,49 @@ TEST_P(ConnectionTest, ALongResultKeepsEveryRowAndCanBeCutOrNarrowed) {
         "SELECT 'x' AS k, i, 'Žltá ' || i AS t, '' AS e, NULL AS z FROM n ORDER BY i"));
     siroky.removeColumn(0);
     expectRows(siroky, 40, 0);
+}
+
+// A kept query reads the data as it is at each run, holds nothing between runs (its table can
+// be dropped on the same connection) and follows the schema as it changes.
+TEST_P(ConnectionTest, AKeptQueryReadsTheDataAsItIsNow) {
+    const QString sql = QStringLiteral("SELECT COUNT(*) AS n, MAX(FIRMA) AS f FROM PODN");
+    addEntity(QStringLiteral("Adam"));
+    EXPECT_EQ(conn().queryKept(sql).value(0, 0).toInt(), 1);
+    addEntity(QStringLiteral("Žofia"));
+    const Rowset rs = conn().queryKept(sql);
+    EXPECT_EQ(rs.fieldNames(), (QStringList{QStringLiteral("n"), QStringLiteral("f")}));
+    EXPECT_EQ(rs.value(0, 0).toInt(), 2);
+    EXPECT_EQ(rs.value(0, 1).toString(), QStringLiteral("Žofia"));
+
+    const QString docasna = QStringLiteral("SELECT COUNT(*) FROM DOCASNA");
+    conn().execute(QStringLiteral("CREATE TABLE DOCASNA (x INTEGER)"));
+    conn().execute(QStringLiteral("INSERT INTO DOCASNA VALUES (1)"));
+    EXPECT_EQ(conn().queryKept(docasna).value(0, 0).toInt(), 1);
+    conn().execute(QStringLiteral("DROP TABLE DOCASNA"));
+    EXPECT_NE(errorOf([&] { conn().queryKept(docasna); }), 0);
+    conn().execute(QStringLiteral("CREATE TABLE DOCASNA (x INTEGER, y INTEGER)"));
+    EXPECT_EQ(conn().queryKept(docasna).value(0, 0).toInt(), 0);
+}
+
+// A connection with kept queries still closes its file.
+TEST(ConnectionOpen, KeptQueriesGoWithTheirConnection) {
+    const auto openHandles = [](const QString& path) {
+        int n = 0;
+        const QString target = QFileInfo(path).canonicalFilePath();
+        const QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QString& fd :
+             fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            if (QFile::symLinkTarget(fds.filePath(fd)) == target) ++n;
+        return n;
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.db"));
+    auto c = Connection::createSqlite(path);
+    c->execute(QStringLiteral("CREATE TABLE T (x INTEGER)"));
+    EXPECT_EQ(c->queryKept(QStringLiteral("SELECT COUNT(*) FROM T")).value(0, 0).toInt(), 0);
+    ASSERT_GT(openHandles(path), 0);
+    c->close();
+    EXPECT_EQ(openHandles(path), 0);
 }
 
 TEST_P(ConnectionTest, ExecuteCountsTheRowsItChanged) {

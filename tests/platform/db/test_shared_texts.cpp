@@ -1,4 +1,4 @@
-// A row's texts decoded into one block: the same strings as QString::fromUtf8, each an
+// Rows of texts decoded into shared blocks: the same strings as QString::fromUtf8, each an
 // independent QString.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "platform/db/SharedTexts.h"
 
-using platform::db::decodeUtf8Shared;
+using platform::db::SharedTextDecoder;
 
 namespace {
 
@@ -17,7 +17,7 @@ QList<QString> decoded(const QList<QByteArray>& texts) {
     std::vector<QByteArrayView> views;
     for (const QByteArray& t : texts) views.emplace_back(t);
     QList<QString> out(texts.size());
-    decodeUtf8Shared(views.data(), views.size(), out.data());
+    SharedTextDecoder().decode(views.data(), views.size(), out.data());
     return out;
 }
 
@@ -105,4 +105,61 @@ TEST(SharedTexts, StringsOfOneRowAreIndependent) {
     EXPECT_EQ(obec, QStringLiteral("Nitra"));
     obec.append(QStringLiteral(" – mesto"));
     EXPECT_EQ(obec, QStringLiteral("Nitra – mesto"));
+}
+
+TEST(SharedTexts, EveryPlaceOfAnOtherCharacterInShortAndLongTexts) {
+    // ASCII read eight bytes at a time meets a multi-byte or malformed sequence at every place,
+    // in texts shorter and longer than eight bytes and in their last bytes.
+    const QList<QByteArray> inserts{QByteArray("\xC3\xA1"), QByteArray("\xE2\x82\xAC"),
+                                    QByteArray("\xF0\x9F\x98\x80"), QByteArray("\xFF"),
+                                    QByteArray("\xC3")};
+    QList<QByteArray> texts;
+    for (int length = 0; length <= 20; ++length)
+        for (int place = 0; place <= length; ++place)
+            for (const QByteArray& insert : inserts) {
+                QByteArray ascii(length, 'a');
+                for (int k = 0; k < length; ++k) ascii[k] = char('a' + k);
+                texts << ascii.left(place) + insert + ascii.mid(place);
+            }
+    expectAsFromUtf8(texts);
+    for (const QByteArray& t : texts) expectAsFromUtf8({t, QByteArray("x"), t});
+}
+
+TEST(SharedTexts, ManyRowsShareBlocksAndOutliveTheDecoder) {
+    QList<QString> kept;
+    QList<QString> expected;
+    {
+        SharedTextDecoder decoder;
+        for (int row = 0; row < 3000; ++row) {
+            // Short rows, and now and then one longer than a block.
+            const QByteArray dlhy = row % 700 == 5 ? QByteArray(9000, 'z') : QByteArray("Žilina");
+            const QList<QByteArray> texts{QByteArray::number(row),
+                                          QByteArray("Štúrova ") + QByteArray::number(row),
+                                          QByteArray(), dlhy};
+            std::vector<QByteArrayView> views(texts.begin(), texts.end());
+            QList<QString> out(texts.size());
+            decoder.decode(views.data(), views.size(), out.data());
+            for (qsizetype i = 0; i < texts.size(); ++i) {
+                ASSERT_EQ(out[i], QString::fromUtf8(texts[i]));
+                ASSERT_EQ(out[i].utf16()[out[i].size()], 0);
+            }
+            // An earlier row's string changed while later rows are decoded beside it.
+            if (row % 3 == 0) out[1].append(u'!');
+            if (row % 2 == 0) {
+                kept << out;
+                for (const QByteArray& t : texts) expected << QString::fromUtf8(t);
+                if (row % 3 == 0) expected[expected.size() - 3].append(u'!');
+            }
+        }
+    }
+    ASSERT_EQ(kept.size(), expected.size());
+    for (qsizetype i = 0; i < kept.size(); ++i) ASSERT_EQ(kept[i], expected[i]) << i;
+    // With the decoder gone and most strings of their blocks gone too, the rest still change
+    // without touching each other.
+    QList<QString> few{kept[1], kept[5], kept[9]};
+    kept.clear();
+    few[0].append(QStringLiteral(" a dlhšia"));
+    EXPECT_EQ(few[0], expected[1] + QStringLiteral(" a dlhšia"));
+    EXPECT_EQ(few[1], expected[5]);
+    EXPECT_EQ(few[2], expected[9]);
 }
