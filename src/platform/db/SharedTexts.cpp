@@ -11,7 +11,9 @@ namespace platform::db {
 
 namespace {
 
-// Units a block holds at least: the texts of a few dozen rows of a list.
+// Units a block holds at least: the first of a result the texts of a few rows (a result of one
+// row, kept long, holds no more than it needs), the others those of a few dozen rows of a list.
+constexpr qsizetype kFirstBlockUnits = 512;
 constexpr qsizetype kBlockUnits = 4096;
 // ASCII is written eight units at a time, up to seven of them past a text's end: room for them
 // after the last text of a block. The texts that follow overwrite them.
@@ -108,7 +110,7 @@ SharedTextDecoder::~SharedTextDecoder() {
 void SharedTextDecoder::newBlock(qsizetype units) {
     release(block_);
     block_ = nullptr;
-    const qsizetype size = std::max(units, kBlockUnits);
+    const qsizetype size = std::max(units, blocks_++ == 0 ? kFirstBlockUnits : kBlockUnits);
     auto [block, data] = QTypedArrayData<char16_t>::allocate(size);
     Q_CHECK_PTR(block);
     block_ = block;

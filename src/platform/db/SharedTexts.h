@@ -27,6 +27,7 @@ private:
     QTypedArrayData<char16_t>* block_ = nullptr;  // the decoder holds one reference to it
     char16_t* next_ = nullptr;
     qsizetype room_ = 0;
+    int blocks_ = 0;  // made so far
 };
 
 }  // namespace platform::db
