@@ -473,11 +473,11 @@ void addSqliteValue(Rowset::Builder& rows, sqlite3_stmt* statement, int column, 
     }
 }
 
+RawResult readSqliteStatement(sqlite3* handle, sqlite3_stmt* statement);
+
 // Runs a statement and reads its rows straight from the engine: the driver's way (text as
 // UTF-16 converted by the engine, a cached copy of every value) costs as much again as the
 // engine's own work on a list of a thousand rows. Names and values as the driver gives them.
-RawResult readSqliteStatement(sqlite3* handle, sqlite3_stmt* statement);
-
 RawResult readSqlite(sqlite3* handle, const QString& sql, const QVariantList& params) {
     sqlite3_stmt* statement = prepareSqlite(handle, sql);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
