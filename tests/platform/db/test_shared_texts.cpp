@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRandomGenerator>
 #include <QString>
 #include <vector>
 
@@ -162,4 +163,54 @@ TEST(SharedTexts, ManyRowsShareBlocksAndOutliveTheDecoder) {
     EXPECT_EQ(few[0], expected[1] + QStringLiteral(" a dlhšia"));
     EXPECT_EQ(few[1], expected[5]);
     EXPECT_EQ(few[2], expected[9]);
+}
+
+TEST(SharedTexts, RandomRowsOfMixedTextsComeOutAsFromUtf8) {
+    // ASCII runs, accented letters, three- and four-byte characters and stray bytes mixed at
+    // random, rows of one to six texts through one decoder across many blocks.
+    QRandomGenerator random(20261218);
+    const QList<QByteArray> pieces{QByteArray("Štúrova "),
+                                   QByteArray("a"),
+                                   QByteArray("12345678"),
+                                   QByteArray("\xC3\xA1"),
+                                   QByteArray("\xE2\x82\xAC"),
+                                   QByteArray("\xF0\x9F\x98\x80"),
+                                   QByteArray("ľ")};
+    SharedTextDecoder decoder;
+    for (int row = 0; row < 20000; ++row) {
+        QList<QByteArray> texts(1 + random.bounded(6));
+        for (QByteArray& text : texts) {
+            const int parts = random.bounded(8);
+            for (int p = 0; p < parts; ++p) {
+                if (random.bounded(10) == 0)
+                    text += char(random.bounded(256));
+                else
+                    text += pieces[random.bounded(pieces.size())];
+            }
+        }
+        std::vector<QByteArrayView> views(texts.begin(), texts.end());
+        QList<QString> out(texts.size());
+        decoder.decode(views.data(), views.size(), out.data());
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            ASSERT_EQ(out[i], QString::fromUtf8(texts[i])) << texts[i].toHex().constData();
+            ASSERT_EQ(out[i].utf16()[out[i].size()], 0);
+        }
+    }
+}
+
+TEST(SharedTexts, TextsEndingAtTheEndOfABlock) {
+    // Rows of one text of each length fill blocks to every possible remainder; the units written
+    // ahead past a text's end stay inside the block.
+    for (int length = 1; length <= 24; ++length) {
+        for (const QByteArray& tail : {QByteArray(), QByteArray("\xC3\xA1")}) {
+            SharedTextDecoder decoder;
+            const QByteArray text = QByteArray(length, 'k') + tail;
+            const QByteArrayView view(text);
+            for (int row = 0; row < 1200; ++row) {
+                QString out;
+                decoder.decode(&view, 1, &out);
+                ASSERT_EQ(out, QString::fromUtf8(text)) << length << " " << row;
+            }
+        }
+    }
 }
