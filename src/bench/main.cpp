@@ -330,7 +330,8 @@ struct Scenar {
 // The list window's rows for a query: OtvorRS with the row limit and the count.
 Rowset OtvorZoznam(const zoznamy::Dotaz& d) {
     Rowset rs;
-    OtvorRS(d.telo, d.hodnoty, nullptr, rs, nullptr, d.pocet, d.prechod, d.prechodHodnoty);
+    OtvorRS(d.telo, d.hodnoty, nullptr, rs, nullptr, d.pocet, d.prechod, d.prechodHodnoty,
+            d.pocetPoCastiach);
     if (!rs.isOpen()) throw std::runtime_error("the list did not open");
     return rs;
 }

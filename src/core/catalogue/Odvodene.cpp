@@ -375,6 +375,23 @@ QString BezPredfiltrov(const QString& podmienka, QVariantList& hodnoty) {
     return text;
 }
 
+QString PredfiltreVRozsahu(const QString& podmienka, Tabulka tabulka, qint64 od, qint64 po) {
+    // Each ends in its one marker: "<start> ... MATCH ?)" or "... LIKE ?)". The bounds are the
+    // program's own numbers.
+    const QString zaciatok = ZaciatokPredfiltra(Def(tabulka));
+    const QString rozsah = QStringLiteral(" AND rowid >= %1 AND rowid < %2").arg(od).arg(po);
+    QString text = podmienka;
+    bool najdeny = false;
+    for (qsizetype i = text.indexOf(zaciatok); i >= 0; i = text.indexOf(zaciatok, i + 1)) {
+        const qsizetype znacka = text.indexOf(u'?', i);
+        const qsizetype koniec = text.indexOf(u')', i);
+        if (znacka < 0 || koniec < znacka) return QString();  // not one of ours
+        text.insert(koniec, rozsah);
+        najdeny = true;
+    }
+    return najdeny ? text : QString();
+}
+
 bool VyzadujeRiadok(const QString& podmienka, Tabulka tabulka) {
     return podmienka.contains(ZaciatokPredfiltra(Def(tabulka)));
 }

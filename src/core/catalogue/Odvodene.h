@@ -73,4 +73,9 @@ bool VyzadujeRiadok(const QString& podmienka, Tabulka tabulka);
 // hodnoty: the same rows, for a reading that checks row after row along an order instead.
 QString BezPredfiltrov(const QString& podmienka, QVariantList& hodnoty);
 
+// The condition with each narrowing condition on the table's own id (PredfilterPre) reading
+// the substring index for the ids in [od, po) only: the same rows among those ids, for a count
+// in parts. Empty when the condition has none.
+QString PredfiltreVRozsahu(const QString& podmienka, Tabulka tabulka, qint64 od, qint64 po);
+
 }  // namespace odvodene

@@ -119,7 +119,7 @@ QString TextCasu(double sekundy) {
 void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
              platform::ui::PanelStatusBar* stavovyRiadok, platform::db::Rowset& rs,
              QWidget* /*okno*/, const QString& dotazPoctu, const QString& prechod,
-             const QVariantList& prechodHodnoty) {
+             const QVariantList& prechodHodnoty, const zoznamy::PocetPoCastiach& pocetPoCastiach) {
     using platform::db::Rowset;
     const auto panel = [&](int cislo, const QString& text) {
         if (stavovyRiadok) stavovyRiadok->setPanelText(cislo, text);
@@ -155,7 +155,7 @@ void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
             const QString pocet = dotazPoctu.isEmpty() ? zoznamy::DotazPocet(dotaz) : dotazPoctu;
             if (prve.recordCount() > limit) {
                 // The rows are there: the count alone reads every match, without the order.
-                n = spojenie.query(pocet, hodnoty).value(0, 0).toLongLong();
+                n = zoznamy::Spocitaj(spojenie, pocet, hodnoty, pocetPoCastiach);
                 rs = bezPoslednehoRiadku(std::move(prve));
             } else if (const QString spolu = zoznamy::DotazSPoctom(dotaz, hodnoty, limit);
                        !spolu.isEmpty()) {

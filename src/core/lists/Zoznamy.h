@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include "core/lists/PocetPoCastiach.h"
 #include "platform/db/Rowset.h"
 #include "platform/ui/PanelStatusBar.h"
 
@@ -22,10 +23,13 @@ class QWidget;
 // prechod, prechodHodnoty: the list's first rows read along its order's key index first
 // (zoznamy::Dotaz::prechod); taken when it gives more rows than the limit, the count (if shown)
 // then read apart.
+// pocetPoCastiach: the count apart in parts (zoznamy::Dotaz::pocetPoCastiach), read at once on
+// SQLite (zoznamy::Spocitaj).
 void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
              platform::ui::PanelStatusBar* stavovyRiadok, platform::db::Rowset& rs, QWidget* okno,
              const QString& dotazPoctu = QString(), const QString& prechod = QString(),
-             const QVariantList& prechodHodnoty = {});
+             const QVariantList& prechodHodnoty = {},
+             const zoznamy::PocetPoCastiach& pocetPoCastiach = {});
 
 namespace zoznamy {
 

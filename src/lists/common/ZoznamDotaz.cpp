@@ -80,6 +80,21 @@ Dotaz DotazZoznamu(DruhZoznamu druh, const QString& stlpce, const Filter& filter
         dotaz.hodnoty = filter.hodnoty;
     }
     dotaz.pocet = QStringLiteral("SELECT COUNT(*)") + dotaz.telo;
+    if (!filter.jePrazdny() && !spojenia) {
+        const odvodene::Tabulka tabulka =
+            subjekty ? odvodene::Tabulka::PODN : odvodene::Tabulka::PREV;
+        const QString id = subjekty ? QStringLiteral("PODN.IDPODN") : QStringLiteral("PREV.IDPREV");
+        if (!odvodene::PredfiltreVRozsahu(podmienka, tabulka, 0, 1).isEmpty()) {
+            dotaz.pocetPoCastiach.rozsah =
+                QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2")
+                    .arg(id, subjekty ? QStringLiteral("PODN") : QStringLiteral("PREV"));
+            dotaz.pocetPoCastiach.cast = [od, podmienka, tabulka, id](qint64 prvy, qint64 za) {
+                return QStringLiteral("SELECT COUNT(*)") + od + QStringLiteral(" WHERE (") +
+                       odvodene::PredfiltreVRozsahu(podmienka, tabulka, prvy, za) +
+                       QStringLiteral(") AND %1 >= %2 AND %1 < %3").arg(id).arg(prvy).arg(za);
+            };
+        }
+    }
     dotaz.telo.prepend(QLatin1Char(' ') + stlpce.trimmed());
     if (!zoradenie.trimmed().isEmpty())
         dotaz.telo += QStringLiteral(" ORDER BY ") + zoradenie.trimmed();

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include "core/lists/PocetPoCastiach.h"
 #include "lists/common/Filter.h"
 
 namespace zoznamy {
@@ -31,6 +32,10 @@ struct Dotaz {
     // (no search narrowed by the index, no order by a stored key, or joins in a subquery).
     QString prechod;
     QVariantList prechodHodnoty;
+    // The count in parts over ranges of the list's own ids (OtvorRS): where the condition narrows
+    // those ids through the substring index, each part reads the index for its ids only. Not
+    // offered for a condition in an id subquery or without such a narrowing.
+    PocetPoCastiach pocetPoCastiach;
 
     // The whole statement: "SELECT " + telo, with " LIMIT n" when limit > 0.
     QString sql() const;

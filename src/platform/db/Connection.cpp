@@ -22,10 +22,12 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "AppError.h"
@@ -851,6 +853,56 @@ Rowset Connection::queryKept(const QString& sql) const {
     return std::move(*raw.rows).finish(std::move(raw.names));
 }
 
+std::vector<Rowset> Connection::queryAtOnce(const QStringList& sqls,
+                                            const QVariantList& params) const {
+    std::vector<Rowset> results(static_cast<size_t>(sqls.size()));
+    if (provider_ != Provider::SQLite || inTransaction_ || sqls.size() < 2) {
+        for (qsizetype i = 0; i < sqls.size(); ++i) results[i] = query(sqls[i], params);
+        return results;
+    }
+    const size_t parts = static_cast<size_t>(sqls.size());
+    std::vector<RawResult> raw(parts);
+    cancellable([&] {
+        // A connection's database belongs to the thread that opened it: the companions are
+        // opened here, the workers get the engine's handles only. They read once through a
+        // file the memory map and the system already hold: a small page cache each.
+        while (partCompanions_.size() + 1 < parts) {
+            auto companion = openImpl(provider_, path_, true, canceller_);
+            companion->execute(QStringLiteral("PRAGMA cache_size=-8192"));
+            partCompanions_.push_back(std::move(companion));
+        }
+        std::vector<sqlite3*> handles{sqliteHandle(db())};
+        for (size_t i = 1; i < parts; ++i)
+            handles.push_back(sqliteHandle(partCompanions_[i - 1]->db()));
+        if (std::find(handles.begin(), handles.end(), nullptr) != handles.end())
+            throw dbError(DB_E_CANTCONNECT, QStringLiteral("No SQLite handle."));
+
+        std::vector<std::exception_ptr> errors(parts);
+        const auto part = [&](size_t i) {
+            try {
+                raw[i] = readSqlite(handles[i], sqls[static_cast<qsizetype>(i)], params);
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+        };
+        {
+            std::vector<std::thread> workers;
+            const auto joinAll = qScopeGuard([&] {
+                for (std::thread& w : workers) w.join();
+            });
+            for (size_t i = 1; i < parts; ++i) workers.emplace_back(part, i);
+            part(0);
+        }
+        for (const std::exception_ptr& error : errors)
+            if (error) std::rethrow_exception(error);
+        return 0;
+    });
+    for (size_t i = 0; i < parts; ++i)
+        results[i] = raw[i].select ? std::move(*raw[i].rows).finish(std::move(raw[i].names))
+                                   : Rowset(QStringList(), {});
+    return results;
+}
+
 Rowset Connection::query(const QString& sql, const QVariantList& params) const {
     RawResult raw = cancellable([&] {
         if (provider_ == Provider::SQLite) return readSqlite(sqliteHandle(db()), sql, params);
@@ -1152,6 +1204,7 @@ void Connection::executeScript(const QString& script) {
 
 void Connection::close() {
     readOnlyCompanion_.reset();
+    partCompanions_.clear();
     detachCanceller();
     for (const auto& weak : nativeStatements_)
         if (const auto native = weak.lock()) native->finalize();

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <atomic>
 #include <map>
@@ -123,6 +124,13 @@ public:
     // A query without values run very often (before every list): on SQLite prepared once on
     // this connection and kept until it closes; on PostgreSQL as query().
     Rowset queryKept(const QString& sql) const;
+    // Several SELECTs with the same values, run at once, their results in order: on SQLite
+    // each on a connection of its own (this one, then read-only companions to the same file,
+    // kept until this one closes), each reading the file as it is when it starts; one after
+    // another inside a transaction (the companions would not see its changes) and on
+    // PostgreSQL (the server runs a statement in parallel itself). A cancel ends every one; the
+    // first failure is raised once all have ended. For the parts of one long count.
+    std::vector<Rowset> queryAtOnce(const QStringList& sqls, const QVariantList& params = {}) const;
     // A SELECT inside the caller's transaction whose rows stay held until the transaction
     // ends, so that no other workstation changes or deletes them in between (PostgreSQL: the
     // rows are locked; SQLite: the write transaction holds the whole database already).
@@ -202,7 +210,8 @@ private:
     QString name_;
     mutable bool inTransaction_ = false;  // a lost connection ends it
     mutable QHash<unsigned, QString> pgTableNames_;
-    mutable std::unique_ptr<Connection> readOnlyCompanion_;  // SQLite: confined queries
+    mutable std::unique_ptr<Connection> readOnlyCompanion_;            // SQLite: confined queries
+    mutable std::vector<std::unique_ptr<Connection>> partCompanions_;  // SQLite: queryAtOnce
     std::shared_ptr<QueryCanceller> canceller_ = std::make_shared<QueryCanceller>();
     sqlite3* attachedSqlite_ = nullptr;
     // SQLite: the engine statements of this connection's PreparedStatements, finalized when it

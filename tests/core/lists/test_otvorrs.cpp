@@ -278,3 +278,27 @@ TEST(OtvorRSDotazy, CountQuery) {
 }
 
 }  // namespace
+
+// The ranges of a count in parts: equal widths, in order, every id in exactly one of them.
+TEST(OtvorRSDotazy, RangesOfACountInParts) {
+    using Rozsahy = std::vector<std::pair<qint64, qint64>>;
+    EXPECT_EQ(zoznamy::RozsahyCasti(1, 10, 3), (Rozsahy{{1, 4}, {4, 7}, {7, 11}}));
+    EXPECT_EQ(zoznamy::RozsahyCasti(1, 8, 4), (Rozsahy{{1, 3}, {3, 5}, {5, 7}, {7, 9}}));
+    EXPECT_EQ(zoznamy::RozsahyCasti(5, 5, 4), (Rozsahy{{5, 6}}));
+    EXPECT_EQ(zoznamy::RozsahyCasti(7, 8, 4), (Rozsahy{{7, 8}, {8, 9}}));
+    EXPECT_TRUE(zoznamy::RozsahyCasti(3, 2, 4).empty());
+    EXPECT_TRUE(zoznamy::RozsahyCasti(1, 9, 0).empty());
+    for (const int casti : {1, 2, 3, 4, 7})
+        for (const qint64 najviac : {1, 2, 3, 17, 899428}) {
+            const Rozsahy r = zoznamy::RozsahyCasti(1, najviac, casti);
+            ASSERT_FALSE(r.empty());
+            EXPECT_EQ(r.front().first, 1);
+            EXPECT_EQ(r.back().second, najviac + 1);
+            for (size_t i = 0; i < r.size(); ++i) {
+                EXPECT_LT(r[i].first, r[i].second);
+                if (i > 0) {
+                    EXPECT_EQ(r[i].first, r[i - 1].second);
+                }
+            }
+        }
+}

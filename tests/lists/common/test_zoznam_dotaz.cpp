@@ -396,6 +396,7 @@ TEST_P(ZoznamDotazTest, IndexedSearchSelectsExactlyWhatJetlikeAloneSelects) {
         "SELECT PREV.IDPREV FROM PREV LEFT JOIN PODN ON PODN.IDPODN = PREV.IDPODN WHERE "
         "JETLIKE(%1, ?)");
     int najdene = 0;
+    int poCastiach = 0;
     for (const char* box : {"txtPodn_1", "txtfields_1", "txtPodn_12"}) {
         const auto& kriterium = filter::kKriteria[K(box)];
         for (const char* hladany :
@@ -419,11 +420,30 @@ TEST_P(ZoznamDotazTest, IndexedSearchSelectsExactlyWhatJetlikeAloneSelects) {
                     EXPECT_EQ(idcka(d.sql(), d.hodnoty), dnes)
                         << (subjekty ? "register" : "overview");
                     najdene += static_cast<int>(dnes.size());
+                    // The count in parts over ranges of the ids counts the same rows, however
+                    // the ids are cut, and so does the count as the list reads it.
+                    if (!d.pocetPoCastiach.platny()) continue;
+                    ++poCastiach;
+                    const auto rozsah = conn().query(d.pocetPoCastiach.rozsah);
+                    for (const int casti : {1, 2, 3, 7}) {
+                        qint64 spolu = 0;
+                        for (const auto& [od, po] :
+                             zoznamy::RozsahyCasti(rozsah.value(0, 0).toLongLong(),
+                                                   rozsah.value(0, 1).toLongLong(), casti))
+                            spolu += conn()
+                                         .query(d.pocetPoCastiach.cast(od, po), d.hodnoty)
+                                         .value(0, 0)
+                                         .toLongLong();
+                        EXPECT_EQ(spolu, dnes.size()) << casti;
+                    }
+                    EXPECT_EQ(zoznamy::Spocitaj(conn(), d.pocet, d.hodnoty, d.pocetPoCastiach),
+                              dnes.size());
                 }
             }
         }
     }
-    EXPECT_GT(najdene, 100);  // the searches found rows, not only nothing
+    EXPECT_GT(najdene, 100);    // the searches found rows, not only nothing
+    EXPECT_GT(poCastiach, 20);  // and many lists offered their count in parts
 }
 
 OZAR_ON_BOTH_ENGINES(ZoznamDotazTest);

@@ -288,8 +288,8 @@ TEST_P(ConnectionTest, AKeptQueryReadsTheDataAsItIsNow) {
     EXPECT_EQ(conn().queryKept(docasna).value(0, 0).toInt(), 0);
 }
 
-// A connection with kept queries still closes its file.
-TEST(ConnectionOpen, KeptQueriesGoWithTheirConnection) {
+// A connection with kept queries and companions for statements at once still closes its file.
+TEST(ConnectionOpen, KeptQueriesAndCompanionsGoWithTheirConnection) {
     const auto openHandles = [](const QString& path) {
         int n = 0;
         const QString target = QFileInfo(path).canonicalFilePath();
@@ -304,9 +304,52 @@ TEST(ConnectionOpen, KeptQueriesGoWithTheirConnection) {
     auto c = Connection::createSqlite(path);
     c->execute(QStringLiteral("CREATE TABLE T (x INTEGER)"));
     EXPECT_EQ(c->queryKept(QStringLiteral("SELECT COUNT(*) FROM T")).value(0, 0).toInt(), 0);
+    EXPECT_EQ(c->queryAtOnce({QStringLiteral("SELECT 1 FROM T"), QStringLiteral("SELECT 2 FROM T"),
+                              QStringLiteral("SELECT 3 FROM T")})
+                  .size(),
+              3u);
     ASSERT_GT(openHandles(path), 0);
     c->close();
     EXPECT_EQ(openHandles(path), 0);
+}
+
+// Several statements at once give what each gives alone; a failure of one is raised after all
+// have ended; inside a transaction they see its changes; a cancel ends them.
+TEST_P(ConnectionTest, StatementsRunAtOnceGiveWhatEachGivesAlone) {
+    for (int i = 0; i < 300; ++i) addEntity(QStringLiteral("Firma %1").arg(i));
+    const QStringList casti{
+        QStringLiteral("SELECT COUNT(*), MIN(FIRMA) FROM PODN WHERE IDPODN < 100 AND FIRMA <> ?"),
+        QStringLiteral("SELECT COUNT(*), MIN(FIRMA) FROM PODN WHERE IDPODN >= 100 AND FIRMA <> ?"),
+        QStringLiteral("SELECT FIRMA FROM PODN WHERE FIRMA <> ? ORDER BY IDPODN"),
+        QStringLiteral("SELECT COUNT(*), NULL FROM PODN WHERE FIRMA = ?")};
+    const QVariantList hodnoty{QStringLiteral("Firma 7")};
+    for (int kolo = 0; kolo < 2; ++kolo) {  // the second time on the companions kept
+        const std::vector<Rowset> naraz = conn().queryAtOnce(casti, hodnoty);
+        ASSERT_EQ(naraz.size(), 4u);
+        for (qsizetype i = 0; i < casti.size(); ++i) {
+            const Rowset sam = conn().query(casti[i], hodnoty);
+            ASSERT_EQ(naraz[i].recordCount(), sam.recordCount()) << i;
+            for (int r = 0; r < sam.recordCount(); ++r)
+                for (int c = 0; c < sam.fieldCount(); ++c)
+                    EXPECT_EQ(naraz[i].value(r, c), sam.value(r, c)) << i << " " << r;
+        }
+        EXPECT_EQ(naraz[0].value(0, 0).toInt() + naraz[1].value(0, 0).toInt(), 299);
+        EXPECT_EQ(naraz[2].recordCount(), 299);
+    }
+    EXPECT_NE(errorOf([&] {
+                  conn().queryAtOnce({casti[0], QStringLiteral("SELECT * FROM NIKDE WHERE 1 = ?")},
+                                     hodnoty);
+              }),
+              0);
+    {
+        Transaction t(conn());
+        addEntity(QStringLiteral("Firma 7"));
+        const std::vector<Rowset> naraz = conn().queryAtOnce({casti[3], casti[3]}, hodnoty);
+        EXPECT_EQ(naraz[0].value(0, 0).toInt(), 2);
+        EXPECT_EQ(naraz[1].value(0, 0).toInt(), 2);
+    }
+    conn().canceller()->cancel();
+    EXPECT_EQ(errorOf([&] { conn().queryAtOnce(casti, hodnoty); }), DB_E_CANCELED);
 }
 
 TEST_P(ConnectionTest, ExecuteCountsTheRowsItChanged) {
