@@ -76,6 +76,14 @@ QString ZaciatokPredfiltra(const Definicia& d) {
     return QStringLiteral("%1.%2 IN (SELECT rowid FROM %3_").arg(d.tabulka, d.id, d.hladaj);
 }
 
+// Where the narrowing condition that starts at `zaciatok` ends (its ")"), past its one marker:
+// "<start> ... MATCH ?)" or "... LIKE ?)"; -1 for text that is not one of ours.
+qsizetype KoniecPredfiltra(const QString& text, qsizetype zaciatok) {
+    const qsizetype znacka = text.indexOf(u'?', zaciatok);
+    const qsizetype koniec = text.indexOf(u')', zaciatok);
+    return znacka < 0 || koniec < znacka ? -1 : koniec;
+}
+
 QString Znacky(qsizetype n) {
     QStringList z;
     for (qsizetype i = 0; i < n; ++i) z << QStringLiteral("?");
@@ -364,10 +372,9 @@ QString BezPredfiltrov(const QString& podmienka, QVariantList& hodnoty) {
         // Each follows its JETLIKE condition: " and <start> ... LIKE ?)".
         const QString zaciatok = QStringLiteral(" and ") + ZaciatokPredfiltra(Def(t));
         for (qsizetype i = text.indexOf(zaciatok); i >= 0; i = text.indexOf(zaciatok, i)) {
-            const qsizetype znacka = text.indexOf(u'?', i);
-            const qsizetype koniec = text.indexOf(u')', i);
-            if (znacka < 0 || koniec < znacka) break;  // not one of ours
-            const qsizetype poradie = QStringView(text).left(znacka).count(u'?');
+            const qsizetype koniec = KoniecPredfiltra(text, i);
+            if (koniec < 0) break;
+            const qsizetype poradie = QStringView(text).left(text.indexOf(u'?', i)).count(u'?');
             if (poradie < hodnoty.size()) hodnoty.removeAt(poradie);
             text.remove(i, koniec + 1 - i);
         }
@@ -376,16 +383,14 @@ QString BezPredfiltrov(const QString& podmienka, QVariantList& hodnoty) {
 }
 
 QString PredfiltreVRozsahu(const QString& podmienka, Tabulka tabulka, qint64 od, qint64 po) {
-    // Each ends in its one marker: "<start> ... MATCH ?)" or "... LIKE ?)". The bounds are the
-    // program's own numbers.
+    // The bounds are the program's own numbers.
     const QString zaciatok = ZaciatokPredfiltra(Def(tabulka));
     const QString rozsah = QStringLiteral(" AND rowid >= %1 AND rowid < %2").arg(od).arg(po);
     QString text = podmienka;
     bool najdeny = false;
     for (qsizetype i = text.indexOf(zaciatok); i >= 0; i = text.indexOf(zaciatok, i + 1)) {
-        const qsizetype znacka = text.indexOf(u'?', i);
-        const qsizetype koniec = text.indexOf(u')', i);
-        if (znacka < 0 || koniec < znacka) return QString();  // not one of ours
+        const qsizetype koniec = KoniecPredfiltra(text, i);
+        if (koniec < 0) return QString();
         text.insert(koniec, rozsah);
         najdeny = true;
     }

@@ -358,6 +358,12 @@ RawResult readAll(QSqlQuery& q, Provider provider) {
     return result;
 }
 
+// The rowset of a result; an empty one for a statement that is no query.
+Rowset toRowset(RawResult&& raw) {
+    if (!raw.select) return Rowset(QStringList(), {});
+    return std::move(*raw.rows).finish(std::move(raw.names));
+}
+
 // ---- SQLite statements read directly --------------------------------------------------
 
 AppError sqliteError(sqlite3* handle) {
@@ -849,8 +855,7 @@ Rowset Connection::queryKept(const QString& sql) const {
         const auto reset = qScopeGuard([&] { sqlite3_reset(kept->statement); });
         return readSqliteStatement(kept->handle, kept->statement);
     });
-    if (!raw.select) return Rowset(QStringList(), {});
-    return std::move(*raw.rows).finish(std::move(raw.names));
+    return toRowset(std::move(raw));
 }
 
 std::vector<Rowset> Connection::queryAtOnce(const QStringList& sqls,
@@ -864,8 +869,8 @@ std::vector<Rowset> Connection::queryAtOnce(const QStringList& sqls,
     std::vector<RawResult> raw(parts);
     cancellable([&] {
         // A connection's database belongs to the thread that opened it: the companions are
-        // opened here, the workers get the engine's handles only. They read once through a
-        // file the memory map and the system already hold: a small page cache each.
+        // opened here, the workers get the engine's handles only. Each part reads its pages
+        // once, through the memory map and the system's cache: a small page cache each.
         while (partCompanions_.size() + 1 < parts) {
             auto companion = openImpl(provider_, path_, true, canceller_);
             companion->execute(QStringLiteral("PRAGMA cache_size=-8192"));
@@ -897,9 +902,7 @@ std::vector<Rowset> Connection::queryAtOnce(const QStringList& sqls,
             if (error) std::rethrow_exception(error);
         return 0;
     });
-    for (size_t i = 0; i < parts; ++i)
-        results[i] = raw[i].select ? std::move(*raw[i].rows).finish(std::move(raw[i].names))
-                                   : Rowset(QStringList(), {});
+    for (size_t i = 0; i < parts; ++i) results[i] = toRowset(std::move(raw[i]));
     return results;
 }
 
@@ -909,13 +912,12 @@ Rowset Connection::query(const QString& sql, const QVariantList& params) const {
         QSqlQuery q = run(db(), provider_, sql, params);
         return readAll(q, provider_);
     });
-    if (!raw.select) return Rowset(QStringList(), {});
-    if (provider_ == Provider::PostgreSQL) {
+    if (raw.select && provider_ == Provider::PostgreSQL) {
         for (qsizetype i = 0; i < raw.names.size(); ++i)
             raw.names[i] =
                 registerSpelling(postgresTableName(raw.sourceTables.value(i)), raw.names[i]);
     }
-    return std::move(*raw.rows).finish(std::move(raw.names));
+    return toRowset(std::move(raw));
 }
 
 Rowset Connection::queryForUpdate(const QString& sql, const QVariantList& params) const {
@@ -932,8 +934,7 @@ QString Connection::postgresTableName(unsigned oid) const {
     QSqlQuery q = run(db(), provider_,
                       QStringLiteral("SELECT relname FROM pg_catalog.pg_class WHERE oid = ?"),
                       {QVariant(static_cast<qlonglong>(oid))});
-    RawResult raw = readAll(q, provider_);
-    const Rowset rs = std::move(*raw.rows).finish(raw.names);
+    const Rowset rs = toRowset(readAll(q, provider_));
     const QString name = rs.isEmpty() ? QString() : rs.value(0, 0).toString();
     pgTableNames_.insert(oid, name);
     return name;
