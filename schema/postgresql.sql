@@ -254,6 +254,8 @@ CREATE UNIQUE INDEX hesla_meno ON HESLA (MenoFold);
 
 CREATE INDEX prev_idpodn ON PREV (IDPODN);
 CREATE INDEX prev_idpodn_ulica ON PREV (IDPODN, ULICA);
+-- A search's check of an establishment's street and its business, without reading the whole row.
+CREATE INDEX prev_idprev_ulica ON PREV (IDPREV) INCLUDE (IDPODN, ULICA);
 CREATE INDEX prev_kod_prev ON PREV (KOD_PREV);
 CREATE INDEX rozh_idprev ON ROZH (IDPREV);
 CREATE INDEX rozh_druh_rozh ON ROZH (DRUH_ROZH);
@@ -286,8 +288,19 @@ CREATE TABLE PODN_PORADIE (IDPODN integer PRIMARY KEY, FIRMA bytea NOT NULL);
 CREATE INDEX podn_poradie_firma ON PODN_PORADIE (FIRMA, IDPODN);
 CREATE TABLE PREV_PORADIE (IDPREV integer PRIMARY KEY, ULICA bytea NOT NULL);
 CREATE INDEX prev_poradie_ulica ON PREV_PORADIE (ULICA, IDPREV);
-CREATE TABLE PODN_HLADAJ (rowid integer PRIMARY KEY, FIRMA text, FULICA text, FOBEC text, MENO text, POZN text, PRIEZ text, ULICA text, OBEC text);
-CREATE TABLE PREV_HLADAJ (rowid integer PRIMARY KEY, NAZOV text, ULICA text, OBEC text, POZNAMKA text, PREDMET text);
+CREATE TABLE PODN_HLADAJ_FIRMA (rowid integer PRIMARY KEY, FIRMA text);
+CREATE TABLE PODN_HLADAJ_FULICA (rowid integer PRIMARY KEY, FULICA text);
+CREATE TABLE PODN_HLADAJ_FOBEC (rowid integer PRIMARY KEY, FOBEC text);
+CREATE TABLE PODN_HLADAJ_MENO (rowid integer PRIMARY KEY, MENO text);
+CREATE TABLE PODN_HLADAJ_POZN (rowid integer PRIMARY KEY, POZN text);
+CREATE TABLE PODN_HLADAJ_PRIEZ (rowid integer PRIMARY KEY, PRIEZ text);
+CREATE TABLE PODN_HLADAJ_ULICA (rowid integer PRIMARY KEY, ULICA text);
+CREATE TABLE PODN_HLADAJ_OBEC (rowid integer PRIMARY KEY, OBEC text);
+CREATE TABLE PREV_HLADAJ_NAZOV (rowid integer PRIMARY KEY, NAZOV text);
+CREATE TABLE PREV_HLADAJ_ULICA (rowid integer PRIMARY KEY, ULICA text);
+CREATE TABLE PREV_HLADAJ_OBEC (rowid integer PRIMARY KEY, OBEC text);
+CREATE TABLE PREV_HLADAJ_POZNAMKA (rowid integer PRIMARY KEY, POZNAMKA text);
+CREATE TABLE PREV_HLADAJ_PREDMET (rowid integer PRIMARY KEY, PREDMET text);
 DO $$
 DECLARE s text;
 BEGIN
@@ -297,37 +310,22 @@ BEGIN
         CREATE EXTENSION pg_trgm SCHEMA public;
         s := 'public';
     END IF;
-    EXECUTE format('CREATE INDEX podn_hladaj_firma_trgm ON PODN_HLADAJ USING gin (FIRMA %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX podn_hladaj_fulica_trgm ON PODN_HLADAJ USING gin (FULICA %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX podn_hladaj_fobec_trgm ON PODN_HLADAJ USING gin (FOBEC %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX podn_hladaj_meno_trgm ON PODN_HLADAJ USING gin (MENO %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX podn_hladaj_pozn_trgm ON PODN_HLADAJ USING gin (POZN %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX podn_hladaj_priez_trgm ON PODN_HLADAJ USING gin (PRIEZ %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX podn_hladaj_ulica_trgm ON PODN_HLADAJ USING gin (ULICA %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX podn_hladaj_obec_trgm ON PODN_HLADAJ USING gin (OBEC %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX prev_hladaj_nazov_trgm ON PREV_HLADAJ USING gin (NAZOV %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX prev_hladaj_ulica_trgm ON PREV_HLADAJ USING gin (ULICA %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX prev_hladaj_obec_trgm ON PREV_HLADAJ USING gin (OBEC %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX prev_hladaj_poznamka_trgm ON PREV_HLADAJ USING gin (POZNAMKA %I.gin_trgm_ops)', s);
-    EXECUTE format('CREATE INDEX prev_hladaj_predmet_trgm ON PREV_HLADAJ USING gin (PREDMET %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_firma_trgm ON PODN_HLADAJ_FIRMA USING gin (FIRMA %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_fulica_trgm ON PODN_HLADAJ_FULICA USING gin (FULICA %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_fobec_trgm ON PODN_HLADAJ_FOBEC USING gin (FOBEC %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_meno_trgm ON PODN_HLADAJ_MENO USING gin (MENO %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_pozn_trgm ON PODN_HLADAJ_POZN USING gin (POZN %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_priez_trgm ON PODN_HLADAJ_PRIEZ USING gin (PRIEZ %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_ulica_trgm ON PODN_HLADAJ_ULICA USING gin (ULICA %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX podn_hladaj_obec_trgm ON PODN_HLADAJ_OBEC USING gin (OBEC %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX prev_hladaj_nazov_trgm ON PREV_HLADAJ_NAZOV USING gin (NAZOV %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX prev_hladaj_ulica_trgm ON PREV_HLADAJ_ULICA USING gin (ULICA %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX prev_hladaj_obec_trgm ON PREV_HLADAJ_OBEC USING gin (OBEC %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX prev_hladaj_poznamka_trgm ON PREV_HLADAJ_POZNAMKA USING gin (POZNAMKA %I.gin_trgm_ops)', s);
+    EXECUTE format('CREATE INDEX prev_hladaj_predmet_trgm ON PREV_HLADAJ_PREDMET USING gin (PREDMET %I.gin_trgm_ops)', s);
 END
 $$;
--- A column's searched texts under the name that a search on SQLite reads (a table per column
--- there), so that a search is the same statement on both engines.
-CREATE OR REPLACE VIEW PODN_HLADAJ_FIRMA AS SELECT rowid, FIRMA FROM PODN_HLADAJ;
-CREATE OR REPLACE VIEW PODN_HLADAJ_FULICA AS SELECT rowid, FULICA FROM PODN_HLADAJ;
-CREATE OR REPLACE VIEW PODN_HLADAJ_FOBEC AS SELECT rowid, FOBEC FROM PODN_HLADAJ;
-CREATE OR REPLACE VIEW PODN_HLADAJ_MENO AS SELECT rowid, MENO FROM PODN_HLADAJ;
-CREATE OR REPLACE VIEW PODN_HLADAJ_POZN AS SELECT rowid, POZN FROM PODN_HLADAJ;
-CREATE OR REPLACE VIEW PODN_HLADAJ_PRIEZ AS SELECT rowid, PRIEZ FROM PODN_HLADAJ;
-CREATE OR REPLACE VIEW PODN_HLADAJ_ULICA AS SELECT rowid, ULICA FROM PODN_HLADAJ;
-CREATE OR REPLACE VIEW PODN_HLADAJ_OBEC AS SELECT rowid, OBEC FROM PODN_HLADAJ;
-CREATE OR REPLACE VIEW PREV_HLADAJ_NAZOV AS SELECT rowid, NAZOV FROM PREV_HLADAJ;
-CREATE OR REPLACE VIEW PREV_HLADAJ_ULICA AS SELECT rowid, ULICA FROM PREV_HLADAJ;
-CREATE OR REPLACE VIEW PREV_HLADAJ_OBEC AS SELECT rowid, OBEC FROM PREV_HLADAJ;
-CREATE OR REPLACE VIEW PREV_HLADAJ_POZNAMKA AS SELECT rowid, POZNAMKA FROM PREV_HLADAJ;
-CREATE OR REPLACE VIEW PREV_HLADAJ_PREDMET AS SELECT rowid, PREDMET FROM PREV_HLADAJ;
 
 -- The version of this schema; the program upgrades an older register when it opens it.
 CREATE TABLE VERZIA_SCHEMY (VERZIA integer NOT NULL);
-INSERT INTO VERZIA_SCHEMY (VERZIA) VALUES (5);
+INSERT INTO VERZIA_SCHEMY (VERZIA) VALUES (6);

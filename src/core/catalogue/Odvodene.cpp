@@ -42,33 +42,44 @@ const Definicia& Def(Tabulka t) {
     return t == Tabulka::PODN ? podn : prev;
 }
 
-// SQLite: the substring index of one searched column, a table of its own, so that a search
-// of a short column reads only that column's candidates (PostgreSQL: a view of the same name).
+// The substring index of one searched column, a table of its own, so that a search of a
+// short column reads only that column's candidates.
 QString TabulkaStlpca(const Definicia& d, const QString& stlpec) {
     return d.hladaj + QLatin1Char('_') + stlpec;
 }
 
-QStringList SchemaHladania(const Definicia& d) {
+// The column tables of a table. On PostgreSQL without their trigram indexes
+// (IndexyTrigramov): a table filled at once is indexed faster after its rows.
+QStringList SchemaHladania(const Definicia& d, bool postgres) {
     QStringList p;
     for (const QString& s : d.stlpce)
-        p << QStringLiteral(
-                 "CREATE VIRTUAL TABLE %1 USING fts5(%2, tokenize='trigram', "
-                 "detail=none)")
+        p << (postgres
+                  ? QStringLiteral("CREATE TABLE %1 (rowid integer PRIMARY KEY, %2 text)")
+                  : QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, tokenize='trigram', "
+                                   "detail=none)"))
                  .arg(TabulkaStlpca(d, s), s);
     return p;
 }
 
-// PostgreSQL: the column tables' names as views of the one table with an index per column,
-// so that a search names the same table on both engines.
-QStringList PohladyStlpcov() {
-    QStringList p;
-    for (const Tabulka t : {Tabulka::PODN, Tabulka::PREV}) {
-        const Definicia& d = Def(t);
-        for (const QString& s : d.stlpce)
-            p << QStringLiteral("CREATE OR REPLACE VIEW %1 AS SELECT rowid, %2 FROM %3")
-                     .arg(TabulkaStlpca(d, s), s, d.hladaj);
-    }
-    return p;
+// PostgreSQL: the trigram index of every column table. pg_trgm is one per database: found where
+// it is, or created in public.
+QString IndexyTrigramov() {
+    QString indexy;
+    for (const Tabulka t : {Tabulka::PODN, Tabulka::PREV})
+        for (const QString& s : Def(t).stlpce) {
+            const QString tabulka = TabulkaStlpca(Def(t), s);
+            indexy += QStringLiteral(
+                          "EXECUTE format('CREATE INDEX %1_trgm ON %2 USING gin (%3 "
+                          "%I.gin_trgm_ops)', s);\n")
+                          .arg(tabulka.toLower(), tabulka, s);
+        }
+    return QStringLiteral(
+               "DO $$\nDECLARE s text;\nBEGIN\n"
+               "SELECT n.nspname INTO s FROM pg_extension e JOIN pg_namespace n ON n.oid = "
+               "e.extnamespace WHERE e.extname = 'pg_trgm';\n"
+               "IF s IS NULL THEN CREATE EXTENSION pg_trgm SCHEMA public; s := 'public'; END "
+               "IF;\n") +
+           indexy + QStringLiteral("END\n$$");
 }
 
 // What every narrowing condition of a table's searched column begins with.
@@ -96,8 +107,7 @@ class Zapisovac {
 public:
     static constexpr int kRadov = 500;  // rows per statement, far below either engine's markers
 
-    Zapisovac(Connection& conn, const Definicia& d)
-        : conn_(conn), d_(d), pg_(conn.provider() == Provider::PostgreSQL) {}
+    Zapisovac(Connection& conn, const Definicia& d) : conn_(conn), d_(d) {}
 
     // riadky: the id, the key column, then the searched columns (the SELECT of Vyber()).
     void zapis(const platform::db::Rowset& rs) {
@@ -105,18 +115,16 @@ public:
         for (int i = 0; i < riadky.size(); i += kRadov) {
             const int n = std::min(riadky.size() - i, kRadov);
             QVariantList poradie;
-            // PostgreSQL: one row of every searched column; SQLite: a row in each column's table.
-            std::vector<QVariantList> hladaj(pg_ ? 1 : d_.stlpce.size());
+            std::vector<QVariantList> hladaj(d_.stlpce.size());  // a row in each column's table
             for (int r = i; r < i + n; ++r) {
                 const auto riadok = riadky.at(r);
                 const QVariant& kluc = riadok.at(1);
                 poradie << riadok.at(0)
                         << (kluc.isNull() ? QByteArray("")
                                           : platform::db::slovakSortKeyBytes(kluc.toString()));
-                if (pg_) hladaj[0] << riadok.at(0);
                 for (int j = 2; j < riadok.size(); ++j) {
-                    QVariantList& ciel = pg_ ? hladaj[0] : hladaj[j - 2];
-                    if (!pg_) ciel << riadok.at(0);
+                    QVariantList& ciel = hladaj[j - 2];
+                    ciel << riadok.at(0);
                     ciel << (riadok.at(j).isNull()
                                  ? QVariant()
                                  : QVariant(platform::db::searchFold(riadok.at(j).toString())));
@@ -129,9 +137,8 @@ public:
     }
 
 private:
-    // The statement of n rows for a target (-1 the sort keys; else the searched texts: the
-    // table on PostgreSQL, column t's table on SQLite): one for a whole batch, one more for a
-    // batch's remainder.
+    // The statement of n rows for a target (-1 the sort keys, else column t's table): one for a
+    // whole batch, one more for a batch's remainder.
     platform::db::PreparedStatement& prikaz(int ciel, int n) {
         const auto kluc = std::pair{ciel, n};
         auto it = prikazy_.find(kluc);
@@ -146,10 +153,6 @@ private:
         if (ciel < 0)
             sql = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES %4")
                       .arg(d_.poradie, d_.id, d_.kluc, hodnoty(2));
-        else if (pg_)
-            sql = QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES %3")
-                      .arg(d_.hladaj, d_.stlpce.join(QStringLiteral(", ")),
-                           hodnoty(d_.stlpce.size() + 1));
         else
             sql = QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES %3")
                       .arg(TabulkaStlpca(d_, d_.stlpce.at(ciel)), d_.stlpce.at(ciel), hodnoty(2));
@@ -158,7 +161,6 @@ private:
 
     Connection& conn_;
     const Definicia& d_;
-    const bool pg_;
     std::map<std::pair<int, int>, platform::db::PreparedStatement> prikazy_;
 };
 
@@ -180,10 +182,6 @@ void Zapis(Connection& conn, Tabulka tabulka, qint64 id) {
 void Zmaz(Connection& conn, Tabulka tabulka, qint64 id) {
     const Definicia& d = Def(tabulka);
     conn.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(d.poradie, d.id), {id});
-    if (conn.provider() == Provider::PostgreSQL) {
-        conn.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(d.hladaj), {id});
-        return;
-    }
     for (const QString& s : d.stlpce)
         conn.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(TabulkaStlpca(d, s)),
                      {id});
@@ -214,12 +212,13 @@ void ObnovVsetky(Connection& conn) {
         const Definicia& d = Def(t);
         conn.execute(QStringLiteral("DELETE FROM ") + d.poradie);
         if (conn.provider() == Provider::PostgreSQL) {
-            conn.execute(QStringLiteral("DELETE FROM ") + d.hladaj);
+            for (const QString& s : d.stlpce)
+                conn.execute(QStringLiteral("DELETE FROM ") + TabulkaStlpca(d, s));
         } else {
             // A substring index made anew is much cheaper than one emptied row by row.
             for (const QString& s : d.stlpce)
                 conn.execute(QStringLiteral("DROP TABLE ") + TabulkaStlpca(d, s));
-            for (const QString& prikaz : SchemaHladania(d)) conn.execute(prikaz);
+            for (const QString& prikaz : SchemaHladania(d, false)) conn.execute(prikaz);
         }
         ZapisOd(conn, d, -1);
     }
@@ -261,76 +260,60 @@ void Doplnit(Connection& conn) {
 }
 
 QStringList Schema(bool postgres) {
-    if (!postgres)
-        return QStringList{
-                   QStringLiteral("CREATE TABLE PODN_PORADIE (IDPODN INTEGER PRIMARY KEY, FIRMA "
-                                  "BLOB NOT NULL)"),
-                   QStringLiteral("CREATE INDEX PODN_PORADIE_FIRMA ON PODN_PORADIE (FIRMA)"),
-                   QStringLiteral("CREATE TABLE PREV_PORADIE (IDPREV INTEGER PRIMARY KEY, ULICA "
-                                  "BLOB NOT NULL)"),
-                   QStringLiteral("CREATE INDEX PREV_PORADIE_ULICA ON PREV_PORADIE (ULICA)"),
-               } +
-               SchemaHladania(Def(Tabulka::PODN)) + SchemaHladania(Def(Tabulka::PREV));
-    QStringList p{
-        QStringLiteral("CREATE TABLE PODN_PORADIE (IDPODN integer PRIMARY KEY, FIRMA bytea NOT "
-                       "NULL)"),
-        QStringLiteral("CREATE INDEX podn_poradie_firma ON PODN_PORADIE (FIRMA, IDPODN)"),
-        QStringLiteral("CREATE TABLE PREV_PORADIE (IDPREV integer PRIMARY KEY, ULICA bytea NOT "
-                       "NULL)"),
-        QStringLiteral("CREATE INDEX prev_poradie_ulica ON PREV_PORADIE (ULICA, IDPREV)"),
-        QStringLiteral("CREATE TABLE PODN_HLADAJ (rowid integer PRIMARY KEY, FIRMA text, FULICA "
-                       "text, FOBEC text, MENO text, POZN text, PRIEZ text, ULICA text, OBEC "
-                       "text)"),
-        QStringLiteral("CREATE TABLE PREV_HLADAJ (rowid integer PRIMARY KEY, NAZOV text, ULICA "
-                       "text, OBEC text, POZNAMKA text, PREDMET text)"),
-    };
-    // pg_trgm is one per database: found where it is, or created in public.
-    QString indexy;
-    for (const Tabulka t : {Tabulka::PODN, Tabulka::PREV})
-        for (const QString& s : Def(t).stlpce)
-            indexy += QStringLiteral(
-                          "EXECUTE format('CREATE INDEX %1_%2_trgm ON %3 USING gin (%2 "
-                          "%I.gin_trgm_ops)', s);\n")
-                          .arg(Def(t).hladaj.toLower(), s.toLower(), Def(t).hladaj);
-    p << QStringLiteral(
-             "DO $$\nDECLARE s text;\nBEGIN\n"
-             "SELECT n.nspname INTO s FROM pg_extension e JOIN pg_namespace n ON n.oid = "
-             "e.extnamespace WHERE e.extname = 'pg_trgm';\n"
-             "IF s IS NULL THEN CREATE EXTENSION pg_trgm SCHEMA public; s := 'public'; END IF;\n") +
-             indexy + QStringLiteral("END\n$$");
-    return p + PohladyStlpcov();
+    QStringList p =
+        postgres
+            ? QStringList{
+                  QStringLiteral("CREATE TABLE PODN_PORADIE (IDPODN integer PRIMARY KEY, FIRMA "
+                                 "bytea NOT NULL)"),
+                  QStringLiteral("CREATE INDEX podn_poradie_firma ON PODN_PORADIE (FIRMA, IDPODN)"),
+                  QStringLiteral("CREATE TABLE PREV_PORADIE (IDPREV integer PRIMARY KEY, ULICA "
+                                 "bytea NOT NULL)"),
+                  QStringLiteral("CREATE INDEX prev_poradie_ulica ON PREV_PORADIE (ULICA, IDPREV)"),
+              }
+            : QStringList{
+                  QStringLiteral("CREATE TABLE PODN_PORADIE (IDPODN INTEGER PRIMARY KEY, FIRMA "
+                                 "BLOB NOT NULL)"),
+                  QStringLiteral("CREATE INDEX PODN_PORADIE_FIRMA ON PODN_PORADIE (FIRMA)"),
+                  QStringLiteral("CREATE TABLE PREV_PORADIE (IDPREV INTEGER PRIMARY KEY, ULICA "
+                                 "BLOB NOT NULL)"),
+                  QStringLiteral("CREATE INDEX PREV_PORADIE_ULICA ON PREV_PORADIE (ULICA)"),
+              };
+    p << SchemaHladania(Def(Tabulka::PODN), postgres)
+      << SchemaHladania(Def(Tabulka::PREV), postgres);
+    if (postgres) p << IndexyTrigramov();
+    return p;
 }
 
 void IndexyStlpcov(Connection& conn) {
-    if (conn.provider() == Provider::PostgreSQL) {
-        // The views take the names that version 3 gave the column indexes.
-        for (const Tabulka t : {Tabulka::PODN, Tabulka::PREV})
-            for (const QString& s : Def(t).stlpce) {
-                const QString index = TabulkaStlpca(Def(t), s).toLower();
-                if (conn.query(QStringLiteral("SELECT 1 FROM pg_class WHERE relname = ? AND "
-                                              "relkind = 'i' AND relnamespace = "
-                                              "current_schema()::regnamespace"),
-                               {index})
-                        .isEmpty())
-                    continue;
-                conn.execute(QStringLiteral("ALTER INDEX %1 RENAME TO %1_trgm").arg(index));
-            }
-        for (const QString& prikaz : PohladyStlpcov()) conn.execute(prikaz);
-        return;
-    }
+    const bool pg = conn.provider() == Provider::PostgreSQL;
     bool spolocna = false;
     for (const QString& t : conn.tables())
         if (t.compare(Def(Tabulka::PREV).hladaj, Qt::CaseInsensitive) == 0) spolocna = true;
     if (!spolocna) return;  // the register got the column tables with the sort keys
     for (const Tabulka t : {Tabulka::PODN, Tabulka::PREV}) {
         const Definicia& d = Def(t);
-        for (const QString& prikaz : SchemaHladania(d)) conn.execute(prikaz);
+        if (pg)
+            for (const QString& s : d.stlpce) {
+                // Their names are taken by views of the one table, or (version 3) by its
+                // indexes, which go with it.
+                const QString tabulka = TabulkaStlpca(d, s);
+                const auto druh = conn.query(
+                    QStringLiteral("SELECT relkind = 'v' FROM pg_class WHERE relname = ? AND "
+                                   "relnamespace = current_schema()::regnamespace"),
+                    {tabulka.toLower()});
+                if (!druh.isEmpty())
+                    conn.execute((druh.value(0, 0).toBool() ? QStringLiteral("DROP VIEW ")
+                                                            : QStringLiteral("DROP INDEX ")) +
+                                 tabulka);
+            }
+        for (const QString& prikaz : SchemaHladania(d, pg)) conn.execute(prikaz);
         // The folded texts are there already: copied, not derived again.
         for (const QString& s : d.stlpce)
             conn.execute(QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 FROM %3")
                              .arg(TabulkaStlpca(d, s), s, d.hladaj));
         conn.execute(QStringLiteral("DROP TABLE ") + d.hladaj);
     }
+    if (pg) conn.execute(IndexyTrigramov());
 }
 
 bool JeHladany(const QString& stlpec) {

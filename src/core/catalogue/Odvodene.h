@@ -16,11 +16,10 @@ enum class Provider;
 //    business name and of the establishment's street (platform::db::slovakSortKeyBytes), an
 //    empty key for Null, so that the binary order of the key is the Slovak order on both
 //    engines, empty values first;
-//  - the searched texts folded (platform::db::searchFold), rowid = the row's id: on SQLite a
-//    table per searched column under an FTS5 trigram index (PREV_HLADAJ_ULICA (ULICA), ...), so
-//    that a search of a short column never reads the candidates of a long one; on PostgreSQL
-//    PODN_HLADAJ and PREV_HLADAJ with a pg_trgm index per column, and views of the column
-//    tables' names over them, so that a search names the same table on both engines.
+//  - the searched texts folded (platform::db::searchFold), rowid = the row's id, a table per
+//    searched column (PREV_HLADAJ_ULICA (ULICA), ...), so that a search of a short column never
+//    reads the candidates or the pages of a long one: on SQLite under an FTS5 trigram index, on
+//    PostgreSQL with a pg_trgm index.
 // Every write of the program that adds or changes those rows goes through here, in the
 // transaction of the row: the saves of the detail windows, the deletes, both imports.
 namespace odvodene {
@@ -44,9 +43,10 @@ void Doplnit(platform::db::Connection& conn);
 // files hold the same).
 QStringList Schema(bool postgres);
 
-// A register whose searched texts are under one substring index per table (SQLite) gets one
-// per column, the folded texts copied over; on PostgreSQL the column tables' views. Nothing
-// when the register has them.
+// A register whose searched texts are in one table per table searched (SQLite: under one
+// substring index; PostgreSQL: under views of the column tables' names, or, made by version 3,
+// with none) gets a table per column, the folded texts copied over. Nothing when the register
+// has them.
 void IndexyStlpcov(platform::db::Connection& conn);
 
 // The searched columns of each table, as the list filter names them ("PODN.FIRMA").

@@ -57,8 +57,8 @@ void Verzia3(Connection& conn) {
     odvodene::ObnovVsetky(conn);
 }
 
-// 3 -> 4: on SQLite a substring index per searched column instead of one per table, so that a
-// search of a street or a name reads only that column's candidates.
+// 3 -> 4: a substring index per searched column instead of one per table, so that a search of
+// a street or a name reads only that column's candidates.
 void Verzia4(Connection& conn) {
     odvodene::IndexyStlpcov(conn);
 }
@@ -86,8 +86,19 @@ void Verzia5(Connection& conn) {
         conn.execute(DefiniciaFunkcie(QStringLiteral("jetlike_regex")));
 }
 
+// 5 -> 6: on PostgreSQL too a table per searched column instead of views of one table, whose
+// candidates lay among every other searched text; and an index that gives a search the
+// establishment's street and business without reading the establishment's whole row.
+void Verzia6(Connection& conn) {
+    odvodene::IndexyStlpcov(conn);
+    if (conn.provider() == platform::db::Provider::PostgreSQL)
+        conn.execute(
+            QStringLiteral("CREATE INDEX IF NOT EXISTS prev_idprev_ulica ON PREV (IDPREV) INCLUDE "
+                           "(IDPODN, ULICA)"));
+}
+
 // Step k brings version k + 1 to version k + 2.
-const std::function<void(Connection&)> kKroky[] = {Verzia2, Verzia3, Verzia4, Verzia5};
+const std::function<void(Connection&)> kKroky[] = {Verzia2, Verzia3, Verzia4, Verzia5, Verzia6};
 static_assert(std::size(kKroky) == kAktualna - 1, "one step per version");
 
 int CitajVerziu(Connection& conn) {

@@ -122,28 +122,43 @@ TEST_P(VerziaSchemy, AnOldRegisterBecomesWhatTheSchemaFileMakes) {
     EXPECT_EQ(popisSchemy(stara.conn()), popisSchemy(nova.conn()));
 }
 
-// Version 3 kept a register's searched texts under one substring index per table on SQLite
-// (and no column views on PostgreSQL): the step to version 4 moves the folded texts it holds
-// into a table per column, where the searches find them.
-TEST_P(VerziaSchemy, AVersion3RegisterKeepsItsSearchedTextsPerColumn) {
-    TestDb nova(GetParam());
-    TestDb db(GetParam());
+// Older versions kept a register's searched texts in one table per searched table: on SQLite
+// under one substring index (version 3), on PostgreSQL with an index per column (version 3),
+// later also under views of the column tables' names (versions 4 and 5). Opening such a
+// register moves the folded texts it holds into a table per column, where the searches find
+// them.
+struct StaraPodoba {
+    int verzia;
+    bool pohlady;  // PostgreSQL: views of the column tables' names, indexes named "..._trgm"
+};
+
+class StareHladanie : public ::testing::TestWithParam<std::tuple<Provider, StaraPodoba>> {
+protected:
+    void SetUp() override { OZAR_REQUIRE_ENGINE(std::get<0>(GetParam())); }
+};
+
+TEST_P(StareHladanie, AnOlderRegisterKeepsItsSearchedTextsPerColumn) {
+    const auto [provider, podoba] = GetParam();
+    const bool pg = provider == Provider::PostgreSQL;
+    TestDb nova(provider);
+    TestDb db(provider);
     auto& conn = db.conn();
-    const bool pg = GetParam() == Provider::PostgreSQL;
     conn.execute(QStringLiteral("INSERT INTO PODN (FIRMA, FOBEC) VALUES ('Štúr a syn', 'Šaľa')"));
     conn.execute(
         QStringLiteral("INSERT INTO PREV (IDPODN, ULICA, PREDMET) VALUES "
                        "(1, 'Štúrova', 'údržba'), (1, NULL, 'oprava')"));
+    const QString trgm =
+        pg ? conn.query(QStringLiteral("SELECT n.nspname FROM pg_extension e JOIN pg_namespace n "
+                                       "ON n.oid = e.extnamespace WHERE e.extname = 'pg_trgm'"))
+                     .value(0, 0)
+                     .toString() +
+                 QStringLiteral(".gin_trgm_ops")
+           : QString();
     const QStringList podn{"FIRMA", "FULICA", "FOBEC", "MENO", "POZN", "PRIEZ", "ULICA", "OBEC"};
     const QStringList prev{"NAZOV", "ULICA", "OBEC", "POZNAMKA", "PREDMET"};
     for (const auto& [tabulka, stlpce] :
          {std::pair{QStringLiteral("PODN"), podn}, std::pair{QStringLiteral("PREV"), prev}}) {
         const QString spolocna = tabulka + QStringLiteral("_HLADAJ");
-        if (pg) {
-            for (const QString& s : stlpce)
-                conn.execute(QStringLiteral("DROP VIEW %1_%2").arg(spolocna, s));
-            continue;
-        }
         // One row per id with every column, from the column tables (each holds every id).
         QStringList vyber, spoj;
         for (int i = 0; i < stlpce.size(); ++i) {
@@ -153,17 +168,31 @@ TEST_P(VerziaSchemy, AVersion3RegisterKeepsItsSearchedTextsPerColumn) {
                                   .arg(spolocna, stlpce[i])
                                   .arg(i));
         }
-        conn.execute(QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, tokenize='trigram', "
-                                    "detail=none)")
-                         .arg(spolocna, stlpce.join(QStringLiteral(", "))));
+        conn.execute(
+            pg ? QStringLiteral("CREATE TABLE %1 (rowid integer PRIMARY KEY, %2 text)")
+                     .arg(spolocna, stlpce.join(QStringLiteral(" text, ")))
+               : QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, tokenize='trigram', "
+                                "detail=none)")
+                     .arg(spolocna, stlpce.join(QStringLiteral(", "))));
         conn.execute(QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT t0.rowid, %3 FROM %4")
                          .arg(spolocna, stlpce.join(QStringLiteral(", ")),
                               vyber.join(QStringLiteral(", ")), spoj.join(QLatin1Char(' '))));
         for (const QString& s : stlpce)
             conn.execute(QStringLiteral("DROP TABLE %1_%2").arg(spolocna, s));
+        if (!pg) continue;
+        for (const QString& s : stlpce) {
+            const QString stlpcova = spolocna + QLatin1Char('_') + s;
+            conn.execute(QStringLiteral("CREATE INDEX %1 ON %2 USING gin (%3 %4)")
+                             .arg(stlpcova + (podoba.pohlady ? QStringLiteral("_trgm") : QString()),
+                                  spolocna, s, trgm));
+            if (podoba.pohlady)
+                conn.execute(QStringLiteral("CREATE VIEW %1 AS SELECT rowid, %2 FROM %3")
+                                 .arg(stlpcova, s, spolocna));
+        }
     }
-    conn.execute(QStringLiteral("UPDATE VERZIA_SCHEMY SET VERZIA = 3"));
-    ASSERT_EQ(verzia_schemy::Verzia(conn), 3);
+    if (pg) conn.execute(QStringLiteral("DROP INDEX prev_idprev_ulica"));
+    conn.execute(QStringLiteral("UPDATE VERZIA_SCHEMY SET VERZIA = ?"), {podoba.verzia});
+    ASSERT_EQ(verzia_schemy::Verzia(conn), podoba.verzia);
 
     verzia_schemy::Aktualizuj(conn);
     EXPECT_EQ(verzia_schemy::Verzia(conn), verzia_schemy::kAktualna);
@@ -184,6 +213,15 @@ TEST_P(VerziaSchemy, AVersion3RegisterKeepsItsSearchedTextsPerColumn) {
                                    "'%prav%' ORDER BY rowid")),
               QStringLiteral("2"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Podoby, StareHladanie,
+                         ::testing::Values(std::tuple{Provider::SQLite, StaraPodoba{3, false}},
+                                           std::tuple{Provider::PostgreSQL, StaraPodoba{3, false}},
+                                           std::tuple{Provider::PostgreSQL, StaraPodoba{5, true}}),
+                         [](const auto& p) {
+                             return testing_support::providerTestName(std::get<0>(p.param)) + "_v" +
+                                    std::to_string(std::get<1>(p.param).verzia);
+                         });
 
 TEST_P(VerziaSchemy, NamesThatAnOlderProgramAddedGetTheirFoldAtTheNextOpening) {
     TestDb db(GetParam());
