@@ -95,19 +95,28 @@ qsizetype KoniecPredfiltra(const QString& text, qsizetype zaciatok) {
     return znacka < 0 || koniec < znacka ? -1 : koniec;
 }
 
-QString Znacky(qsizetype n) {
-    QStringList z;
-    for (qsizetype i = 0; i < n; ++i) z << QStringLiteral("?");
-    return z.join(QStringLiteral(", "));
+// PostgreSQL: statements that change rows as one (the last one's, the others in its WITH), so
+// that a row's derived rows in all their tables cost one round trip to the server.
+QString JedenPrikaz(const QStringList& prikazy) {
+    QStringList s;
+    for (qsizetype i = 0; i + 1 < prikazy.size(); ++i)
+        s << QStringLiteral("z%1 AS (%2)").arg(i).arg(prikazy[i]);
+    return (s.isEmpty()
+                ? QString()
+                : QStringLiteral("WITH ") + s.join(QStringLiteral(", ")) + QLatin1Char(' ')) +
+           prikazy.back();
 }
 
 // The statements that write the derived rows of up to kRadov rows at once, prepared once: one
 // statement per row would cost a round trip each on a server.
 class Zapisovac {
 public:
-    static constexpr int kRadov = 500;  // rows per statement, far below either engine's markers
+    // Rows per statement: on PostgreSQL all the tables' rows are one statement, far below its
+    // 65 535 markers; SQLite's are one per table.
+    static constexpr int kRadov = 500;
 
-    Zapisovac(Connection& conn, const Definicia& d) : conn_(conn), d_(d) {}
+    Zapisovac(Connection& conn, const Definicia& d)
+        : conn_(conn), d_(d), pg_(conn.provider() == Provider::PostgreSQL) {}
 
     // riadky: the id, the key column, then the searched columns (the SELECT of Vyber()).
     void zapis(const platform::db::Rowset& rs) {
@@ -130,37 +139,53 @@ public:
                                  : QVariant(platform::db::searchFold(riadok.at(j).toString())));
                 }
             }
-            prikaz(-1, n).execute(poradie);
+            if (pg_) {
+                QVariantList vsetky;
+                for (const QVariantList& h : hladaj) vsetky << h;
+                prikaz(kVsetky, n).execute(vsetky << poradie);
+                continue;
+            }
+            prikaz(kPoradie, n).execute(poradie);
             for (size_t t = 0; t < hladaj.size(); ++t)
                 prikaz(static_cast<int>(t), n).execute(hladaj[t]);
         }
     }
 
 private:
-    // The statement of n rows for a target (-1 the sort keys, else column t's table): one for a
+    static constexpr int kPoradie = -1;  // the sort keys' table
+    static constexpr int kVsetky = -2;   // every table at once, the sort keys' last
+
+    // The statement of n rows for a target (kPoradie, kVsetky, else column t's table): one for a
     // whole batch, one more for a batch's remainder.
     platform::db::PreparedStatement& prikaz(int ciel, int n) {
         const auto kluc = std::pair{ciel, n};
         auto it = prikazy_.find(kluc);
         if (it != prikazy_.end()) return it->second;
-        const auto hodnoty = [n](qsizetype stlpcov) {
-            QStringList riadky;
-            const QString riadok = QLatin1Char('(') + Znacky(stlpcov) + QLatin1Char(')');
-            for (int i = 0; i < n; ++i) riadky << riadok;
-            return riadky.join(QStringLiteral(", "));
-        };
         QString sql;
-        if (ciel < 0)
-            sql = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES %4")
-                      .arg(d_.poradie, d_.id, d_.kluc, hodnoty(2));
-        else
-            sql = QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES %3")
-                      .arg(TabulkaStlpca(d_, d_.stlpce.at(ciel)), d_.stlpce.at(ciel), hodnoty(2));
+        if (ciel == kVsetky) {
+            QStringList prikazy;
+            for (int t = 0; t < d_.stlpce.size(); ++t) prikazy << sqlCiela(t, n);
+            sql = JedenPrikaz(prikazy << sqlCiela(kPoradie, n));
+        } else {
+            sql = sqlCiela(ciel, n);
+        }
         return prikazy_.emplace(kluc, conn_.prepare(sql)).first->second;
+    }
+
+    QString sqlCiela(int ciel, int n) const {
+        QStringList riadky;
+        for (int i = 0; i < n; ++i) riadky << QStringLiteral("(?, ?)");
+        const QString hodnoty = riadky.join(QStringLiteral(", "));
+        if (ciel == kPoradie)
+            return QStringLiteral("INSERT INTO %1 (%2, %3) VALUES %4")
+                .arg(d_.poradie, d_.id, d_.kluc, hodnoty);
+        return QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES %3")
+            .arg(TabulkaStlpca(d_, d_.stlpce.at(ciel)), d_.stlpce.at(ciel), hodnoty);
     }
 
     Connection& conn_;
     const Definicia& d_;
+    const bool pg_;
     std::map<std::pair<int, int>, platform::db::PreparedStatement> prikazy_;
 };
 
@@ -181,10 +206,15 @@ void Zapis(Connection& conn, Tabulka tabulka, qint64 id) {
 
 void Zmaz(Connection& conn, Tabulka tabulka, qint64 id) {
     const Definicia& d = Def(tabulka);
-    conn.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(d.poradie, d.id), {id});
+    QStringList prikazy;
     for (const QString& s : d.stlpce)
-        conn.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(TabulkaStlpca(d, s)),
-                     {id});
+        prikazy << QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(TabulkaStlpca(d, s));
+    prikazy << QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(d.poradie, d.id);
+    if (conn.provider() == Provider::PostgreSQL) {
+        conn.execute(JedenPrikaz(prikazy), QVariantList(prikazy.size(), id));
+        return;
+    }
+    for (const QString& prikaz : prikazy) conn.execute(prikaz, {id});
 }
 
 namespace {
@@ -313,7 +343,12 @@ void IndexyStlpcov(Connection& conn) {
                              .arg(TabulkaStlpca(d, s), s, d.hladaj));
         conn.execute(QStringLiteral("DROP TABLE ") + d.hladaj);
     }
-    if (pg) conn.execute(IndexyTrigramov());
+    if (!pg) return;
+    conn.execute(IndexyTrigramov());
+    // The planner knows the new tables at once, not when the server's autovacuum gets to them.
+    for (const Tabulka t : {Tabulka::PODN, Tabulka::PREV})
+        for (const QString& s : Def(t).stlpce)
+            conn.execute(QStringLiteral("ANALYZE ") + TabulkaStlpca(Def(t), s));
 }
 
 bool JeHladany(const QString& stlpec) {

@@ -39,8 +39,8 @@ TEST_P(Odvodene, MissingRowsAreFilledInBatchesEachWithItsOwnValues) {
     vloz(2602, 3100);  // added later: only these are missing at the next opening
     odvodene::Doplnit(conn);
 
-    // Each searched column's folded texts under the name a search reads (a table of its own
-    // on SQLite, a view on PostgreSQL); a missing row is a missing text.
+    // Each searched column's folded texts in the table a search reads; a missing row is a
+    // missing text.
     std::map<qint64, QVariantList> odvodene;
     for (const QString& stlpec :
          {QStringLiteral("FIRMA"), QStringLiteral("FULICA"), QStringLiteral("OBEC")}) {
@@ -76,6 +76,58 @@ TEST_P(Odvodene, MissingRowsAreFilledInBatchesEachWithItsOwnValues) {
         if (!zhoda && ++chyby <= 3) ADD_FAILURE() << "row " << r.at(0).toLongLong();
     }
     EXPECT_EQ(chyby, 0);
+}
+
+// A saved row's derived rows are written anew in every table, and a deleted row's go with it,
+// the other rows' left as they are (on PostgreSQL all of a row's tables in one statement).
+TEST_P(Odvodene, ARowsDerivedRowsFollowItsChangeAndItsDelete) {
+    TestDb db(GetParam());
+    auto& conn = db.conn();
+    conn.execute(QStringLiteral("INSERT INTO PODN (FIRMA) VALUES ('Prvá'), ('Druhá')"));
+    conn.execute(
+        QStringLiteral("INSERT INTO PREV (IDPODN, ULICA, PREDMET, NAZOV) VALUES "
+                       "(1, 'Hlavná', 'oprava', NULL), (2, 'Nová', 'predaj', 'Obchod')"));
+    odvodene::Doplnit(conn);
+    conn.execute(
+        QStringLiteral("UPDATE PREV SET ULICA = 'Štúrova', NAZOV = 'Dielňa', PREDMET = "
+                       "NULL WHERE IDPREV = 1"));
+    odvodene::Zapis(conn, odvodene::Tabulka::PREV, 1);
+    conn.execute(QStringLiteral("DELETE FROM PREV WHERE IDPREV = 2"));
+    odvodene::Zmaz(conn, odvodene::Tabulka::PREV, 2);
+    conn.execute(QStringLiteral("UPDATE PODN SET FIRMA = 'Ďurčo' WHERE IDPODN = 2"));
+    odvodene::Zapis(conn, odvodene::Tabulka::PODN, 2);
+
+    // Every derived table's rows as "id=value", in the order of the ids.
+    const auto riadky = [&](const QString& tabulka, const QString& id, const QString& stlpec) {
+        QStringList v;
+        const auto rs = conn.query(
+            QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1").arg(id, stlpec, tabulka));
+        for (const auto& r : rs.rows())
+            v << QStringLiteral("%1=%2")
+                     .arg(r.at(0).toLongLong())
+                     .arg(r.at(1).isNull() ? QStringLiteral("NULL") : r.at(1).toString());
+        return v.join(QLatin1Char(' '));
+    };
+    const QString rowid = QStringLiteral("rowid");
+    EXPECT_EQ(riadky(QStringLiteral("PREV_HLADAJ_ULICA"), rowid, QStringLiteral("ULICA")),
+              QStringLiteral("1=sturova"));
+    EXPECT_EQ(riadky(QStringLiteral("PREV_HLADAJ_NAZOV"), rowid, QStringLiteral("NAZOV")),
+              QStringLiteral("1=dielna"));
+    EXPECT_EQ(riadky(QStringLiteral("PREV_HLADAJ_PREDMET"), rowid, QStringLiteral("PREDMET")),
+              QStringLiteral("1=NULL"));
+    EXPECT_EQ(riadky(QStringLiteral("PREV_HLADAJ_OBEC"), rowid, QStringLiteral("OBEC")),
+              QStringLiteral("1=NULL"));
+    EXPECT_EQ(conn.query(QStringLiteral("SELECT IDPREV, ULICA FROM PREV_PORADIE")).recordCount(),
+              1);
+    EXPECT_EQ(
+        conn.query(QStringLiteral("SELECT ULICA FROM PREV_PORADIE")).value(0, 0).toByteArray(),
+        platform::db::slovakSortKeyBytes(QStringLiteral("Štúrova")));
+    EXPECT_EQ(riadky(QStringLiteral("PODN_HLADAJ_FIRMA"), rowid, QStringLiteral("FIRMA")),
+              QStringLiteral("1=prva 2=durco"));
+    EXPECT_EQ(conn.query(QStringLiteral("SELECT FIRMA FROM PODN_PORADIE WHERE IDPODN = 2"))
+                  .value(0, 0)
+                  .toByteArray(),
+              platform::db::slovakSortKeyBytes(QStringLiteral("Ďurčo")));
 }
 
 OZAR_ON_BOTH_ENGINES(Odvodene);
