@@ -438,6 +438,17 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
         [&] { OtvorZoznam(ulica); }, [&] { holyZoznam(ulica); }, {},
         QStringLiteral("\"sturova\" finds Štúrova"));
 
+    const zoznamy::Dotaz meno =
+        subjekty::DotazZoznamu(FilterNa("txtPodn_1", QStringLiteral("kovac")));
+    pridaj(
+        QStringLiteral("register filtered on the business name, accent-insensitive"), true,
+        [&] { OtvorZoznam(meno); }, [&] { holyZoznam(meno); }, {},
+        QStringLiteral("\"kovac\" finds Kováč"));
+    pridaj(
+        QStringLiteral("register filtered on the business name, 1 000 rows without the count"),
+        true, [&] { OtvorZoznamBezPoctu(meno); }, [&] { holyBezPoctu(meno); }, {},
+        QStringLiteral("the default setting"));
+
     const zoznamy::Dotaz prehlad = prevadzky::DotazZoznamu(zoznamy::Filter{});
     pridaj(
         QStringLiteral("overview opened: count + 1 000 rows by street"), true,
