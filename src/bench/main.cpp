@@ -331,7 +331,7 @@ struct Scenar {
 Rowset OtvorZoznam(const zoznamy::Dotaz& d) {
     Rowset rs;
     OtvorRS(d.telo, d.hodnoty, nullptr, rs, nullptr, d.pocet, d.prechod, d.prechodHodnoty,
-            d.pocetPoCastiach);
+            d.pocetPoCastiach, d.kluceNajprv);
     if (!rs.isOpen()) throw std::runtime_error("the list did not open");
     return rs;
 }
@@ -372,13 +372,18 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
             h.dotaz(d.pocet, d.hodnoty);
             return;
         }
-        if (const QString spolu = zoznamy::DotazSPoctom(d.telo, d.hodnoty, PocetTab);
+        const bool najprv = d.kluceNajprv.platny();
+        if (const QString spolu = najprv && !d.hodnoty.isEmpty()
+                                      ? d.kluceNajprv.sPoctom(PocetTab)
+                                      : zoznamy::DotazSPoctom(d.telo, d.hodnoty, PocetTab);
             !spolu.isEmpty()) {
             h.dotaz(spolu, d.hodnoty);
             return;
         }
         h.dotaz(d.pocet.isEmpty() ? zoznamy::DotazPocet(d.telo) : d.pocet, d.hodnoty);
-        h.dotaz(zoznamy::DotazSLimitom(d.telo, PocetTab), d.hodnoty);
+        h.dotaz(
+            najprv ? d.kluceNajprv.sLimitom(PocetTab) : zoznamy::DotazSLimitom(d.telo, PocetTab),
+            d.hodnoty);
     };
     const auto holyZoznam = [&](const zoznamy::Dotaz& d) { holyZoznamNa(*holy, d); };
     // Without the count: the rows along the key index first where the list offers them.
@@ -386,7 +391,9 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
         if (!d.prechod.isEmpty() && holy->dotaz(zoznamy::DotazSLimitom(d.prechod, PocetTab + 1),
                                                 d.prechodHodnoty) > PocetTab)
             return;
-        holy->dotaz(zoznamy::DotazSLimitom(d.telo, PocetTab + 1), d.hodnoty);
+        holy->dotaz(d.kluceNajprv.platny() ? d.kluceNajprv.sLimitom(PocetTab + 1)
+                                           : zoznamy::DotazSLimitom(d.telo, PocetTab + 1),
+                    d.hodnoty);
     };
     // A clerk's first list after login: a new connection (the program's own, with everything
     // it sets up; the bare engine's with the same settings) and its first query.

@@ -119,7 +119,8 @@ QString TextCasu(double sekundy) {
 void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
              platform::ui::PanelStatusBar* stavovyRiadok, platform::db::Rowset& rs,
              QWidget* /*okno*/, const QString& dotazPoctu, const QString& prechod,
-             const QVariantList& prechodHodnoty, const zoznamy::PocetPoCastiach& pocetPoCastiach) {
+             const QVariantList& prechodHodnoty, const zoznamy::PocetPoCastiach& pocetPoCastiach,
+             const zoznamy::KluceNajprv& kluceNajprv) {
     using platform::db::Rowset;
     const auto panel = [&](int cislo, const QString& text) {
         if (stavovyRiadok) stavovyRiadok->setPanelText(cislo, text);
@@ -150,22 +151,29 @@ void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
             riadky.truncate(limit);
             return riadky;
         };
+        const auto sLimitom = [&](int n) {
+            return kluceNajprv.platny() ? kluceNajprv.sLimitom(n)
+                                        : zoznamy::DotazSLimitom(dotaz, n);
+        };
+
         if (CelPocet) {
             qint64 n = 0;
+            // The count and the rows from one pass over the filter: a search run twice costs
+            // more than reading all its matches once.
+            const QString spolu = kluceNajprv.platny() && !hodnoty.isEmpty()
+                                      ? kluceNajprv.sPoctom(limit)
+                                      : zoznamy::DotazSPoctom(dotaz, hodnoty, limit);
             const QString pocet = dotazPoctu.isEmpty() ? zoznamy::DotazPocet(dotaz) : dotazPoctu;
             if (prve.recordCount() > limit) {
                 // The rows are there: the count alone reads every match, without the order.
                 n = zoznamy::Spocitaj(spojenie, pocet, hodnoty, pocetPoCastiach);
                 rs = bezPoslednehoRiadku(std::move(prve));
-            } else if (const QString spolu = zoznamy::DotazSPoctom(dotaz, hodnoty, limit);
-                       !spolu.isEmpty()) {
-                // The count and the rows from one pass over the filter: a search run twice
-                // costs more than reading all its matches once.
+            } else if (!spolu.isEmpty()) {
                 rs = zoznamy::BezPoctu(spojenie.query(spolu, hodnoty), n);
             } else {
                 // The count apart, so that the list stops at its limit.
                 n = spojenie.query(pocet, hodnoty).value(0, 0).toLongLong();
-                rs = spojenie.query(zoznamy::DotazSLimitom(dotaz, limit), hodnoty);
+                rs = spojenie.query(sLimitom(limit), hodnoty);
             }
             panel(2, pocetText + QString::number(n));
             if (n > limit) panel(1, zobrazeneText);
@@ -173,7 +181,7 @@ void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
             // One row beyond the limit tells whether the list was cut, without counting it.
             Rowset riadky = prve.recordCount() > limit
                                 ? std::move(prve)
-                                : spojenie.query(zoznamy::DotazSLimitom(dotaz, limit + 1), hodnoty);
+                                : spojenie.query(sLimitom(limit + 1), hodnoty);
             if (riadky.recordCount() > limit) {
                 rs = bezPoslednehoRiadku(std::move(riadky));
                 panel(2, pocetText + QStringLiteral("?"));

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include "core/lists/KluceNajprv.h"
 #include "core/lists/PocetPoCastiach.h"
 #include "platform/db/Rowset.h"
 #include "platform/ui/PanelStatusBar.h"
@@ -25,11 +26,14 @@ class QWidget;
 // then read apart.
 // pocetPoCastiach: the count apart in parts (zoznamy::Dotaz::pocetPoCastiach), read at once on
 // SQLite (zoznamy::Spocitaj).
+// kluceNajprv: the same list read keys first (zoznamy::Dotaz::kluceNajprv), with the same
+// values; where given, the rows are read through it.
 void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
              platform::ui::PanelStatusBar* stavovyRiadok, platform::db::Rowset& rs, QWidget* okno,
              const QString& dotazPoctu = QString(), const QString& prechod = QString(),
              const QVariantList& prechodHodnoty = {},
-             const zoznamy::PocetPoCastiach& pocetPoCastiach = {});
+             const zoznamy::PocetPoCastiach& pocetPoCastiach = {},
+             const zoznamy::KluceNajprv& kluceNajprv = {});
 
 namespace zoznamy {
 

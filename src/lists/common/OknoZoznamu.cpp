@@ -83,7 +83,7 @@ void NacitajZoznam(ZoznamZaznamov& zoznam, const Dotaz& dotaz,
                    const std::function<void(const platform::db::Rowset&)>& naplnMriezku) {
     rs.close();
     OtvorRS(dotaz.telo, dotaz.hodnoty, stavovyRiadok, rs, okno, dotaz.pocet, dotaz.prechod,
-            dotaz.prechodHodnoty, dotaz.pocetPoCastiach);
+            dotaz.prechodHodnoty, dotaz.pocetPoCastiach, dotaz.kluceNajprv);
     naplnMriezku(rs);
     zoznam.ZoradZnova();
     rs.close();

@@ -65,17 +65,20 @@ Dotaz DotazZoznamu(DruhZoznamu druh, const QString& stlpce, const Filter& filter
     // Joins that can repeat a row go into an id subquery, never into the outer query.
     const bool spojenia = subjekty ? (filter.prev || filter.vyj) : filter.vyj;
 
+    // The ids that the condition selects, where it stands in a subquery.
+    QString vyberId;
     if (!filter.jePrazdny()) {
         if (!spojenia) {
             dotaz.telo += QStringLiteral(" WHERE ") + podmienka;
         } else if (subjekty) {
-            dotaz.telo += QStringLiteral(" WHERE PODN.IDPODN IN (SELECT PODN.IDPODN FROM ") +
-                          spojenie + (filter.vyj ? kSRozh : QString()) + QStringLiteral(" WHERE ") +
-                          podmienka + QLatin1Char(')');
+            vyberId = QStringLiteral("(SELECT PODN.IDPODN FROM ") + spojenie +
+                      (filter.vyj ? kSRozh : QString()) + QStringLiteral(" WHERE ") + podmienka +
+                      QLatin1Char(')');
+            dotaz.telo += QStringLiteral(" WHERE PODN.IDPODN IN ") + vyberId;
         } else {
-            dotaz.telo += QStringLiteral(" WHERE PREV.IDPREV IN (SELECT PREV.IDPREV FROM ") +
-                          spojenie + kSRozh + QStringLiteral(" WHERE ") + podmienka +
-                          QLatin1Char(')');
+            vyberId = QStringLiteral("(SELECT PREV.IDPREV FROM ") + spojenie + kSRozh +
+                      QStringLiteral(" WHERE ") + podmienka + QLatin1Char(')');
+            dotaz.telo += QStringLiteral(" WHERE PREV.IDPREV IN ") + vyberId;
         }
         dotaz.hodnoty = filter.hodnoty;
     }
@@ -107,6 +110,18 @@ Dotaz DotazZoznamu(DruhZoznamu druh, const QString& stlpce, const Filter& filter
         const qsizetype i = dotaz.telo.indexOf(od);
         dotaz.telo.insert(i + od.size(), k.spojenie(prechodKlucov));
         kluc = zoradenie.trimmed() == QStringLiteral("%1.%2, %1.%3").arg(k.tabulka, k.kluc, k.id);
+        // The ids of a subquery: the first keys among them first, then only their rows.
+        if (kluc && !vyberId.isEmpty() && prechodKlucov == 0 && limit == 0) {
+            KluceNajprv& najprv = dotaz.kluceNajprv;
+            najprv.tabulka = k.tabulka;
+            najprv.kluce = QStringLiteral(" %1.%2, %1.%3 FROM %1 WHERE %1.%2 IN ")
+                               .arg(k.tabulka, k.id, k.kluc) +
+                           vyberId + QStringLiteral(" ORDER BY ") + zoradenie.trimmed();
+            najprv.stlpce = QLatin1Char(' ') + stlpce.trimmed();
+            najprv.od = od + QStringLiteral(" JOIN ");
+            najprv.za = QStringLiteral(" %1 ON %1.%2 = %3.%2").arg(k.tabulka, k.id, k.riadok) +
+                        QStringLiteral(" ORDER BY ") + zoradenie.trimmed();
+        }
     }
     // The same list along the first keys only, without the substring index (where the
     // condition stands in the list's own WHERE).

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include "core/lists/KluceNajprv.h"
 #include "core/lists/PocetPoCastiach.h"
 #include "lists/common/Filter.h"
 
@@ -36,6 +37,10 @@ struct Dotaz {
     // those ids through the substring index, each part reads the index for its ids only. Not
     // offered for a condition in an id subquery or without such a narrowing.
     PocetPoCastiach pocetPoCastiach;
+    // The list read keys first (OtvorRS): where the condition picks the ids in a subquery and
+    // the order is by a stored key alone, the first keys among those ids are chosen before any
+    // row of the list is read. Not offered with a limit of the list's own.
+    KluceNajprv kluceNajprv;
 
     // The whole statement: "SELECT " + telo, with " LIMIT n" when limit > 0.
     QString sql() const;

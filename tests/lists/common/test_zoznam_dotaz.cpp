@@ -182,7 +182,7 @@ protected:
         CelPocet = celyPocet;
         platform::db::Rowset rs;
         OtvorRS(dotaz.telo, dotaz.hodnoty, &bar_, rs, nullptr, dotaz.pocet, dotaz.prechod,
-                dotaz.prechodHodnoty);
+                dotaz.prechodHodnoty, dotaz.pocetPoCastiach, dotaz.kluceNajprv);
         EXPECT_TRUE(rs.isOpen()) << env_.messages.lastText().toStdString();
         pocet = bar_.panelText(2);
         QStringList riadky;
@@ -339,6 +339,92 @@ TEST_P(ZoznamDotazTest, FirstRowsAlongTheKeysAreTheListsFirstRows) {
                                              : QStringLiteral("Počet záznamov: ?"));
         }
     }
+}
+
+// A list whose condition picks its ids in a subquery reads its first keys first, then only
+// their rows: the rows, their order and the count are those of the list as one statement, for
+// every cut of the list, with and without the count, with typed values and without.
+TEST_P(ZoznamDotazTest, KeysFirstGiveTheWholeListsFirstRowsAndCount) {
+    for (int i = 0; i < 120; ++i) {
+        const qint64 id = conn().insert(
+            QStringLiteral("INSERT INTO PODN (FIRMA, STAV, VLASTNY) VALUES (?, '1', TRUE)"),
+            {i % 9 == 4 ? QVariant()
+                        : QVariant(QStringLiteral("%1 Firma").arg(QChar(u'A' + (i * 7) % 26)))},
+            QStringLiteral("IDPODN"));
+        // Some entities without an establishment, some with two, some establishments of an
+        // entity that is gone; every fifth establishment has a decision of kind "07".
+        if (i % 10 == 3) continue;
+        for (int j = 0; j < (i % 10 == 5 ? 2 : 1); ++j) {
+            const qint64 idPrev = conn().insert(
+                QStringLiteral("INSERT INTO PREV (IDPODN, ULICA, PREDMET, STAV) VALUES "
+                               "(?, ?, ?, ?)"),
+                {i % 10 == 7 ? id + 100000 : id, QStringLiteral("Štúrova %1").arg(i % 13),
+                 i % 3 == 0 ? QStringLiteral("oprava vozidiel") : QStringLiteral("predaj"),
+                 i % 4 == 0 ? QStringLiteral("0") : QStringLiteral("1")},
+                QStringLiteral("IDPREV"));
+            if (i % 5 == 0)
+                conn().execute(
+                    QStringLiteral("INSERT INTO ROZH (IDPREV, DRUH_ROZH) VALUES (?, '07')"),
+                    {idPrev});
+        }
+    }
+    odvodene::Doplnit(conn());
+    const auto idcka = [](const platform::db::Rowset& rs) {
+        QList<qint64> v;
+        for (int r = 0; r < rs.recordCount(); ++r) v << rs.value(r, 0).toLongLong();
+        return v;
+    };
+    struct Hladanie {
+        const char* nazov;
+        bool prehlad;
+        std::function<void(KriteriaFiltra&)> kriteria;
+    };
+    const std::vector<Hladanie> hladania = {
+        {"register, activities typed", false,
+         [](KriteriaFiltra& k) { k.texty[K("txtPodn_12")] = QStringLiteral("OPRÁVA"); }},
+        {"register, street without accents", false,
+         [](KriteriaFiltra& k) {
+             k.texty[K("txtfields_1")] = QStringLiteral("sturova 1");
+             k.bezDiakritiky = true;
+         }},
+        {"register, establishment state only", false,
+         [](KriteriaFiltra& k) { k.zrusenaP = false; }},
+        {"register, decision kind", false,
+         [](KriteriaFiltra& k) { k.druh = QStringLiteral("07"); }},
+        {"overview, decision kind and street", true,
+         [](KriteriaFiltra& k) {
+             k.druh = QStringLiteral("07");
+             k.texty[K("txtfields_1")] = QStringLiteral("Štúrova");
+         }},
+        {"register, nothing found", false,
+         [](KriteriaFiltra& k) { k.texty[K("txtPodn_12")] = QStringLiteral("nikde nic"); }},
+    };
+    for (const Hladanie& h : hladania) {
+        KriteriaFiltra k;
+        h.kriteria(k);
+        const zoznamy::Filter f = filter::VytvorFilter(k, conn().provider());
+        const zoznamy::Dotaz d = h.prehlad ? prevadzky::DotazZoznamu(f) : subjekty::DotazZoznamu(f);
+        ASSERT_TRUE(d.kluceNajprv.platny()) << h.nazov;
+        const qint64 vsetky = conn().query(d.pocet, d.hodnoty).value(0, 0).toLongLong();
+        for (const int tab : {1, 7, 500}) {
+            PocetTab = tab;
+            const QList<qint64> ocakavane =
+                idcka(conn().query(zoznamy::DotazSLimitom(d.telo, tab), d.hodnoty));
+            for (const bool celyPocet : {false, true}) {
+                SCOPED_TRACE(std::string(h.nazov) + " limit " + std::to_string(tab) +
+                             (celyPocet ? " full count" : " cut count"));
+                CelPocet = celyPocet;
+                platform::db::Rowset rs;
+                OtvorRS(d.telo, d.hodnoty, &bar_, rs, nullptr, d.pocet, d.prechod, d.prechodHodnoty,
+                        d.pocetPoCastiach, d.kluceNajprv);
+                EXPECT_EQ(idcka(rs), ocakavane);
+                EXPECT_EQ(bar_.panelText(2), celyPocet || vsetky <= tab
+                                                 ? QStringLiteral("Počet záznamov: %1").arg(vsetky)
+                                                 : QStringLiteral("Počet záznamov: ?"));
+            }
+        }
+    }
+    EXPECT_TRUE(env_.messages.boxes.isEmpty()) << env_.messages.lastText().toStdString();
 }
 
 // The substring index only narrows: on a generated register every search selects exactly the
