@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/catalogue/Odvodene.h"
+#include "import/Davka.h"
 #include "import/Dlzka.h"
 #include "import/Konverzie.h"
 #include "platform/dbf/DbfTable.h"
@@ -36,6 +37,39 @@ const QString kVlozPODN = QStringLiteral(
     "VALUES (?, ?, ?, ?, ?, ?, '1', FALSE)");
 const QString kVlozPREV = QStringLiteral(
     "INSERT INTO PREV (IDPODN, KOD_PREV, OBEC, ULICA, PREDMET, STAV) VALUES (?, ?, ?, ?, ?, '1')");
+
+// The statements of the rows written in batches (Davka), for one row and for many.
+const Davka::Prikazy kVlozPREVviac{
+    kVlozPREV,
+    QStringLiteral("INSERT INTO PREV (IDPODN, KOD_PREV, OBEC, ULICA, PREDMET, STAV) VALUES "),
+    QStringLiteral("(?, ?, ?, ?, ?, '1')"), QString()};
+const Davka::Prikazy kUpravPREV{
+    QStringLiteral("UPDATE PREV SET IDPODN = ?, KOD_PREV = ?, OBEC = ?, ULICA = ?, PREDMET = ?, "
+                   "STAV = '1' WHERE IDPREV = ?"),
+    QStringLiteral("UPDATE PREV SET IDPODN = v.IDPODN, KOD_PREV = v.KOD_PREV, OBEC = v.OBEC, "
+                   "ULICA = v.ULICA, PREDMET = v.PREDMET, STAV = '1' FROM (VALUES "),
+    QStringLiteral("(CAST(? AS integer), CAST(? AS text), CAST(? AS text), CAST(? AS text), "
+                   "CAST(? AS text), CAST(? AS integer))"),
+    QStringLiteral(") AS v (IDPODN, KOD_PREV, OBEC, ULICA, PREDMET, IDPREV) "
+                   "WHERE PREV.IDPREV = v.IDPREV")};
+const Davka::Prikazy kUpravPODN{
+    QStringLiteral("UPDATE PODN SET ICO = ?, FIRMA = ?, FOBEC = ?, FULICA = ?, PSC = ?, "
+                   "STAV = '1', VLASTNY = FALSE WHERE IDPODN = ?"),
+    QStringLiteral("UPDATE PODN SET ICO = v.ICO, FIRMA = v.FIRMA, FOBEC = v.FOBEC, "
+                   "FULICA = v.FULICA, PSC = v.PSC, STAV = '1', VLASTNY = FALSE FROM (VALUES "),
+    QStringLiteral("(CAST(? AS text), CAST(? AS text), CAST(? AS text), CAST(? AS text), "
+                   "CAST(? AS text), CAST(? AS integer))"),
+    QStringLiteral(") AS v (ICO, FIRMA, FOBEC, FULICA, PSC, IDPODN) WHERE PODN.IDPODN = v.IDPODN")};
+const Davka::Prikazy kUpravPODNsTelefonom{
+    QStringLiteral("UPDATE PODN SET ICO = ?, FIRMA = ?, FOBEC = ?, FULICA = ?, PSC = ?, "
+                   "TELEFON = ?, STAV = '1', VLASTNY = FALSE WHERE IDPODN = ?"),
+    QStringLiteral("UPDATE PODN SET ICO = v.ICO, FIRMA = v.FIRMA, FOBEC = v.FOBEC, "
+                   "FULICA = v.FULICA, PSC = v.PSC, TELEFON = v.TELEFON, STAV = '1', "
+                   "VLASTNY = FALSE FROM (VALUES "),
+    QStringLiteral("(CAST(? AS text), CAST(? AS text), CAST(? AS text), CAST(? AS text), "
+                   "CAST(? AS text), CAST(? AS text), CAST(? AS integer))"),
+    QStringLiteral(") AS v (ICO, FIRMA, FOBEC, FULICA, PSC, TELEFON, IDPODN) "
+                   "WHERE PODN.IDPODN = v.IDPODN")};
 
 // The values of one row of the file that the import writes.
 struct Riadok {
@@ -164,6 +198,8 @@ public:
             const QString predmet = SpojCinnosti(i);
             ZapisPrevadzku(r, predmet);
         }
+        for (auto* davka : {&vlozPREVviac_, &upravPODN_, &upravPODNsTelefonom_, &upravPREV_})
+            if (*davka) (*davka)->Zapis();
         return vysledok_;
     }
 
@@ -230,19 +266,18 @@ private:
         }
     }
 
+    // The rows whose new id the import needs are inserted one by one; the other rows wait in
+    // batches.
     void PripravPrikazy() {
         vlozPODN_.emplace(conn_.prepareInsert(kVlozPODN, QStringLiteral("IDPODN")));
+        if (sposob_ == Sposob::Nahradit) {
+            vlozPREVviac_.emplace(conn_, kVlozPREVviac);
+            return;
+        }
         vlozPREV_.emplace(conn_.prepareInsert(kVlozPREV, QStringLiteral("IDPREV")));
-        if (sposob_ == Sposob::Nahradit) return;
-        upravPODN_.emplace(conn_.prepare(QStringLiteral(
-            "UPDATE PODN SET ICO = ?, FIRMA = ?, FOBEC = ?, FULICA = ?, PSC = ?, STAV = '1', "
-            "VLASTNY = FALSE WHERE IDPODN = ?")));
-        upravPODNsTelefonom_.emplace(conn_.prepare(QStringLiteral(
-            "UPDATE PODN SET ICO = ?, FIRMA = ?, FOBEC = ?, FULICA = ?, PSC = ?, TELEFON = ?, "
-            "STAV = '1', VLASTNY = FALSE WHERE IDPODN = ?")));
-        upravPREV_.emplace(conn_.prepare(QStringLiteral(
-            "UPDATE PREV SET IDPODN = ?, KOD_PREV = ?, OBEC = ?, ULICA = ?, PREDMET = ?, "
-            "STAV = '1' WHERE IDPREV = ?")));
+        upravPODN_.emplace(conn_, kUpravPODN);
+        upravPODNsTelefonom_.emplace(conn_, kUpravPODNsTelefonom);
+        upravPREV_.emplace(conn_, kUpravPREV);
     }
 
     // Mode 1 adds an entity at its first establishment; modes 2 and 3 rewrite or add it at each
@@ -262,13 +297,20 @@ private:
             return;
         }
         idSubjektu_ = it->id;
-        // A stored telephone stays unless it is empty.
+        const QVariantList hodnoty{r.ico, r.firma, r.fobec, r.fulica, r.psc};
+        // A stored telephone stays unless it is empty. A rewrite that waits for the same entity
+        // gives way: the later one sets the same columns, and keeps a telephone the earlier set.
         if (it->bezTelefonu) {
-            upravPODNsTelefonom_->execute(
-                {r.ico, r.firma, r.fobec, r.fulica, r.psc, r.telefon, idSubjektu_});
+            upravPODN_->Vyber(idSubjektu_);
+            upravPODNsTelefonom_->Pridaj(hodnoty + QVariantList{r.telefon, idSubjektu_},
+                                         idSubjektu_);
             it->bezTelefonu = r.telefon.toString().isEmpty();
+        } else if (const auto sTelefonom = upravPODNsTelefonom_->Vyber(idSubjektu_)) {
+            // its telephone follows the five values
+            upravPODNsTelefonom_->Pridaj(
+                hodnoty + QVariantList{sTelefonom->at(hodnoty.size()), idSubjektu_}, idSubjektu_);
         } else {
-            upravPODN_->execute({r.ico, r.firma, r.fobec, r.fulica, r.psc, idSubjektu_});
+            upravPODN_->Pridaj(hodnoty + QVariantList{idSubjektu_}, idSubjektu_);
         }
     }
 
@@ -298,13 +340,13 @@ private:
         const QVariant kodPrev = generovany ? QVariant(DalsieC(pocitadloKodov_++)) : r.kod;
         const QVariantList hodnoty{idSubjektu_, kodPrev, r.obec, r.ulica, predmet};
         if (sposob_ == Sposob::Nahradit) {
-            vlozPREV_->execute(hodnoty);
+            vlozPREVviac_->Pridaj(hodnoty);
             return;
         }
         const QString k = kluc(kodPrev);
         const auto it = generovany ? prevadzky_.end() : prevadzky_.find(k);
         if (it != prevadzky_.end()) {
-            upravPREV_->execute({idSubjektu_, kodPrev, r.obec, r.ulica, predmet, *it});
+            upravPREV_->Pridaj({idSubjektu_, kodPrev, r.obec, r.ulica, predmet, *it}, *it);
             return;
         }
         const qint64 id = vlozPREV_->insert(hodnoty);
@@ -330,8 +372,8 @@ private:
     QHash<QString, Subjekt> subjekty_;
     QHash<QString, qint64> prevadzky_;
     QHash<qint64, int> ponechane_;  // mode 2: entity id -> its kept "C" establishments
-    std::optional<platform::db::PreparedStatement> vlozPODN_, vlozPREV_, upravPODN_,
-        upravPODNsTelefonom_, upravPREV_;
+    std::optional<platform::db::PreparedStatement> vlozPODN_, vlozPREV_;
+    std::optional<Davka> vlozPREVviac_, upravPODN_, upravPODNsTelefonom_, upravPREV_;
 };
 
 }  // namespace

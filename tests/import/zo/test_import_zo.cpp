@@ -208,6 +208,18 @@ TEST_P(ImportZOTest, UpdateRewritesMatchedRowsAndKeepsEstablishmentsWithDecision
     EXPECT_EQ(vypis("SELECT COUNT(*) FROM ROZH"), QStringList({"2"}));
 }
 
+// An entity of several establishments is rewritten from each one's first row in turn: the last
+// one's values stay, and so does the first telephone that filled an empty one.
+TEST_P(ImportZOTest, UpdateRewritesAnEntityAtEachEstablishmentInTurn) {
+    const QString subor = dir_.filePath("tri.dbf");
+    zapisSubor(subor, {{"22222222", "Prva", "Ul. 1", "", "a", "O1", "U1", "B100001"},
+                       {"22222222", "Druha", "Ul. 2", "0944", "b", "O2", "U2", "B100002"},
+                       {"22222222", "Tretia", "Ul. 3", "0955", "c", "O3", "U3", "B100003"}});
+    EXPECT_EQ(importuj(Sposob::Aktualizovat, subor).stav, importzo::Vysledok::Stav::Hotovo);
+    EXPECT_EQ(vypis("SELECT FIRMA, FULICA, TELEFON FROM PODN WHERE ICO = '22222222'"),
+              QStringList({"Tretia|Ul. 3|0944"}));
+}
+
 TEST(ImportZOSprava, TheClosingMessageTellsOfKeptEstablishmentsAndTheirCopies) {
     const QString koniec = QString::fromUtf8("Ukončený import údajov");
     const QString ponechane = QString::fromUtf8(
