@@ -115,8 +115,13 @@ public:
     // 65 535 markers; SQLite's are one per table.
     static constexpr int kRadov = 500;
 
-    Zapisovac(Connection& conn, const Definicia& d)
-        : conn_(conn), d_(d), pg_(conn.provider() == Provider::PostgreSQL) {}
+    // zosulad (PostgreSQL): a row whose derived row is there already rewrites it only where it
+    // differs, so that a text that stays the same is not taken into its trigram index again.
+    Zapisovac(Connection& conn, const Definicia& d, bool zosulad = false)
+        : conn_(conn),
+          d_(d),
+          pg_(conn.provider() == Provider::PostgreSQL),
+          zosulad_(pg_ && zosulad) {}
 
     // riadky: the id, the key column, then the searched columns (the SELECT of Vyber()).
     void zapis(const platform::db::Rowset& rs) {
@@ -176,16 +181,24 @@ private:
         QStringList riadky;
         for (int i = 0; i < n; ++i) riadky << QStringLiteral("(?, ?)");
         const QString hodnoty = riadky.join(QStringLiteral(", "));
-        if (ciel == kPoradie)
-            return QStringLiteral("INSERT INTO %1 (%2, %3) VALUES %4")
-                .arg(d_.poradie, d_.id, d_.kluc, hodnoty);
-        return QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES %3")
-            .arg(TabulkaStlpca(d_, d_.stlpce.at(ciel)), d_.stlpce.at(ciel), hodnoty);
+        const QString tabulka =
+            ciel == kPoradie ? d_.poradie : TabulkaStlpca(d_, d_.stlpce.at(ciel));
+        const QString id = ciel == kPoradie ? d_.id : QStringLiteral("rowid");
+        const QString stlpec = ciel == kPoradie ? d_.kluc : d_.stlpce.at(ciel);
+        QString sql =
+            QStringLiteral("INSERT INTO %1 (%2, %3) VALUES ").arg(tabulka, id, stlpec) + hodnoty;
+        if (zosulad_)
+            sql += QStringLiteral(
+                       " ON CONFLICT (%1) DO UPDATE SET %2 = EXCLUDED.%2 WHERE "
+                       "%3.%2 IS DISTINCT FROM EXCLUDED.%2")
+                       .arg(id, stlpec, tabulka);
+        return sql;
     }
 
     Connection& conn_;
     const Definicia& d_;
     const bool pg_;
+    const bool zosulad_;
     std::map<std::pair<int, int>, platform::db::PreparedStatement> prikazy_;
 };
 
@@ -221,8 +234,8 @@ namespace {
 
 // The derived rows of every row whose id is above `od`, a batch at a time: a register's texts
 // need not fit in memory at once.
-void ZapisOd(Connection& conn, const Definicia& d, qint64 od) {
-    Zapisovac zapisovac(conn, d);
+void ZapisOd(Connection& conn, const Definicia& d, qint64 od, bool zosulad = false) {
+    Zapisovac zapisovac(conn, d, zosulad);
     constexpr int kDavka = 2000;
     const QString davka =
         Vyber(d) + QStringLiteral(" WHERE %1 > ? ORDER BY %1 LIMIT %2").arg(d.id).arg(kDavka);
@@ -240,16 +253,35 @@ void ZapisOd(Connection& conn, const Definicia& d, qint64 od) {
 void ObnovVsetky(Connection& conn) {
     for (const Tabulka t : {Tabulka::PODN, Tabulka::PREV}) {
         const Definicia& d = Def(t);
-        conn.execute(QStringLiteral("DELETE FROM ") + d.poradie);
         if (conn.provider() == Provider::PostgreSQL) {
-            for (const QString& s : d.stlpce)
-                conn.execute(QStringLiteral("DELETE FROM ") + TabulkaStlpca(d, s));
-        } else {
-            // A substring index made anew is much cheaper than one emptied row by row.
-            for (const QString& s : d.stlpce)
-                conn.execute(QStringLiteral("DROP TABLE ") + TabulkaStlpca(d, s));
-            for (const QString& prikaz : SchemaHladania(d, false)) conn.execute(prikaz);
+            // The derived rows of rows that are gone go; every other row's are compared and
+            // written where they differ or are missing. A trigram index takes every text of a
+            // row written anew again, which costs far more than the comparison.
+            QStringList prikazy, zostali;
+            const QString sirota = QStringLiteral(
+                "DELETE FROM %1 WHERE NOT EXISTS (SELECT 1 FROM %2 WHERE %2.%3 = %1.%4)");
+            for (const QString& s : d.stlpce) {
+                prikazy << sirota.arg(TabulkaStlpca(d, s), d.tabulka, d.id,
+                                      QStringLiteral("rowid"));
+                zostali << QStringLiteral("EXISTS (SELECT 1 FROM %1)").arg(TabulkaStlpca(d, s));
+            }
+            prikazy << sirota.arg(d.poradie, d.tabulka, d.id, d.id);
+            zostali << QStringLiteral("EXISTS (SELECT 1 FROM %1)").arg(d.poradie);
+            conn.execute(JedenPrikaz(prikazy));
+            // Where none is left (every row new, as after a replacing import), there is
+            // nothing to compare with.
+            const bool porovnat =
+                conn.query(QStringLiteral("SELECT ") + zostali.join(QStringLiteral(" OR ")))
+                    .value(0, 0)
+                    .toBool();
+            ZapisOd(conn, d, -1, porovnat);
+            continue;
         }
+        conn.execute(QStringLiteral("DELETE FROM ") + d.poradie);
+        // A substring index made anew is much cheaper than one emptied row by row.
+        for (const QString& s : d.stlpce)
+            conn.execute(QStringLiteral("DROP TABLE ") + TabulkaStlpca(d, s));
+        for (const QString& prikaz : SchemaHladania(d, false)) conn.execute(prikaz);
         ZapisOd(conn, d, -1);
     }
 }

@@ -30,8 +30,9 @@ enum class Tabulka { PODN, PREV };
 void Zapis(platform::db::Connection& conn, Tabulka tabulka, qint64 id);
 // The derived rows of a row that was deleted (or is no longer there).
 void Zmaz(platform::db::Connection& conn, Tabulka tabulka, qint64 id);
-// Every derived row of both tables anew, the rows read a batch at a time (the imports, after they
-// wrote the tables; a register that lacks them).
+// Every derived row of both tables as the rows are now, the rows read a batch at a time (the
+// imports, after they wrote the tables; a register that lacks them). On PostgreSQL a derived row
+// that is right already stays as it is.
 void ObnovVsetky(platform::db::Connection& conn);
 
 // Writes the derived rows of the rows added since the last ones written (by a program or a tool

@@ -130,4 +130,84 @@ TEST_P(Odvodene, ARowsDerivedRowsFollowItsChangeAndItsDelete) {
               platform::db::slovakSortKeyBytes(QStringLiteral("Ďurčo")));
 }
 
+// The rebuild after rows were written behind the program's back (an import, a tool) gives every
+// derived row what a rebuild from nothing gives: changed rows their new values, added rows
+// theirs, deleted rows none. On PostgreSQL a derived row that was right stays untouched.
+TEST_P(Odvodene, TheRebuildGivesWhatARebuildFromNothingGives) {
+    TestDb db(GetParam());
+    auto& conn = db.conn();
+    conn.execute(
+        QStringLiteral("INSERT INTO PODN (FIRMA, OBEC) VALUES ('Prvá', 'Nitra'), "
+                       "('Druhá', NULL), ('Tretia', 'Žilina')"));
+    conn.execute(QStringLiteral(
+        "INSERT INTO PREV (IDPODN, ULICA, PREDMET, NAZOV) VALUES (1, 'Hlavná', 'oprava', NULL), "
+        "(2, 'Nová', 'predaj', 'Obchod'), (3, 'Stará', 'údržba', 'Dielňa')"));
+    odvodene::Doplnit(conn);
+    const bool pg = GetParam() == Provider::PostgreSQL;
+    const QString verziaRiadku =
+        QStringLiteral("SELECT CAST(xmin AS text) FROM PREV_HLADAJ_PREDMET WHERE rowid = 3");
+    const QString predtym = pg ? conn.query(verziaRiadku).value(0, 0).toString() : QString();
+
+    conn.execute(
+        QStringLiteral("UPDATE PREV SET ULICA = 'Štúrova', PREDMET = NULL, NAZOV = "
+                       "'Sklad' WHERE IDPREV = 1"));
+    conn.execute(QStringLiteral("DELETE FROM PREV WHERE IDPREV = 2"));
+    conn.execute(
+        QStringLiteral("INSERT INTO PREV (IDPODN, ULICA, PREDMET) VALUES (2, 'Krátka', "
+                       "'výroba')"));
+    conn.execute(
+        QStringLiteral("UPDATE PODN SET FIRMA = 'Ďurčo', OBEC = 'Trnava' WHERE IDPODN "
+                       "= 2"));
+    conn.execute(QStringLiteral("DELETE FROM PODN WHERE IDPODN = 1"));
+
+    // Every derived table: "table:id column:value column".
+    QStringList tabulky = {QStringLiteral("PODN_PORADIE:IDPODN:FIRMA"),
+                           QStringLiteral("PREV_PORADIE:IDPREV:ULICA")};
+    for (const char* s : {"FIRMA", "FULICA", "FOBEC", "MENO", "POZN", "PRIEZ", "ULICA", "OBEC"})
+        tabulky << QStringLiteral("PODN_HLADAJ_%1:rowid:%1").arg(QLatin1String(s));
+    for (const char* s : {"NAZOV", "ULICA", "OBEC", "POZNAMKA", "PREDMET"})
+        tabulky << QStringLiteral("PREV_HLADAJ_%1:rowid:%1").arg(QLatin1String(s));
+    const auto obsah = [&] {
+        QStringList v;
+        for (const QString& t : tabulky) {
+            const QStringList c = t.split(QLatin1Char(':'));
+            const auto rs = conn.query(
+                QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1").arg(c[1], c[2], c[0]));
+            for (const auto& r : rs.rows())
+                v << QStringLiteral("%1 %2=%3")
+                         .arg(c[0])
+                         .arg(r.at(0).toLongLong())
+                         .arg(r.at(1).isNull()
+                                  ? QStringLiteral("NULL")
+                                  : QString::fromLatin1(r.at(1).toByteArray().toHex()));
+        }
+        return v;
+    };
+    odvodene::ObnovVsetky(conn);
+    const QStringList obnovene = obsah();
+    if (pg) {
+        EXPECT_EQ(conn.query(verziaRiadku).value(0, 0).toString(), predtym);
+    }
+
+    for (const QString& t : tabulky)
+        conn.execute(QStringLiteral("DELETE FROM ") + t.section(QLatin1Char(':'), 0, 0));
+    odvodene::Doplnit(conn);
+    EXPECT_EQ(obnovene, obsah());
+    EXPECT_TRUE(obnovene.contains(QStringLiteral("PREV_HLADAJ_PREDMET 4=") +
+                                  QString::fromLatin1(QByteArray("vyroba").toHex())));
+    EXPECT_FALSE(obnovene.join(QLatin1Char('|')).contains(QLatin1String("PODN_PORADIE 1=")));
+
+    // Every row replaced by new ones (a replacing import): none of the old derived rows stays.
+    conn.execute(QStringLiteral("DELETE FROM PREV"));
+    conn.execute(QStringLiteral(
+        "INSERT INTO PREV (IDPODN, ULICA, PREDMET) VALUES (2, 'Dlhá', 'oprava'), (3, NULL, 'x')"));
+    odvodene::ObnovVsetky(conn);
+    const QStringList nahradene = obsah();
+    for (const QString& t : tabulky)
+        conn.execute(QStringLiteral("DELETE FROM ") + t.section(QLatin1Char(':'), 0, 0));
+    odvodene::Doplnit(conn);
+    EXPECT_EQ(nahradene, obsah());
+    EXPECT_EQ(nahradene.filter(QStringLiteral("PREV_PORADIE ")).size(), 2);
+}
+
 OZAR_ON_BOTH_ENGINES(Odvodene);
