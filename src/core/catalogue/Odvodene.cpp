@@ -254,27 +254,33 @@ void ObnovVsetky(Connection& conn) {
     for (const Tabulka t : {Tabulka::PODN, Tabulka::PREV}) {
         const Definicia& d = Def(t);
         if (conn.provider() == Provider::PostgreSQL) {
-            // The derived rows of rows that are gone go; every other row's are compared and
-            // written where they differ or are missing. A trigram index takes every text of a
-            // row written anew again, which costs far more than the comparison.
-            QStringList prikazy, zostali;
-            const QString sirota = QStringLiteral(
-                "DELETE FROM %1 WHERE NOT EXISTS (SELECT 1 FROM %2 WHERE %2.%3 = %1.%4)");
-            for (const QString& s : d.stlpce) {
-                prikazy << sirota.arg(TabulkaStlpca(d, s), d.tabulka, d.id,
-                                      QStringLiteral("rowid"));
-                zostali << QStringLiteral("EXISTS (SELECT 1 FROM %1)").arg(TabulkaStlpca(d, s));
+            QStringList tabulky{d.poradie};
+            for (const QString& s : d.stlpce) tabulky << TabulkaStlpca(d, s);
+            // Derived rows only of ids below every row's (a replacing import's rows all take
+            // new ids): all of them go, and the rows' are written anew.
+            const QVariant stare =
+                conn.query(QStringLiteral("SELECT (SELECT MAX(%1) FROM %2) < (SELECT MIN(%1) "
+                                          "FROM %3)")
+                               .arg(d.id, d.poradie, d.tabulka))
+                    .value(0, 0);
+            QStringList prikazy;
+            if (stare.isNull() || stare.toBool()) {
+                for (const QString& tab : tabulky) prikazy << QStringLiteral("DELETE FROM ") + tab;
+                conn.execute(JedenPrikaz(prikazy));
+                ZapisOd(conn, d, -1);
+                continue;
             }
-            prikazy << sirota.arg(d.poradie, d.tabulka, d.id, d.id);
-            zostali << QStringLiteral("EXISTS (SELECT 1 FROM %1)").arg(d.poradie);
+            // Else the derived rows of rows that are gone go, and every other row's are
+            // compared and written where they differ or are missing: a trigram index takes
+            // every text of a row written anew again, which costs far more than the comparison.
+            for (const QString& tab : tabulky)
+                prikazy << QStringLiteral(
+                               "DELETE FROM %1 WHERE NOT EXISTS (SELECT 1 FROM %2 WHERE %2.%3 = "
+                               "%1.%4)")
+                               .arg(tab, d.tabulka, d.id,
+                                    tab == d.poradie ? d.id : QStringLiteral("rowid"));
             conn.execute(JedenPrikaz(prikazy));
-            // Where none is left (every row new, as after a replacing import), there is
-            // nothing to compare with.
-            const bool porovnat =
-                conn.query(QStringLiteral("SELECT ") + zostali.join(QStringLiteral(" OR ")))
-                    .value(0, 0)
-                    .toBool();
-            ZapisOd(conn, d, -1, porovnat);
+            ZapisOd(conn, d, -1, true);
             continue;
         }
         conn.execute(QStringLiteral("DELETE FROM ") + d.poradie);
