@@ -372,18 +372,13 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
             h.dotaz(d.pocet, d.hodnoty);
             return;
         }
-        const bool najprv = d.kluceNajprv.platny();
-        if (const QString spolu = najprv && !d.hodnoty.isEmpty()
-                                      ? d.kluceNajprv.sPoctom(PocetTab)
-                                      : zoznamy::DotazSPoctom(d.telo, d.hodnoty, PocetTab);
+        if (const QString spolu = zoznamy::DotazSPoctom(d.telo, d.hodnoty, PocetTab, d.kluceNajprv);
             !spolu.isEmpty()) {
             h.dotaz(spolu, d.hodnoty);
             return;
         }
         h.dotaz(d.pocet.isEmpty() ? zoznamy::DotazPocet(d.telo) : d.pocet, d.hodnoty);
-        h.dotaz(
-            najprv ? d.kluceNajprv.sLimitom(PocetTab) : zoznamy::DotazSLimitom(d.telo, PocetTab),
-            d.hodnoty);
+        h.dotaz(zoznamy::DotazSLimitom(d.telo, PocetTab, d.kluceNajprv), d.hodnoty);
     };
     const auto holyZoznam = [&](const zoznamy::Dotaz& d) { holyZoznamNa(*holy, d); };
     // Without the count: the rows along the key index first where the list offers them.
@@ -391,9 +386,7 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
         if (!d.prechod.isEmpty() && holy->dotaz(zoznamy::DotazSLimitom(d.prechod, PocetTab + 1),
                                                 d.prechodHodnoty) > PocetTab)
             return;
-        holy->dotaz(d.kluceNajprv.platny() ? d.kluceNajprv.sLimitom(PocetTab + 1)
-                                           : zoznamy::DotazSLimitom(d.telo, PocetTab + 1),
-                    d.hodnoty);
+        holy->dotaz(zoznamy::DotazSLimitom(d.telo, PocetTab + 1, d.kluceNajprv), d.hodnoty);
     };
     // A clerk's first list after login: a new connection (the program's own, with everything
     // it sets up; the bare engine's with the same settings) and its first query.

@@ -48,6 +48,21 @@ QString TabulkaStlpca(const Definicia& d, const QString& stlpec) {
     return d.hladaj + QLatin1Char('_') + stlpec;
 }
 
+// A table of derived rows: its name, its id column and its value column.
+struct OdvodenaTabulka {
+    QString nazov, id, stlpec;
+};
+
+// Every table of a table's derived rows: its searched columns' tables in their order, then the
+// sort keys'.
+std::vector<OdvodenaTabulka> OdvodeneTabulky(const Definicia& d) {
+    std::vector<OdvodenaTabulka> t;
+    for (const QString& s : d.stlpce)
+        t.push_back({TabulkaStlpca(d, s), QStringLiteral("rowid"), s});
+    t.push_back({d.poradie, d.id, d.kluc});
+    return t;
+}
+
 // The column tables of a table. On PostgreSQL without their trigram indexes
 // (IndexyTrigramov): a table filled at once is indexed faster after its rows.
 QStringList SchemaHladania(const Definicia& d, bool postgres) {
@@ -166,32 +181,29 @@ private:
         const auto kluc = std::pair{ciel, n};
         auto it = prikazy_.find(kluc);
         if (it != prikazy_.end()) return it->second;
+        const std::vector<OdvodenaTabulka> tabulky = OdvodeneTabulky(d_);
         QString sql;
         if (ciel == kVsetky) {
             QStringList prikazy;
-            for (int t = 0; t < d_.stlpce.size(); ++t) prikazy << sqlCiela(t, n);
-            sql = JedenPrikaz(prikazy << sqlCiela(kPoradie, n));
+            for (const OdvodenaTabulka& t : tabulky) prikazy << sqlTabulky(t, n);
+            sql = JedenPrikaz(prikazy);
         } else {
-            sql = sqlCiela(ciel, n);
+            sql = sqlTabulky(ciel == kPoradie ? tabulky.back() : tabulky.at(ciel), n);
         }
         return prikazy_.emplace(kluc, conn_.prepare(sql)).first->second;
     }
 
-    QString sqlCiela(int ciel, int n) const {
+    QString sqlTabulky(const OdvodenaTabulka& t, int n) const {
         QStringList riadky;
         for (int i = 0; i < n; ++i) riadky << QStringLiteral("(?, ?)");
-        const QString hodnoty = riadky.join(QStringLiteral(", "));
-        const QString tabulka =
-            ciel == kPoradie ? d_.poradie : TabulkaStlpca(d_, d_.stlpce.at(ciel));
-        const QString id = ciel == kPoradie ? d_.id : QStringLiteral("rowid");
-        const QString stlpec = ciel == kPoradie ? d_.kluc : d_.stlpce.at(ciel);
         QString sql =
-            QStringLiteral("INSERT INTO %1 (%2, %3) VALUES ").arg(tabulka, id, stlpec) + hodnoty;
+            QStringLiteral("INSERT INTO %1 (%2, %3) VALUES ").arg(t.nazov, t.id, t.stlpec) +
+            riadky.join(QStringLiteral(", "));
         if (zosulad_)
             sql += QStringLiteral(
                        " ON CONFLICT (%1) DO UPDATE SET %2 = EXCLUDED.%2 WHERE "
                        "%3.%2 IS DISTINCT FROM EXCLUDED.%2")
-                       .arg(id, stlpec, tabulka);
+                       .arg(t.id, t.stlpec, t.nazov);
         return sql;
     }
 
@@ -218,11 +230,9 @@ void Zapis(Connection& conn, Tabulka tabulka, qint64 id) {
 }
 
 void Zmaz(Connection& conn, Tabulka tabulka, qint64 id) {
-    const Definicia& d = Def(tabulka);
     QStringList prikazy;
-    for (const QString& s : d.stlpce)
-        prikazy << QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(TabulkaStlpca(d, s));
-    prikazy << QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(d.poradie, d.id);
+    for (const OdvodenaTabulka& t : OdvodeneTabulky(Def(tabulka)))
+        prikazy << QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t.nazov, t.id);
     if (conn.provider() == Provider::PostgreSQL) {
         conn.execute(JedenPrikaz(prikazy), QVariantList(prikazy.size(), id));
         return;
@@ -254,33 +264,26 @@ void ObnovVsetky(Connection& conn) {
     for (const Tabulka t : {Tabulka::PODN, Tabulka::PREV}) {
         const Definicia& d = Def(t);
         if (conn.provider() == Provider::PostgreSQL) {
-            QStringList tabulky{d.poradie};
-            for (const QString& s : d.stlpce) tabulky << TabulkaStlpca(d, s);
             // Derived rows only of ids below every row's (a replacing import's rows all take
-            // new ids): all of them go, and the rows' are written anew.
+            // new ids) all go, and the rows' are written anew. Else the derived rows of rows
+            // that are gone go, and every other row's are compared and written where they
+            // differ or are missing: a trigram index takes every text of a row written anew
+            // again, which costs far more than the comparison.
             const QVariant stare =
                 conn.query(QStringLiteral("SELECT (SELECT MAX(%1) FROM %2) < (SELECT MIN(%1) "
                                           "FROM %3)")
                                .arg(d.id, d.poradie, d.tabulka))
                     .value(0, 0);
+            const bool vsetkyStare = stare.isNull() || stare.toBool();
             QStringList prikazy;
-            if (stare.isNull() || stare.toBool()) {
-                for (const QString& tab : tabulky) prikazy << QStringLiteral("DELETE FROM ") + tab;
-                conn.execute(JedenPrikaz(prikazy));
-                ZapisOd(conn, d, -1);
-                continue;
-            }
-            // Else the derived rows of rows that are gone go, and every other row's are
-            // compared and written where they differ or are missing: a trigram index takes
-            // every text of a row written anew again, which costs far more than the comparison.
-            for (const QString& tab : tabulky)
-                prikazy << QStringLiteral(
-                               "DELETE FROM %1 WHERE NOT EXISTS (SELECT 1 FROM %2 WHERE %2.%3 = "
-                               "%1.%4)")
-                               .arg(tab, d.tabulka, d.id,
-                                    tab == d.poradie ? d.id : QStringLiteral("rowid"));
+            for (const OdvodenaTabulka& tab : OdvodeneTabulky(d))
+                prikazy << QStringLiteral("DELETE FROM ") + tab.nazov +
+                               (vsetkyStare ? QString()
+                                            : QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM "
+                                                             "%1 WHERE %1.%2 = %3.%4)")
+                                                  .arg(d.tabulka, d.id, tab.nazov, tab.id));
             conn.execute(JedenPrikaz(prikazy));
-            ZapisOd(conn, d, -1, true);
+            ZapisOd(conn, d, -1, !vsetkyStare);
             continue;
         }
         conn.execute(QStringLiteral("DELETE FROM ") + d.poradie);

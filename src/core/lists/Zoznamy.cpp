@@ -75,11 +75,14 @@ bool MaSlovoNavrchu(const QString& text, QLatin1StringView slovo) {
 
 }  // namespace
 
-QString DotazSLimitom(const QString& dotaz, int limit) {
+QString DotazSLimitom(const QString& dotaz, int limit, const KluceNajprv& kluceNajprv) {
+    if (kluceNajprv.platny()) return kluceNajprv.sLimitom(limit);
     return QStringLiteral("SELECT ") + dotaz + QStringLiteral(" LIMIT ") + QString::number(limit);
 }
 
-QString DotazSPoctom(const QString& dotaz, const QVariantList& hodnoty, int limit) {
+QString DotazSPoctom(const QString& dotaz, const QVariantList& hodnoty, int limit,
+                     const KluceNajprv& kluceNajprv) {
+    if (kluceNajprv.platny()) return hodnoty.isEmpty() ? QString() : kluceNajprv.sPoctom(limit);
     // A window count holds every matching row before the list is cut. That pays only where the
     // condition itself is dear: a search for typed text. Without one (no filter, or only fixed
     // conditions such as the state, which most rows pass) the separate count is cheaper.
@@ -151,37 +154,33 @@ void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
             riadky.truncate(limit);
             return riadky;
         };
-        const auto sLimitom = [&](int n) {
-            return kluceNajprv.platny() ? kluceNajprv.sLimitom(n)
-                                        : zoznamy::DotazSLimitom(dotaz, n);
-        };
-
         if (CelPocet) {
             qint64 n = 0;
-            // The count and the rows from one pass over the filter: a search run twice costs
-            // more than reading all its matches once.
-            const QString spolu = kluceNajprv.platny() && !hodnoty.isEmpty()
-                                      ? kluceNajprv.sPoctom(limit)
-                                      : zoznamy::DotazSPoctom(dotaz, hodnoty, limit);
             const QString pocet = dotazPoctu.isEmpty() ? zoznamy::DotazPocet(dotaz) : dotazPoctu;
             if (prve.recordCount() > limit) {
                 // The rows are there: the count alone reads every match, without the order.
                 n = zoznamy::Spocitaj(spojenie, pocet, hodnoty, pocetPoCastiach);
                 rs = bezPoslednehoRiadku(std::move(prve));
-            } else if (!spolu.isEmpty()) {
+            } else if (const QString spolu =
+                           zoznamy::DotazSPoctom(dotaz, hodnoty, limit, kluceNajprv);
+                       !spolu.isEmpty()) {
+                // The count and the rows from one pass over the filter: a search run twice
+                // costs more than reading all its matches once.
                 rs = zoznamy::BezPoctu(spojenie.query(spolu, hodnoty), n);
             } else {
                 // The count apart, so that the list stops at its limit.
                 n = spojenie.query(pocet, hodnoty).value(0, 0).toLongLong();
-                rs = spojenie.query(sLimitom(limit), hodnoty);
+                rs = spojenie.query(zoznamy::DotazSLimitom(dotaz, limit, kluceNajprv), hodnoty);
             }
             panel(2, pocetText + QString::number(n));
             if (n > limit) panel(1, zobrazeneText);
         } else {
             // One row beyond the limit tells whether the list was cut, without counting it.
-            Rowset riadky = prve.recordCount() > limit
-                                ? std::move(prve)
-                                : spojenie.query(sLimitom(limit + 1), hodnoty);
+            Rowset riadky =
+                prve.recordCount() > limit
+                    ? std::move(prve)
+                    : spojenie.query(zoznamy::DotazSLimitom(dotaz, limit + 1, kluceNajprv),
+                                     hodnoty);
             if (riadky.recordCount() > limit) {
                 rs = bezPoslednehoRiadku(std::move(riadky));
                 panel(2, pocetText + QStringLiteral("?"));

@@ -37,16 +37,18 @@ void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
 
 namespace zoznamy {
 
-// The statements OtvorRS runs, exposed for tests.
+// The statements OtvorRS runs, exposed for tests. Where the list is offered read keys first
+// (kluceNajprv), its rows are read that way.
 // The list with at most `limit` rows.
-QString DotazSLimitom(const QString& dotaz, int limit);
+QString DotazSLimitom(const QString& dotaz, int limit, const KluceNajprv& kluceNajprv = {});
 // The list with at most `limit` rows and, in front of its own columns, the number of rows of
 // the whole list (kStlpecPoctu) in every row: one statement in place of the count and the list.
 // Empty where the two statements serve better: a query without typed values to search for
 // (`hodnoty` empty) or without a WHERE condition, or one whose select list begins with DISTINCT
 // or ALL and so cannot take the column.
 inline const QString kStlpecPoctu = QStringLiteral("OZAR_POCET_CELKOM");
-QString DotazSPoctom(const QString& dotaz, const QVariantList& hodnoty, int limit);
+QString DotazSPoctom(const QString& dotaz, const QVariantList& hodnoty, int limit,
+                     const KluceNajprv& kluceNajprv = {});
 // The rows of DotazSPoctom without the count column; pocet := the count (0 for no row).
 platform::db::Rowset BezPoctu(platform::db::Rowset spolu, qint64& pocet);
 // The number of rows of the whole list; a final ORDER BY is left out, it only costs time.
