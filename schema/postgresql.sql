@@ -282,8 +282,8 @@ GRANT SELECT ON PODN, PREV, ROZH, CISELNIK TO ozar_zostavy;
 -- Derived values, written by the program with their rows: the Slovak sort key of the business
 -- name and of the establishment's street (binary order is Slovak order, empty values first),
 -- and the searched texts folded in case and accents (rowid = the row's id), a table per column
--- under a trigram index, which narrow a search before JETLIKE decides. pg_trgm is one per database: found where it is, or created in
--- public (a trusted extension).
+-- under a trigram index, which narrow a search before JETLIKE decides. pg_trgm is one per
+-- database: found where it is, or created in public (a trusted extension).
 CREATE TABLE PODN_PORADIE (IDPODN integer PRIMARY KEY, FIRMA bytea NOT NULL);
 CREATE INDEX podn_poradie_firma ON PODN_PORADIE (FIRMA, IDPODN);
 CREATE TABLE PREV_PORADIE (IDPREV integer PRIMARY KEY, ULICA bytea NOT NULL);

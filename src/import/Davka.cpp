@@ -1,5 +1,6 @@
 #include "import/Davka.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <utility>
 
@@ -11,6 +12,33 @@ Davka::Davka(platform::db::Connection& conn, Prikazy prikazy, int velkost)
       velkost_(std::max(1, velkost)),
       naServeri_(conn.provider() == Provider::PostgreSQL) {
     if (!naServeri_) jeden_.emplace(conn_.prepare(prikazy_.jeden));
+}
+
+Davka::Prikazy Davka::Vlozenie(const QString& zaciatok, const QString& riadok) {
+    return {zaciatok + riadok, zaciatok, riadok, QString()};
+}
+
+Davka::Prikazy Davka::Uprava(const QString& tabulka, const QString& id, const QString& stlpce,
+                             const QString& pevne) {
+    QStringList jeden, viac, mena, znacky;
+    for (const QString& stlpec : stlpce.split(u',')) {
+        const QStringList casti = stlpec.split(u' ', Qt::SkipEmptyParts);
+        const QString& meno = casti.at(0);
+        jeden << meno + QStringLiteral(" = ?");
+        viac << QStringLiteral("%1 = v.%1").arg(meno);
+        mena << meno;
+        znacky << QStringLiteral("CAST(? AS %1)")
+                      .arg(casti.size() > 1 ? casti.at(1) : QStringLiteral("text"));
+    }
+    const QString ciarka = QStringLiteral(", ");
+    mena << id;
+    znacky << QStringLiteral("CAST(? AS integer)");
+    return {
+        QStringLiteral("UPDATE %1 SET %2, %3 WHERE %4 = ?")
+            .arg(tabulka, jeden.join(ciarka), pevne, id),
+        QStringLiteral("UPDATE %1 SET %2, %3 FROM (VALUES ").arg(tabulka, viac.join(ciarka), pevne),
+        QLatin1Char('(') + znacky.join(ciarka) + QLatin1Char(')'),
+        QStringLiteral(") AS v (%1) WHERE %2.%3 = v.%3").arg(mena.join(ciarka), tabulka, id)};
 }
 
 QString Davka::Viac(int riadkov) const {

@@ -24,6 +24,14 @@ public:
         QString riadok;    // one row of the list ("(CAST(? AS integer), ?)")
         QString koniec;    // what follows the list ("" or ") AS v (...) WHERE ...")
     };
+    // The statements that insert rows: "<zaciatok><riadok>" for one, the rows' list for many.
+    static Prikazy Vlozenie(const QString& zaciatok, const QString& riadok);
+    // The statements that rewrite rows of `tabulka` by `id` (an integer, the last of a row's
+    // values): the columns of `stlpce` ("IDPODN integer, OBEC": a column without a type is a
+    // text) from the values in their order, then `pevne` ("STAV = '1'").
+    static Prikazy Uprava(const QString& tabulka, const QString& id, const QString& stlpce,
+                          const QString& pevne);
+
     Davka(platform::db::Connection& conn, Prikazy prikazy, int velkost = 500);
 
     // Adds a row; kluc (>= 0) names the row of the table it rewrites.

@@ -35,41 +35,23 @@ struct Stlpce {
 const QString kVlozPODN = QStringLiteral(
     "INSERT INTO PODN (ICO, FIRMA, FOBEC, FULICA, PSC, TELEFON, STAV, VLASTNY) "
     "VALUES (?, ?, ?, ?, ?, ?, '1', FALSE)");
-const QString kVlozPREV = QStringLiteral(
-    "INSERT INTO PREV (IDPODN, KOD_PREV, OBEC, ULICA, PREDMET, STAV) VALUES (?, ?, ?, ?, ?, '1')");
-
 // The statements of the rows written in batches (Davka), for one row and for many.
-const Davka::Prikazy kVlozPREVviac{
-    kVlozPREV,
-    QStringLiteral("INSERT INTO PREV (IDPODN, KOD_PREV, OBEC, ULICA, PREDMET, STAV) VALUES "),
-    QStringLiteral("(?, ?, ?, ?, ?, '1')"), QString()};
-const Davka::Prikazy kUpravPREV{
-    QStringLiteral("UPDATE PREV SET IDPODN = ?, KOD_PREV = ?, OBEC = ?, ULICA = ?, PREDMET = ?, "
-                   "STAV = '1' WHERE IDPREV = ?"),
-    QStringLiteral("UPDATE PREV SET IDPODN = v.IDPODN, KOD_PREV = v.KOD_PREV, OBEC = v.OBEC, "
-                   "ULICA = v.ULICA, PREDMET = v.PREDMET, STAV = '1' FROM (VALUES "),
-    QStringLiteral("(CAST(? AS integer), CAST(? AS text), CAST(? AS text), CAST(? AS text), "
-                   "CAST(? AS text), CAST(? AS integer))"),
-    QStringLiteral(") AS v (IDPODN, KOD_PREV, OBEC, ULICA, PREDMET, IDPREV) "
-                   "WHERE PREV.IDPREV = v.IDPREV")};
-const Davka::Prikazy kUpravPODN{
-    QStringLiteral("UPDATE PODN SET ICO = ?, FIRMA = ?, FOBEC = ?, FULICA = ?, PSC = ?, "
-                   "STAV = '1', VLASTNY = FALSE WHERE IDPODN = ?"),
-    QStringLiteral("UPDATE PODN SET ICO = v.ICO, FIRMA = v.FIRMA, FOBEC = v.FOBEC, "
-                   "FULICA = v.FULICA, PSC = v.PSC, STAV = '1', VLASTNY = FALSE FROM (VALUES "),
-    QStringLiteral("(CAST(? AS text), CAST(? AS text), CAST(? AS text), CAST(? AS text), "
-                   "CAST(? AS text), CAST(? AS integer))"),
-    QStringLiteral(") AS v (ICO, FIRMA, FOBEC, FULICA, PSC, IDPODN) WHERE PODN.IDPODN = v.IDPODN")};
-const Davka::Prikazy kUpravPODNsTelefonom{
-    QStringLiteral("UPDATE PODN SET ICO = ?, FIRMA = ?, FOBEC = ?, FULICA = ?, PSC = ?, "
-                   "TELEFON = ?, STAV = '1', VLASTNY = FALSE WHERE IDPODN = ?"),
-    QStringLiteral("UPDATE PODN SET ICO = v.ICO, FIRMA = v.FIRMA, FOBEC = v.FOBEC, "
-                   "FULICA = v.FULICA, PSC = v.PSC, TELEFON = v.TELEFON, STAV = '1', "
-                   "VLASTNY = FALSE FROM (VALUES "),
-    QStringLiteral("(CAST(? AS text), CAST(? AS text), CAST(? AS text), CAST(? AS text), "
-                   "CAST(? AS text), CAST(? AS text), CAST(? AS integer))"),
-    QStringLiteral(") AS v (ICO, FIRMA, FOBEC, FULICA, PSC, TELEFON, IDPODN) "
-                   "WHERE PODN.IDPODN = v.IDPODN")};
+const Davka::Prikazy kVlozPREVviac =
+    Davka::Vlozenie(QStringLiteral("INSERT INTO PREV (IDPODN, KOD_PREV, OBEC, ULICA, PREDMET, "
+                                   "STAV) VALUES "),
+                    QStringLiteral("(?, ?, ?, ?, ?, '1')"));
+const QString& kVlozPREV = kVlozPREVviac.jeden;
+
+const Davka::Prikazy kUpravPREV = Davka::Uprava(
+    QStringLiteral("PREV"), QStringLiteral("IDPREV"),
+    QStringLiteral("IDPODN integer, KOD_PREV, OBEC, ULICA, PREDMET"), QStringLiteral("STAV = '1'"));
+const Davka::Prikazy kUpravPODN = Davka::Uprava(QStringLiteral("PODN"), QStringLiteral("IDPODN"),
+                                                QStringLiteral("ICO, FIRMA, FOBEC, FULICA, PSC"),
+                                                QStringLiteral("STAV = '1', VLASTNY = FALSE"));
+const Davka::Prikazy kUpravPODNsTelefonom =
+    Davka::Uprava(QStringLiteral("PODN"), QStringLiteral("IDPODN"),
+                  QStringLiteral("ICO, FIRMA, FOBEC, FULICA, PSC, TELEFON"),
+                  QStringLiteral("STAV = '1', VLASTNY = FALSE"));
 
 // The values of one row of the file that the import writes.
 struct Riadok {
