@@ -304,8 +304,7 @@ CREATE TABLE PREV_HLADAJ_PREDMET (rowid integer PRIMARY KEY, PREDMET text);
 DO $$
 DECLARE s text;
 BEGIN
-    SELECT n.nspname INTO s FROM pg_extension e JOIN pg_namespace n ON n.oid = e.extnamespace
-        WHERE e.extname = 'pg_trgm';
+    SELECT n.nspname INTO s FROM pg_extension e JOIN pg_namespace n ON n.oid = e.extnamespace WHERE e.extname = 'pg_trgm';
     IF s IS NULL THEN
         CREATE EXTENSION pg_trgm SCHEMA public;
         s := 'public';
@@ -318,6 +317,64 @@ BEGIN
     EXECUTE format('CREATE INDEX podn_hladaj_priez_trgm ON PODN_HLADAJ_PRIEZ USING gin (PRIEZ %I.gin_trgm_ops)', s);
     EXECUTE format('CREATE INDEX podn_hladaj_ulica_trgm ON PODN_HLADAJ_ULICA USING gin (ULICA %I.gin_trgm_ops)', s);
     EXECUTE format('CREATE INDEX podn_hladaj_obec_trgm ON PODN_HLADAJ_OBEC USING gin (OBEC %I.gin_trgm_ops)', s);
+END
+$$;
+
+-- The ids whose derived rows may be stale, written by the tables' own triggers whoever writes a
+-- row (Ozar, psql, a restore): Ozar brings them up to date, and a search takes them as
+-- candidates meanwhile. A new row gets its raw text as a provisional sort key at once, so that a
+-- list never loses it. TRUNCATE takes the derived rows with it.
+CREATE TABLE PODN_ZMENY (IDPODN integer PRIMARY KEY);
+
+CREATE FUNCTION podn_zmeny_vlozenie() RETURNS trigger LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+BEGIN
+    INSERT INTO PODN_ZMENY (IDPODN) SELECT IDPODN FROM nove ON CONFLICT DO NOTHING;
+    INSERT INTO PODN_PORADIE (IDPODN, FIRMA) SELECT IDPODN, convert_to(COALESCE(FIRMA, ''), 'UTF8') FROM nove ON CONFLICT DO NOTHING;
+    RETURN NULL;
+END
+$$;
+
+CREATE TRIGGER podn_zmeny_vlozenie AFTER INSERT ON PODN REFERENCING NEW TABLE AS nove FOR EACH STATEMENT EXECUTE FUNCTION podn_zmeny_vlozenie();
+
+CREATE FUNCTION podn_zmeny_uprava() RETURNS trigger LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+BEGIN
+    INSERT INTO PODN_ZMENY (IDPODN)
+        SELECT IDPODN FROM (SELECT IDPODN, FIRMA, FULICA, FOBEC, MENO, POZN, PRIEZ, ULICA, OBEC FROM nove EXCEPT SELECT IDPODN, FIRMA, FULICA, FOBEC, MENO, POZN, PRIEZ, ULICA, OBEC FROM stare) z
+        UNION SELECT IDPODN FROM (SELECT IDPODN, FIRMA, FULICA, FOBEC, MENO, POZN, PRIEZ, ULICA, OBEC FROM stare EXCEPT SELECT IDPODN, FIRMA, FULICA, FOBEC, MENO, POZN, PRIEZ, ULICA, OBEC FROM nove) z
+        ON CONFLICT DO NOTHING;
+    INSERT INTO PODN_PORADIE (IDPODN, FIRMA) SELECT IDPODN, convert_to(COALESCE(FIRMA, ''), 'UTF8') FROM nove n WHERE NOT EXISTS (SELECT 1 FROM stare s WHERE s.IDPODN = n.IDPODN) ON CONFLICT DO NOTHING;
+    RETURN NULL;
+END
+$$;
+
+CREATE TRIGGER podn_zmeny_uprava AFTER UPDATE ON PODN REFERENCING OLD TABLE AS stare NEW TABLE AS nove FOR EACH STATEMENT EXECUTE FUNCTION podn_zmeny_uprava();
+
+CREATE FUNCTION podn_zmeny_odstranenie() RETURNS trigger LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+BEGIN
+    INSERT INTO PODN_ZMENY (IDPODN) SELECT IDPODN FROM stare ON CONFLICT DO NOTHING;
+    RETURN NULL;
+END
+$$;
+
+CREATE TRIGGER podn_zmeny_odstranenie AFTER DELETE ON PODN REFERENCING OLD TABLE AS stare FOR EACH STATEMENT EXECUTE FUNCTION podn_zmeny_odstranenie();
+
+CREATE FUNCTION podn_zmeny_vyprazdnenie() RETURNS trigger LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+BEGIN
+    TRUNCATE PODN_HLADAJ_FIRMA, PODN_HLADAJ_FULICA, PODN_HLADAJ_FOBEC, PODN_HLADAJ_MENO, PODN_HLADAJ_POZN, PODN_HLADAJ_PRIEZ, PODN_HLADAJ_ULICA, PODN_HLADAJ_OBEC, PODN_PORADIE, PODN_ZMENY;
+    RETURN NULL;
+END
+$$;
+
+CREATE TRIGGER podn_zmeny_vyprazdnenie AFTER TRUNCATE ON PODN FOR EACH STATEMENT EXECUTE FUNCTION podn_zmeny_vyprazdnenie();
+
+DO $$
+DECLARE s text;
+BEGIN
+    SELECT n.nspname INTO s FROM pg_extension e JOIN pg_namespace n ON n.oid = e.extnamespace WHERE e.extname = 'pg_trgm';
+    IF s IS NULL THEN
+        CREATE EXTENSION pg_trgm SCHEMA public;
+        s := 'public';
+    END IF;
     EXECUTE format('CREATE INDEX prev_hladaj_nazov_trgm ON PREV_HLADAJ_NAZOV USING gin (NAZOV %I.gin_trgm_ops)', s);
     EXECUTE format('CREATE INDEX prev_hladaj_ulica_trgm ON PREV_HLADAJ_ULICA USING gin (ULICA %I.gin_trgm_ops)', s);
     EXECUTE format('CREATE INDEX prev_hladaj_obec_trgm ON PREV_HLADAJ_OBEC USING gin (OBEC %I.gin_trgm_ops)', s);
@@ -326,6 +383,49 @@ BEGIN
 END
 $$;
 
+CREATE TABLE PREV_ZMENY (IDPREV integer PRIMARY KEY);
+
+CREATE FUNCTION prev_zmeny_vlozenie() RETURNS trigger LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+BEGIN
+    INSERT INTO PREV_ZMENY (IDPREV) SELECT IDPREV FROM nove ON CONFLICT DO NOTHING;
+    INSERT INTO PREV_PORADIE (IDPREV, ULICA) SELECT IDPREV, convert_to(COALESCE(ULICA, ''), 'UTF8') FROM nove ON CONFLICT DO NOTHING;
+    RETURN NULL;
+END
+$$;
+
+CREATE TRIGGER prev_zmeny_vlozenie AFTER INSERT ON PREV REFERENCING NEW TABLE AS nove FOR EACH STATEMENT EXECUTE FUNCTION prev_zmeny_vlozenie();
+
+CREATE FUNCTION prev_zmeny_uprava() RETURNS trigger LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+BEGIN
+    INSERT INTO PREV_ZMENY (IDPREV)
+        SELECT IDPREV FROM (SELECT IDPREV, NAZOV, ULICA, OBEC, POZNAMKA, PREDMET FROM nove EXCEPT SELECT IDPREV, NAZOV, ULICA, OBEC, POZNAMKA, PREDMET FROM stare) z
+        UNION SELECT IDPREV FROM (SELECT IDPREV, NAZOV, ULICA, OBEC, POZNAMKA, PREDMET FROM stare EXCEPT SELECT IDPREV, NAZOV, ULICA, OBEC, POZNAMKA, PREDMET FROM nove) z
+        ON CONFLICT DO NOTHING;
+    INSERT INTO PREV_PORADIE (IDPREV, ULICA) SELECT IDPREV, convert_to(COALESCE(ULICA, ''), 'UTF8') FROM nove n WHERE NOT EXISTS (SELECT 1 FROM stare s WHERE s.IDPREV = n.IDPREV) ON CONFLICT DO NOTHING;
+    RETURN NULL;
+END
+$$;
+
+CREATE TRIGGER prev_zmeny_uprava AFTER UPDATE ON PREV REFERENCING OLD TABLE AS stare NEW TABLE AS nove FOR EACH STATEMENT EXECUTE FUNCTION prev_zmeny_uprava();
+
+CREATE FUNCTION prev_zmeny_odstranenie() RETURNS trigger LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+BEGIN
+    INSERT INTO PREV_ZMENY (IDPREV) SELECT IDPREV FROM stare ON CONFLICT DO NOTHING;
+    RETURN NULL;
+END
+$$;
+
+CREATE TRIGGER prev_zmeny_odstranenie AFTER DELETE ON PREV REFERENCING OLD TABLE AS stare FOR EACH STATEMENT EXECUTE FUNCTION prev_zmeny_odstranenie();
+
+CREATE FUNCTION prev_zmeny_vyprazdnenie() RETURNS trigger LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+BEGIN
+    TRUNCATE PREV_HLADAJ_NAZOV, PREV_HLADAJ_ULICA, PREV_HLADAJ_OBEC, PREV_HLADAJ_POZNAMKA, PREV_HLADAJ_PREDMET, PREV_PORADIE, PREV_ZMENY;
+    RETURN NULL;
+END
+$$;
+
+CREATE TRIGGER prev_zmeny_vyprazdnenie AFTER TRUNCATE ON PREV FOR EACH STATEMENT EXECUTE FUNCTION prev_zmeny_vyprazdnenie();
+
 -- The version of this schema; the program upgrades an older register when it opens it.
 CREATE TABLE VERZIA_SCHEMY (VERZIA integer NOT NULL);
-INSERT INTO VERZIA_SCHEMY (VERZIA) VALUES (6);
+INSERT INTO VERZIA_SCHEMY (VERZIA) VALUES (8);

@@ -348,7 +348,7 @@ zoznamy::Filter FilterNa(const char* box, const QString& text) {
     filter::KriteriaFiltra k;
     k.texty[filter::IndexKriteria(QString::fromLatin1(box))] = text;
     k.bezDiakritiky = true;
-    return filter::VytvorFilter(k, conn().provider());
+    return filter::VytvorFilter(k, conn());
 }
 
 void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovane,
@@ -474,14 +474,14 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
     filter::KriteriaFiltra aktivne;
     aktivne.zruseny = false;
     const zoznamy::Dotaz sirokyR =
-        subjekty::DotazZoznamu(filter::VytvorFilter(aktivne, conn().provider()));
+        subjekty::DotazZoznamu(filter::VytvorFilter(aktivne, conn()));
     pridaj(
         QStringLiteral("register with active entities only (broad condition)"), false,
         [&] { OtvorZoznam(sirokyR); }, [&] { holyZoznam(sirokyR); });
     filter::KriteriaFiltra aktivneP;
     aktivneP.zrusenaP = false;
     const zoznamy::Dotaz sirokyP =
-        prevadzky::DotazZoznamu(filter::VytvorFilter(aktivneP, conn().provider()));
+        prevadzky::DotazZoznamu(filter::VytvorFilter(aktivneP, conn()));
     pridaj(
         QStringLiteral("overview with active establishments only (broad condition)"), false,
         [&] { OtvorZoznam(sirokyP); }, [&] { holyZoznam(sirokyP); });

@@ -1,68 +1,77 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <QtGlobal>
 
+#include "platform/db/DerivedRows.h"
+
 namespace platform::db {
 class Connection;
-enum class Provider;
 }  // namespace platform::db
 
-// The values the program derives from the rows of PODN and PREV and keeps beside them, so that
-// the lists take their order from an index and their searches from a substring index:
+// The values the program derives from the rows of PODN and PREV and keeps beside them
+// (platform/db/DerivedRows.h), so that the lists take their order from an index and their
+// searches from a substring index:
 //  - PODN_PORADIE (IDPODN, FIRMA) and PREV_PORADIE (IDPREV, ULICA): the Slovak sort key of the
-//    business name and of the establishment's street (platform::db::slovakSortKeyBytes), an
-//    empty key for Null, so that the binary order of the key is the Slovak order on both
-//    engines, empty values first;
-//  - the searched texts folded (platform::db::searchFold), rowid = the row's id, a table per
-//    searched column (PREV_HLADAJ_ULICA (ULICA), ...), so that a search of a short column never
-//    reads the candidates or the pages of a long one: on SQLite under an FTS5 trigram index, on
-//    PostgreSQL with a pg_trgm index.
-// Every write of the program that adds or changes those rows goes through here, in the
-// transaction of the row: the saves of the detail windows, the deletes, both imports.
+//    business name and of the establishment's street;
+//  - the searched texts folded, a table per searched column (PREV_HLADAJ_ULICA (ULICA), ...);
+//  - PODN_ZMENY and PREV_ZMENY: the ids whose derived rows may be stale, written by the tables'
+//    own triggers whoever changes a row (the program, the sqlite3 shell, psql, a restore).
+// The program writes a row's derived rows in the row's transaction (the saves of the detail
+// windows, the deletes, both imports); rows that others changed are brought up to date before a
+// list reads the register, and at the login when many are pending. A pending row is never lost
+// from a list or a search meanwhile.
 namespace odvodene {
 
 enum class Tabulka { PODN, PREV };
 
-// The derived rows of one row anew, read from the row as it is now (after its insert or update).
-void Zapis(platform::db::Connection& conn, Tabulka tabulka, qint64 id);
-// The derived rows of a row that was deleted (or is no longer there).
-void Zmaz(platform::db::Connection& conn, Tabulka tabulka, qint64 id);
-// Every derived row of both tables as the rows are now, the rows read a batch at a time (the
-// imports, after they wrote the tables; a register that lacks them). On PostgreSQL a derived row
-// that is right already stays as it is.
-void ObnovVsetky(platform::db::Connection& conn);
+// What is derived from a table's rows, and where it is kept.
+const platform::db::DerivedTable& Definicia(Tabulka tabulka);
+QList<platform::db::DerivedTable> Definicie();
 
-// Writes the derived rows of the rows added since the last ones written (by a program or a tool
-// that does not write them): cheap when none is missing (the highest ids of the two tables
-// compared). Runs before a list, its print or its export reads the register.
+// The derived rows of one row anew, read from the row as it is now (after its insert, update or
+// delete), in the transaction that wrote the row.
+void Zapis(platform::db::Connection& conn, Tabulka tabulka, qint64 id);
+inline void Zmaz(platform::db::Connection& conn, Tabulka tabulka, qint64 id) {
+    Zapis(conn, tabulka, id);
+}
+
+// Every derived row of both tables as the rows are now, the rows read a batch at a time (the
+// imports after they wrote the tables, a register upgraded), in the caller's transaction. On
+// PostgreSQL a derived row that is right already stays as it is.
+void ObnovVsetky(platform::db::Connection& conn, const platform::db::DerivedProgress& priebeh = {});
+
+// Before a list, its print or its export reads the register: the rows that others changed since
+// the last time, a batch of them at most (many are left to the login, behind its progress
+// window). Cheap when none is pending: one query that the connection keeps prepared.
 void Doplnit(platform::db::Connection& conn);
 
-// The statements that create the derived tables and their indexes on an engine (the schema
-// files hold the same).
+// At the login: how many rows of both tables wait for their derived rows (rows without a sort
+// key or without searched texts are made pending first).
+qint64 Cakajuce(platform::db::Connection& conn);
+// Brings every pending row up to date, a batch per transaction, telling the progress after each.
+void DoplnitVsetky(platform::db::Connection& conn, const platform::db::DerivedProgress& priebeh);
+
+// The statements that create the derived tables, their indexes and the change tracking on an
+// engine (the schema files hold the same).
 QStringList Schema(bool postgres);
 
-// A register whose searched texts are in one table per table searched (SQLite: under one
-// substring index; PostgreSQL: under views of the column tables' names, or, made by version 3,
-// with none) gets a table per column, the folded texts copied over. Nothing when the register
-// has them.
+// A register whose searched texts are in one table per table searched gets a table per column.
 void IndexyStlpcov(platform::db::Connection& conn);
 
 // The searched columns of each table, as the list filter names them ("PODN.FIRMA").
 bool JeHladany(const QString& stlpec);
 // The condition that narrows a JETLIKE(stlpec, vzor) search through the substring index before
 // JETLIKE decides, with the value of its marker; "" when the column is not searched this way or
-// the pattern offers no run an index could use. On SQLite the trigram table answers from its
-// index alone ("PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ_PREDMET WHERE PREV_HLADAJ_PREDMET
-// MATCH ?)", the pattern's trigrams); on PostgreSQL pg_trgm takes the folded LIKE pattern
-// ("... WHERE PREDMET LIKE ?)").
+// the pattern offers no run an index could use (platform::db::searchCondition).
 struct Predfilter {
     QString sql;
     QString hodnota;
 };
-Predfilter PredfilterPre(platform::db::Provider provider, const QString& stlpec,
+Predfilter PredfilterPre(const platform::db::Connection& conn, const QString& stlpec,
                          const QString& vzor);
 
 // Whether a list's condition (the conditions of the list filter joined by "and") holds a
@@ -74,9 +83,9 @@ bool VyzadujeRiadok(const QString& podmienka, Tabulka tabulka);
 // hodnoty: the same rows, for a reading that checks row after row along an order instead.
 QString BezPredfiltrov(const QString& podmienka, QVariantList& hodnoty);
 
-// The condition with each narrowing condition on the table's own id (PredfilterPre) reading
-// the substring index for the ids in [od, po) only: the same rows among those ids, for a count
-// in parts. Empty when the condition has none.
+// The condition with each narrowing condition on the table's own id reading the substring index
+// for the ids in [od, po) only: the same rows among those ids, for a count in parts. Empty when
+// the condition has none.
 QString PredfiltreVRozsahu(const QString& podmienka, Tabulka tabulka, qint64 od, qint64 po);
 
 }  // namespace odvodene

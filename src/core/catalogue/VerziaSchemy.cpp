@@ -1,5 +1,6 @@
 #include "core/catalogue/VerziaSchemy.h"
 
+#include <QMap>
 #include <functional>
 
 #include "core/catalogue/Odvodene.h"
@@ -24,16 +25,39 @@ bool MaTabulku(Connection& conn) {
     return false;
 }
 
-// Fills MenoFold where it is missing: rows of a register just upgraded, or rows that a program
-// of version 1 added since.
-void DoplnKluceMien(Connection& conn) {
+// Fills MenoFold where it is missing: rows of a register just upgraded, rows that a program of
+// version 1 added since, rows that the sqlite3 shell or psql wrote. A fold that another row has
+// already, or that several rows without one share, is left out: those names cannot log in until
+// the administrator removes the surplus rows in the users window, and every other name works.
+QStringList DoplnKluceMien(Connection& conn) {
     const auto rs = conn.query(
         QStringLiteral("SELECT Meno FROM HESLA WHERE MenoFold IS NULL AND Meno IS NOT NULL"));
+    if (rs.isEmpty()) return {};
+    QMap<QString, QStringList> podlaKluca;
     for (int r = 0; r < rs.recordCount(); ++r) {
         const QString meno = rs.text(r, QStringLiteral("Meno"));
-        conn.execute(QStringLiteral("UPDATE HESLA SET MenoFold = ? WHERE Meno = ?"),
-                     {platform::db::foldCase(meno), meno});
+        podlaKluca[platform::db::foldCase(meno)] << meno;
     }
+    QStringList kolizie;
+    for (auto it = podlaKluca.cbegin(); it != podlaKluca.cend(); ++it) {
+        const bool obsadeny =
+            it.value().size() > 1 ||
+            !conn.query(QStringLiteral("SELECT 1 FROM HESLA WHERE MenoFold = ?"), {it.key()})
+                 .isEmpty();
+        if (!obsadeny) {
+            try {
+                conn.execute(QStringLiteral("UPDATE HESLA SET MenoFold = ? WHERE Meno = ? AND "
+                                            "MenoFold IS NULL"),
+                             {it.key(), it.value().first()});
+                continue;
+            } catch (const AppError& e) {
+                // Written meanwhile by another workstation's login: the same collision.
+                if (e.number() != platform::db::DB_E_INTEGRITYVIOLATION) throw;
+            }
+        }
+        kolizie << it.value();
+    }
+    return kolizie;
 }
 
 // 1 -> 2: user names stay unique without regard to case through a stored fold instead of an
@@ -51,10 +75,10 @@ void Verzia2(Connection& conn) {
 // 2 -> 3: the lists' Slovak order from an index over stored sort keys, their searches
 // narrowed by a substring index over folded copies of the searched texts (Odvodene.h). The
 // same objects as the schema files create; each engine has its own kind of substring index.
+// Their rows are written by the rebuild that ends every upgrade from before version 8.
 void Verzia3(Connection& conn) {
     const bool pg = conn.provider() == platform::db::Provider::PostgreSQL;
     for (const QString& prikaz : odvodene::Schema(pg)) conn.execute(prikaz);
-    odvodene::ObnovVsetky(conn);
 }
 
 // 3 -> 4: a substring index per searched column instead of one per table, so that a search of
@@ -97,9 +121,31 @@ void Verzia6(Connection& conn) {
                            "(IDPODN, ULICA)"));
 }
 
+// 6 -> 7: reserved.
+void Verzia7(Connection&) {}
+
+// 7 -> 8: the ids whose derived rows may be stale, kept by the tables' own triggers whoever
+// writes a row (a register made by version 3 has them already). The derived rows are rebuilt
+// after the steps: rows written before by a tool may have left them stale.
+void Verzia8(Connection& conn) {
+    const auto provider = conn.provider();
+    for (const auto& t : odvodene::Definicie()) {
+        bool ma = false;
+        for (const QString& tabulka : conn.tables())
+            if (tabulka.compare(t.changesTable, Qt::CaseInsensitive) == 0) ma = true;
+        if (ma) continue;
+        for (const QString& prikaz : platform::db::changeTrackingSchema(provider, t))
+            conn.execute(prikaz);
+    }
+}
+
 // Step k brings version k + 1 to version k + 2.
-const std::function<void(Connection&)> kKroky[] = {Verzia2, Verzia3, Verzia4, Verzia5, Verzia6};
+const std::function<void(Connection&)> kKroky[] = {Verzia2, Verzia3, Verzia4, Verzia5,
+                                                   Verzia6, Verzia7, Verzia8};
 static_assert(std::size(kKroky) == kAktualna - 1, "one step per version");
+
+// The first version whose derived rows are right in every register that has it.
+constexpr int kSpravneOdvodene = 8;
 
 int CitajVerziu(Connection& conn) {
     if (!MaTabulku(conn)) return 1;
@@ -124,39 +170,58 @@ int Verzia(Connection& conn) {
     return CitajVerziu(conn);
 }
 
-void Aktualizuj(Connection& conn) {
+void Aktualizuj(Connection& conn, const Priebeh& priebeh) {
+    const auto oznam = [&](int hotovo, int celkom, const QString& text) {
+        if (priebeh) priebeh(hotovo, celkom, text);
+    };
     int verzia = CitajVerziu(conn);
     if (verzia > kAktualna) Novsia(verzia);
-    while (verzia < kAktualna) {
+    if (verzia < kAktualna) {
+        // Every step in one transaction that holds the register against other workstations'
+        // writes: a failure, a cancel or a kill leaves the register at the version it had.
         platform::db::Transaction t(conn, platform::db::Transaction::Exclusive);
-        // Another workstation may have run this step while this one waited for the register.
+        // Another workstation may have upgraded it while this one waited for the register.
         verzia = CitajVerziu(conn);
-        if (verzia >= kAktualna) break;
+        const int povodna = verzia;
         try {
-            kKroky[verzia - 1](conn);
-            conn.execute(QStringLiteral("UPDATE VERZIA_SCHEMY SET VERZIA = ?"), {verzia + 1});
+            for (; verzia < kAktualna; ++verzia) {
+                oznam(verzia - povodna, kAktualna - povodna,
+                      QStringLiteral("Úprava na verziu %1").arg(verzia + 1));
+                kKroky[verzia - 1](conn);
+            }
+            if (povodna < kSpravneOdvodene) {
+                odvodene::ObnovVsetky(conn, [&](qint64 hotovo, qint64 celkom) {
+                    oznam(static_cast<int>(hotovo), static_cast<int>(celkom),
+                          QStringLiteral("Položky zoznamov a vyhľadávania"));
+                });
+                for (const auto& d : odvodene::Definicie()) platform::db::analyzeDerived(conn, d);
+            }
+            if (povodna < kAktualna)
+                conn.execute(QStringLiteral("UPDATE VERZIA_SCHEMY SET VERZIA = ?"), {kAktualna});
             t.commit();
         } catch (const AppError& e) {
-            QString text = QStringLiteral("Databázu aplikácie sa nepodarilo upraviť na verziu %1.")
-                               .arg(verzia + 1);
+            QString text = QStringLiteral(
+                               "Databázu aplikácie sa nepodarilo upraviť na verziu %1; "
+                               "zostala vo verzii %2.")
+                               .arg(kAktualna)
+                               .arg(povodna);
             if (conn.provider() == platform::db::Provider::PostgreSQL)
                 text += QStringLiteral(
                     " Prvé prihlásenie po inštalácii novej verzie programu "
                     "musí urobiť vlastník tabuliek databázy.");
             throw AppError(e.number(), text + QLatin1Char('\n') + e.description(), e.source());
         }
-        ++verzia;
     }
     if (verzia > kAktualna) Novsia(verzia);
-    odvodene::Doplnit(conn);
+}
+
+QStringList DoplnMena(Connection& conn) {
     // Cheap when nothing is missing: HESLA holds a handful of rows.
-    if (!conn.query(QStringLiteral("SELECT 1 FROM HESLA WHERE MenoFold IS NULL AND Meno IS NOT "
-                                   "NULL LIMIT 1"))
-             .isEmpty()) {
-        platform::db::Transaction t(conn);
-        DoplnKluceMien(conn);
-        t.commit();
-    }
+    if (conn.query(QStringLiteral("SELECT 1 FROM HESLA WHERE MenoFold IS NULL AND Meno IS NOT "
+                                  "NULL LIMIT 1"))
+            .isEmpty())
+        return {};
+    return DoplnKluceMien(conn);
 }
 
 }  // namespace verzia_schemy

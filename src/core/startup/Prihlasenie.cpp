@@ -6,6 +6,7 @@
 #include "core/services/Heslo.h"
 #include "core/services/Sluzby.h"
 #include "core/users/Pouzivatelia.h"
+#include "platform/db/CaseFold.h"
 
 using platform::db::Provider;
 
@@ -61,6 +62,21 @@ Vysledok Over(platform::db::Connection& conn, const QString& meno, const QString
     ZapisINI(QStringLiteral("LOGIN"), QStringLiteral("MENO"), PouzMeno, ini);
     PouzPrava = PravoZPrav(PouzMeno, ucet->prava);
     return PouzPrava.isEmpty() ? Vysledok::ZmenenePrava : Vysledok::Prihlaseny;
+}
+
+bool JeKolizneMeno(const QStringList& kolizne, const QString& meno) {
+    const QString kluc = platform::db::foldCase(meno);
+    for (const QString& k : kolizne)
+        if (platform::db::foldCase(k) == kluc) return true;
+    return false;
+}
+
+QString KolizneMenaText(const QStringList& kolizne) {
+    return QStringLiteral(
+               "Tabuľka používateľov obsahuje mená, ktoré sa líšia len veľkosťou písmen (zapísal "
+               "ich iný program): %1.\nTito používatelia sa nemôžu prihlásiť, kým správca "
+               "nadbytočné mená neodstráni v okne \"Nastavenie prístupových práv\".")
+        .arg(kolizne.join(QStringLiteral(", ")));
 }
 
 }  // namespace prihlasenie

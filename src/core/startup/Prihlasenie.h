@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/db/Connection.h"
 
@@ -38,5 +39,11 @@ enum class Vysledok {
 // is remembered in the INI's LOGIN MENO (emptied on an empty HESLA) once the password passed.
 Vysledok Over(platform::db::Connection& conn, const QString& meno, const QString& heslo,
               const QString& ini);
+
+// Names that a tool wrote into HESLA and that share their case fold with another row
+// (verzia_schemy::DoplnMena) cannot log in: whether a name refused at the login is one of them,
+// and what the clerk and error.log are told.
+bool JeKolizneMeno(const QStringList& kolizne, const QString& meno);
+QString KolizneMenaText(const QStringList& kolizne);
 
 }  // namespace prihlasenie

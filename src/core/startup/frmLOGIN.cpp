@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/catalogue/Katalog.h"
+#include "core/catalogue/Odvodene.h"
 #include "core/catalogue/VerziaSchemy.h"
 #include "core/mainwindow/HlavneOkno.h"
 #include "core/progress/Praca.h"
@@ -136,19 +137,49 @@ void frmLOGIN::cmdOK_Click() {
     }
 }
 
+namespace {
+
+// What a long step on the login's worker tells its progress window; a cancel ends it there.
+auto priebehPrace(Praca::Kontext& k) {
+    return [&k](qint64 hotovo, qint64 celkom, const QString& text = QString()) {
+        k.priebeh(static_cast<int>(hotovo), static_cast<int>(celkom), text);
+        k.skontroluj();
+    };
+}
+
+}  // namespace
+
 bool frmLOGIN::AktualizujDatabazu() {
-    const int verzia = verzia_schemy::Verzia(*ConnGlob);
-    if (verzia >= verzia_schemy::kAktualna) {
-        // Nothing to upgrade (or a newer register, refused there): the derived values that an
-        // older program left out are filled in on this connection.
-        verzia_schemy::Aktualizuj(*ConnGlob);
-        return true;
+    if (verzia_schemy::Verzia(*ConnGlob) != verzia_schemy::kAktualna) {
+        // The steps can take a while on a large register (its search indexes are made anew):
+        // on a connection and a thread of their own, behind the progress window. A newer
+        // register is refused there.
+        Praca praca;
+        if (!SPriebehom(praca, this, QStringLiteral("Úprava databázy"), [](Praca::Kontext& k) {
+                const auto priebeh = priebehPrace(k);
+                verzia_schemy::Aktualizuj(k.spojenie(),
+                                          [&](int hotovo, int celkom, const QString& text) {
+                                              priebeh(hotovo, celkom, text);
+                                          });
+            }))
+            return false;
     }
-    // The steps can take a while on a large register (its search indexes are made anew): on a
-    // connection and a thread of their own, behind the progress window.
+    kolizneMena_ = verzia_schemy::DoplnMena(*ConnGlob);
+    if (!kolizneMena_.isEmpty())
+        ZapisChybu(QStringLiteral("10-2"), QString::number(platform::db::DB_E_INTEGRITYVIOLATION),
+                   prihlasenie::KolizneMenaText(kolizneMena_), QStringLiteral("Ozar"));
+    // Rows written by other tools wait for their derived rows: many of them are written here,
+    // behind the progress window, rather than before a list. A cancel leaves the rest for the
+    // next login; the lists show every row meanwhile.
     Praca praca;
-    return SPriebehom(praca, this, QStringLiteral("Úprava databázy"),
-                      [](Praca::Kontext& k) { verzia_schemy::Aktualizuj(k.spojenie()); });
+    SPriebehom(praca, this, QStringLiteral("Príprava zoznamov"), [](Praca::Kontext& k) {
+        if (odvodene::Cakajuce(k.spojenie()) == 0) return;
+        const auto priebeh = priebehPrace(k);
+        odvodene::DoplnitVsetky(k.spojenie(), [&](qint64 hotovo, qint64 celkom) {
+            priebeh(hotovo, celkom, QStringLiteral("Záznamy zapísané mimo programu Ozar"));
+        });
+    });
+    return true;
 }
 
 bool frmLOGIN::prihlas() {
@@ -200,7 +231,11 @@ bool frmLOGIN::prihlas() {
         case prihlasenie::Vysledok::Prihlaseny:
             break;
         case prihlasenie::Vysledok::Neopravneny:
-            msgBox(kNeopravneny, MsgIcon::Critical);
+            // A name that a tool wrote twice: the clerk learns why, and who can mend it.
+            msgBox(prihlasenie::JeKolizneMeno(kolizneMena_, txtMeno->text())
+                       ? prihlasenie::KolizneMenaText(kolizneMena_)
+                       : kNeopravneny,
+                   MsgIcon::Critical);
             koniec();
             return false;
         case prihlasenie::Vysledok::ZmenenePrava:

@@ -33,4 +33,6 @@ private:
     // Brings an older register to this program's version; false when the clerk cancelled it.
     bool AktualizujDatabazu();
     bool prihlasenieOk_ = false;
+    // Names that share their case fold with another row of HESLA: they cannot log in.
+    QStringList kolizneMena_;
 };

@@ -33,13 +33,18 @@ bool MaUcty(platform::db::Connection& conn);
 // The names of every account, in the order the database returns them.
 QStringList Mena(platform::db::Connection& conn);
 
-// The account with this name (any case), if there is one.
+// The account with this name (any case), if there is one: what a login finds. A row that a tool
+// wrote without a fold is not found (its name collides with another row's).
 std::optional<Ucet> Najdi(platform::db::Connection& conn, const QString& meno);
+// The account of a name as the users window lists it: the row stored under exactly this name,
+// also one without a fold, else the account with this name in any case.
+std::optional<Ucet> NajdiNaSpravu(platform::db::Connection& conn, const QString& meno);
 
 // Creates the account in one step: false when the name is taken in any case. The unique index
 // decides, also when two workstations create the name at once.
 bool Vytvor(platform::db::Connection& conn, const Ucet& ucet);
 
+// Uprav and Odstran find the account as NajdiNaSpravu does.
 // Changes the account's right and full name, and its password hash when one is given. Raises
 // AppError DB_E_NOROW when the account no longer exists.
 void Uprav(platform::db::Connection& conn, const QString& meno, const std::optional<QString>& heslo,

@@ -135,8 +135,10 @@ bool frmPOUZIVATEL::jeSpravcaAplikacie() {
 }
 
 // The logged-in user's own account, by the same case fold as the database's look-ups.
+// The list holds the names as stored: a row that a tool wrote under the same name in another
+// case is not the own one.
 static bool jeVlastneKonto(const QString& meno) {
-    return platform::db::foldCase(meno) == platform::db::foldCase(PouzMeno);
+    return meno == PouzMeno;
 }
 
 // Empties the boxes and fills the name list afresh: after an account was deleted meanwhile,
@@ -188,7 +190,7 @@ void frmPOUZIVATEL::cboMeno_Click() {
         if (meno.isEmpty()) return;
         cmdOdstranit->setEnabled(!jeVlastneKonto(meno));
 
-        const auto ucet = pouzivatelia::Najdi(conn(), meno);
+        const auto ucet = pouzivatelia::NajdiNaSpravu(conn(), meno);
         if (!ucet) pouzivatelia::ZaznamOdstraneny();
         txtCeleMeno->setText(ucet->celemeno);
         zrusVolbuPrav();
@@ -245,7 +247,7 @@ void frmPOUZIVATEL::cmdOdstranit_Click() {
         if (cboMeno->currentIndex() < 0 || meno.isEmpty()) return;
         if (jeVlastneKonto(meno)) return;  // the own row is never deleted
 
-        if (!pouzivatelia::Najdi(conn(), meno)) pouzivatelia::ZaznamOdstraneny();
+        if (!pouzivatelia::NajdiNaSpravu(conn(), meno)) pouzivatelia::ZaznamOdstraneny();
         if (msgBox(QStringLiteral("Odstrániť používateľa?"), MsgIcon::Question,
                    MsgButtons::YesNo) == MsgResult::Yes)
             pouzivatelia::Odstran(conn(), meno);

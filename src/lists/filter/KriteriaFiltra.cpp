@@ -48,7 +48,7 @@ QStringList Vzory(const KriteriaFiltra& kriteria) {
     return vzory;
 }
 
-zoznamy::Filter VytvorFilter(const KriteriaFiltra& kriteria, platform::db::Provider provider) {
+zoznamy::Filter VytvorFilter(const KriteriaFiltra& kriteria, const platform::db::Connection& conn) {
     zoznamy::Filter filter;
     QStringList podmienky;
     const QStringList vzory = Vzory(kriteria);
@@ -59,7 +59,7 @@ zoznamy::Filter VytvorFilter(const KriteriaFiltra& kriteria, platform::db::Provi
         podmienky << QStringLiteral("JETLIKE(%1, ?)").arg(stlpec);
         filter.hodnoty << vzory[v];
         // The substring index narrows the rows first; JETLIKE alone decides.
-        if (const auto p = odvodene::PredfilterPre(provider, stlpec, vzory[v]); !p.sql.isEmpty()) {
+        if (const auto p = odvodene::PredfilterPre(conn, stlpec, vzory[v]); !p.sql.isEmpty()) {
             podmienky << p.sql;
             filter.hodnoty << p.hodnota;
         }

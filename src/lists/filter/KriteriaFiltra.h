@@ -6,7 +6,7 @@
 #include "lists/common/Filter.h"
 
 namespace platform::db {
-enum class Provider;
+class Connection;
 }
 
 // The conditions of the search and filter dialog, without its widgets.
@@ -50,8 +50,8 @@ QStringList Vzory(const KriteriaFiltra& kriteria);
 // index first (odvodene::PredfilterPre),
 // "ROZH.DRUH_ROZH = ?" for a kind, a fixed condition for each check-box pair of which exactly
 // one box is ticked; joined by " and " after one leading blank. Sets the join flags. The
-// narrowing conditions are the engine's own (the register's provider).
-zoznamy::Filter VytvorFilter(const KriteriaFiltra& kriteria, platform::db::Provider provider);
+// narrowing conditions are those of the register that conn works on.
+zoznamy::Filter VytvorFilter(const KriteriaFiltra& kriteria, const platform::db::Connection& conn);
 
 // True when a filled box holds a double quote or an apostrophe.
 bool MaUvodzovky(const KriteriaFiltra& kriteria);

@@ -282,7 +282,7 @@ void frmPODN_VYH::cmdOK_Click() {
         zoznamy::Filter novy;
         // A filter that cannot be built keeps the dialog open and the committed filter.
         if (!sChybou(QStringLiteral("2-3"),
-                     [&] { novy = filter::VytvorFilter(kriteria, conn().provider()); }))
+                     [&] { novy = filter::VytvorFilter(kriteria, conn()); }))
             return;
         zoznamy::PotvrdFilter(novy);
         FilterStorno = false;

@@ -49,12 +49,15 @@ platform::db::Rowset CitajPrevadzky(platform::db::Connection& spojenie, qint32 i
 }
 
 Odstranenie OdstranSubjekt(platform::db::Connection& spojenie, qint32 id) {
+    // The row and its derived rows go together, or neither.
+    platform::db::Transaction transakcia(spojenie);
     const int zmazane =
         spojenie.execute(QStringLiteral("DELETE FROM PODN WHERE IDPODN = ? AND NOT EXISTS "
                                         "(SELECT 1 FROM PREV WHERE PREV.IDPODN = ?)"),
                          {id, id});
     if (zmazane > 0) {
         odvodene::Zmaz(spojenie, odvodene::Tabulka::PODN, id);
+        transakcia.commit();
         return Odstranenie::Odstraneny;
     }
     const platform::db::Rowset prev =

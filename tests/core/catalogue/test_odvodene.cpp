@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <map>
 
 #include "core/catalogue/Odvodene.h"
+#include "core/resources/Zdroje.h"
+#include "platform/db/AppError.h"
 #include "platform/db/CaseFold.h"
 #include "platform/db/Connection.h"
 #include "support/TestDb.h"
@@ -88,14 +91,22 @@ TEST_P(Odvodene, ARowsDerivedRowsFollowItsChangeAndItsDelete) {
         QStringLiteral("INSERT INTO PREV (IDPODN, ULICA, PREDMET, NAZOV) VALUES "
                        "(1, 'Hlavná', 'oprava', NULL), (2, 'Nová', 'predaj', 'Obchod')"));
     odvodene::Doplnit(conn);
-    conn.execute(
-        QStringLiteral("UPDATE PREV SET ULICA = 'Štúrova', NAZOV = 'Dielňa', PREDMET = "
-                       "NULL WHERE IDPREV = 1"));
-    odvodene::Zapis(conn, odvodene::Tabulka::PREV, 1);
-    conn.execute(QStringLiteral("DELETE FROM PREV WHERE IDPREV = 2"));
-    odvodene::Zmaz(conn, odvodene::Tabulka::PREV, 2);
-    conn.execute(QStringLiteral("UPDATE PODN SET FIRMA = 'Ďurčo' WHERE IDPODN = 2"));
-    odvodene::Zapis(conn, odvodene::Tabulka::PODN, 2);
+    // Each the program's save: the row and its derived rows in one transaction.
+    const auto uloz = [&](const QString& prikaz, odvodene::Tabulka tabulka, qint64 id) {
+        platform::db::Transaction t(conn);
+        conn.execute(prikaz);
+        odvodene::Zapis(conn, tabulka, id);
+        t.commit();
+    };
+    uloz(QStringLiteral("UPDATE PREV SET ULICA = 'Štúrova', NAZOV = 'Dielňa', PREDMET = "
+                        "NULL WHERE IDPREV = 1"),
+         odvodene::Tabulka::PREV, 1);
+    uloz(QStringLiteral("DELETE FROM PREV WHERE IDPREV = 2"), odvodene::Tabulka::PREV, 2);
+    uloz(QStringLiteral("UPDATE PODN SET FIRMA = 'Ďurčo' WHERE IDPODN = 2"),
+         odvodene::Tabulka::PODN, 2);
+    // Nothing is left pending, and a row outside a transaction is refused.
+    EXPECT_EQ(odvodene::Cakajuce(conn), 0);
+    EXPECT_THROW(odvodene::Zapis(conn, odvodene::Tabulka::PODN, 1), platform::AppError);
 
     // Every derived table's rows as "id=value", in the order of the ids.
     const auto riadky = [&](const QString& tabulka, const QString& id, const QString& stlpec) {
@@ -189,9 +200,15 @@ TEST_P(Odvodene, TheRebuildGivesWhatARebuildFromNothingGives) {
         EXPECT_EQ(conn.query(verziaRiadku).value(0, 0).toString(), predtym);
     }
 
-    for (const QString& t : tabulky)
-        conn.execute(QStringLiteral("DELETE FROM ") + t.section(QLatin1Char(':'), 0, 0));
-    odvodene::Doplnit(conn);
+    // Derived rows deleted by hand are made anew at the next login.
+    const auto odZaciatku = [&] {
+        for (const QString& t : tabulky)
+            conn.execute(QStringLiteral("DELETE FROM ") + t.section(QLatin1Char(':'), 0, 0));
+        EXPECT_GT(odvodene::Cakajuce(conn), 0);
+        odvodene::DoplnitVsetky(conn, {});
+        EXPECT_EQ(odvodene::Cakajuce(conn), 0);
+    };
+    odZaciatku();
     EXPECT_EQ(obnovene, obsah());
     EXPECT_TRUE(obnovene.contains(QStringLiteral("PREV_HLADAJ_PREDMET 4=") +
                                   QString::fromLatin1(QByteArray("vyroba").toHex())));
@@ -203,11 +220,24 @@ TEST_P(Odvodene, TheRebuildGivesWhatARebuildFromNothingGives) {
         "INSERT INTO PREV (IDPODN, ULICA, PREDMET) VALUES (2, 'Dlhá', 'oprava'), (3, NULL, 'x')"));
     odvodene::ObnovVsetky(conn);
     const QStringList nahradene = obsah();
-    for (const QString& t : tabulky)
-        conn.execute(QStringLiteral("DELETE FROM ") + t.section(QLatin1Char(':'), 0, 0));
-    odvodene::Doplnit(conn);
+    odZaciatku();
     EXPECT_EQ(nahradene, obsah());
     EXPECT_EQ(nahradene.filter(QStringLiteral("PREV_PORADIE ")).size(), 2);
 }
 
 OZAR_ON_BOTH_ENGINES(Odvodene);
+
+// A register made from a schema file and one that the program upgrades get the same derived
+// tables and change tracking: every statement the program runs stands in the file as it is.
+TEST(OdvodeneSchema, TheSchemaFilesHoldTheStatementsTheProgramRuns) {
+    const auto jednotne = [](QString text) {
+        return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    };
+    for (const bool pg : {false, true}) {
+        const QString subor = jednotne(SchemaDatabazy(pg));
+        for (const QString& prikaz : odvodene::Schema(pg))
+            EXPECT_TRUE(subor.contains(jednotne(prikaz) + QLatin1Char(';')))
+                << (pg ? "postgresql.sql" : "sqlite.sql") << " lacks:\n"
+                << prikaz.toStdString() << ";";
+    }
+}

@@ -223,13 +223,33 @@ INSTANTIATE_TEST_SUITE_P(Podoby, StareHladanie,
                                     std::to_string(std::get<1>(p.param).verzia);
                          });
 
-TEST_P(VerziaSchemy, NamesThatAnOlderProgramAddedGetTheirFoldAtTheNextOpening) {
+// Names that an older program or a tool wrote without their fold get it at the next opening.
+// Names that share a fold with another row stay without one: they cannot log in, every other
+// name can (the administrator's too), and the administrator removes the surplus rows.
+TEST_P(VerziaSchemy, NamesWrittenWithoutTheirFoldGetItAndCollisionsBlockOnlyThemselves) {
     TestDb db(GetParam());
-    // An older program on another workstation writes the name alone.
-    vlozPouzivatela(db.conn(), QStringLiteral("Eva"));
-    EXPECT_FALSE(pouzivatelia::Najdi(db.conn(), QStringLiteral("eva")).has_value());
-    verzia_schemy::Aktualizuj(db.conn());
-    EXPECT_EQ(pouzivatelia::Najdi(db.conn(), QStringLiteral("EVA"))->meno, QStringLiteral("Eva"));
+    auto& conn = db.conn();
+    ASSERT_TRUE(pouzivatelia::Vytvor(conn, {QStringLiteral("Velko"), "h", "p", "V"}));
+    for (const char* meno : {"Eva", "ZUZKA", "zuzka", "VELKO"})
+        vlozPouzivatela(conn, QString::fromUtf8(meno));
+    EXPECT_FALSE(pouzivatelia::Najdi(conn, QStringLiteral("eva")).has_value());
+
+    QStringList kolizne = verzia_schemy::DoplnMena(conn);
+    kolizne.sort();
+    EXPECT_EQ(kolizne, (QStringList{"VELKO", "ZUZKA", "zuzka"}));
+    EXPECT_EQ(pouzivatelia::Najdi(conn, QStringLiteral("EVA"))->meno, QStringLiteral("Eva"));
+    EXPECT_EQ(pouzivatelia::Najdi(conn, QStringLiteral("VELKO"))->meno, QStringLiteral("Velko"));
+    EXPECT_FALSE(pouzivatelia::Najdi(conn, QStringLiteral("zuzka")).has_value());
+
+    // The users window reaches each row by the name it lists; removing one colliding row lets
+    // the other in at the next opening, and the administrator's own row stays.
+    EXPECT_EQ(pouzivatelia::NajdiNaSpravu(conn, QStringLiteral("VELKO"))->meno,
+              QStringLiteral("VELKO"));
+    pouzivatelia::Odstran(conn, QStringLiteral("VELKO"));
+    pouzivatelia::Odstran(conn, QStringLiteral("ZUZKA"));
+    EXPECT_TRUE(verzia_schemy::DoplnMena(conn).isEmpty());
+    EXPECT_EQ(pouzivatelia::Najdi(conn, QStringLiteral("ZUZKA"))->meno, QStringLiteral("zuzka"));
+    EXPECT_EQ(pouzivatelia::Najdi(conn, QStringLiteral("velko"))->meno, QStringLiteral("Velko"));
 }
 
 TEST_P(VerziaSchemy, AFailedStepLeavesTheRegisterAsItWas) {

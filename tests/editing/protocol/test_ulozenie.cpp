@@ -143,7 +143,7 @@ public:
     MalyDisk() {
         if (!dir_.isValid()) return;
         mounted_ = ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0,
-                           "size=2m,mode=0700") == 0;
+                           "size=3m,mode=0700") == 0;
     }
     ~MalyDisk() {
         if (mounted_) ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);

@@ -172,7 +172,7 @@ protected:
     QStringList Riadky(const Pripad& p, bool celyPocet, QString& pocet) {
         KriteriaFiltra k;
         p.kriteria(k);
-        zoznamy::PotvrdFilter(filter::VytvorFilter(k, conn().provider()));
+        zoznamy::PotvrdFilter(filter::VytvorFilter(k, conn()));
         const bool subjekty = p.druh == DruhZoznamu::Subjekty;
         const zoznamy::Dotaz dotaz =
             subjekty ? subjekty::DotazZoznamu(zoznamy::AktualnyFilter())
@@ -227,7 +227,7 @@ TEST_P(ZoznamDotazTest, WholeStatementWithLimit) {
     odvodene::Doplnit(conn());  // as the print and the export do before they read
     KriteriaFiltra k;
     k.texty[K("txtfields_1")] = QStringLiteral("Kostolná");
-    const zoznamy::Filter f = filter::VytvorFilter(k, conn().provider());
+    const zoznamy::Filter f = filter::VytvorFilter(k, conn());
     const zoznamy::Dotaz vsetky = zoznamy::DotazZoznamu(
         DruhZoznamu::Prevadzky, QStringLiteral("PREV.NAZOV"), f, kZoradeniePrehladu);
     EXPECT_EQ(conn().query(vsetky.sql(), vsetky.hodnoty).recordCount(), 3);
@@ -316,7 +316,7 @@ TEST_P(ZoznamDotazTest, FirstRowsAlongTheKeysAreTheListsFirstRows) {
         KriteriaFiltra k;
         k.texty[K(h.box)] = QString::fromUtf8(h.text);
         k.bezDiakritiky = true;
-        const zoznamy::Filter f = filter::VytvorFilter(k, conn().provider());
+        const zoznamy::Filter f = filter::VytvorFilter(k, conn());
         const bool prehlad = filter::kKriteria[K(h.box)].prevadzka;
         const zoznamy::Dotaz d = prehlad ? prevadzky::DotazZoznamu(f) : subjekty::DotazZoznamu(f);
         ASSERT_FALSE(d.prechod.isEmpty());
@@ -402,7 +402,7 @@ TEST_P(ZoznamDotazTest, KeysFirstGiveTheWholeListsFirstRowsAndCount) {
     for (const Hladanie& h : hladania) {
         KriteriaFiltra k;
         h.kriteria(k);
-        const zoznamy::Filter f = filter::VytvorFilter(k, conn().provider());
+        const zoznamy::Filter f = filter::VytvorFilter(k, conn());
         const zoznamy::Dotaz d = h.prehlad ? prevadzky::DotazZoznamu(f) : subjekty::DotazZoznamu(f);
         ASSERT_TRUE(d.kluceNajprv.platny()) << h.nazov;
         const qint64 vsetky = conn().query(d.pocet, d.hodnoty).value(0, 0).toLongLong();
@@ -493,7 +493,7 @@ TEST_P(ZoznamDotazTest, IndexedSearchSelectsExactlyWhatJetlikeAloneSelects) {
                 KriteriaFiltra k;
                 k.texty[K(box)] = QString::fromUtf8(hladany);
                 k.bezDiakritiky = bezDiakritiky;
-                const zoznamy::Filter f = filter::VytvorFilter(k, conn().provider());
+                const zoznamy::Filter f = filter::VytvorFilter(k, conn());
                 for (const DruhZoznamu druh : {DruhZoznamu::Subjekty, DruhZoznamu::Prevadzky}) {
                     const bool subjekty = druh == DruhZoznamu::Subjekty;
                     const QList<qint64> dnes = idcka(
@@ -538,8 +538,9 @@ OZAR_ON_BOTH_ENGINES(ZoznamDotazTest);
 // conditions, the flags.
 TEST(VytvorFilter, ConditionValuesAndFlags) {
     using platform::db::Provider;
+    testing_support::TestDb sqlite(Provider::SQLite);
     KriteriaFiltra k;
-    zoznamy::Filter f = filter::VytvorFilter(k, Provider::SQLite);
+    zoznamy::Filter f = filter::VytvorFilter(k, sqlite.conn());
     EXPECT_EQ(f, zoznamy::Filter{});  // an untouched dialog: no condition, no joins
 
     k.texty[K("txtPodn_0")] = QStringLiteral(" 12 ");
@@ -559,12 +560,16 @@ TEST(VytvorFilter, ConditionValuesAndFlags) {
     for (const Engine& p :
          {Engine{Provider::SQLite,
                  "PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ_PREDMET WHERE "
-                 "PREV_HLADAJ_PREDMET MATCH ?)",
+                 "PREV_HLADAJ_PREDMET MATCH ? UNION ALL SELECT IDPREV FROM PREV_ZMENY)",
                  "\"sal\" \"ala\""},
           Engine{Provider::PostgreSQL,
-                 "PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ_PREDMET WHERE PREDMET LIKE ?)",
+                 "PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ_PREDMET WHERE PREDMET LIKE ? "
+                 "UNION ALL SELECT IDPREV FROM PREV_ZMENY)",
                  "%sala%"}}) {
-        f = filter::VytvorFilter(k, p.provider);
+        if (p.provider == Provider::PostgreSQL && !testing_support::TestDb::postgresAvailable())
+            continue;
+        testing_support::TestDb db(p.provider);
+        f = filter::VytvorFilter(k, db.conn());
         EXPECT_EQ(f.sql, QStringLiteral(" JETLIKE(PODN.ICO, ?) and JETLIKE(PREV.PREDMET, ?) and ") +
                              QString::fromUtf8(p.predfilter) +
                              QStringLiteral(" and ROZH.DRUH_ROZH = ? and JETLIKE(PODN.STAV, '1') "
@@ -588,7 +593,7 @@ TEST(VytvorFilter, ConditionValuesAndFlags) {
 
     KriteriaFiltra len;
     len.zoOu = false;
-    f = filter::VytvorFilter(len, Provider::SQLite);
+    f = filter::VytvorFilter(len, sqlite.conn());
     EXPECT_EQ(f.sql, QStringLiteral(" PODN.VLASTNY = TRUE"));
     EXPECT_FALSE(f.prev);
     EXPECT_FALSE(f.vyj);

@@ -104,7 +104,7 @@ TEST_P(ExportTest, FilteredListsEachRowOnce) {
     filter::KriteriaFiltra k;
     k.texty[filter::IndexKriteria(QStringLiteral("txtfields_1"))] = QStringLiteral("Kostolná");
     const QString a = Cesta(QStringLiteral("a.db"));
-    EXPECT_EQ(Export(Tabulka::Subjekty, a, filter::VytvorFilter(k, conn().provider())).zapisane, 1);
+    EXPECT_EQ(Export(Tabulka::Subjekty, a, filter::VytvorFilter(k, conn())).zapisane, 1);
     EXPECT_EQ(Citaj(a, QStringLiteral("SELECT PODN_SUB FROM SUBJEKTY")).value(0, 0).toString(),
               QStringLiteral("Trojka"));
 
@@ -113,7 +113,7 @@ TEST_P(ExportTest, FilteredListsEachRowOnce) {
     filter::KriteriaFiltra druh;
     druh.druh = QStringLiteral("1");
     const QString b = Cesta(QStringLiteral("b.db"));
-    EXPECT_EQ(Export(Tabulka::Prevadzky, b, filter::VytvorFilter(druh, conn().provider())).zapisane,
+    EXPECT_EQ(Export(Tabulka::Prevadzky, b, filter::VytvorFilter(druh, conn())).zapisane,
               2);
     const QString c = Cesta(QStringLiteral("c.db"));
     EXPECT_EQ(Export(Tabulka::Prevadzky, c).zapisane, 8);
@@ -152,7 +152,7 @@ TEST_P(ExportTest, SmallBatchesWriteEveryRowOnce) {
     k.zrusenaP = false;  // active establishments: entities with one or more of them
     const QString subor = Cesta(QStringLiteral("davky.db"));
     const exportdb::Vysledok v = exportdb::Exportuj(
-        conn(), Tabulka::Subjekty, filter::VytvorFilter(k, conn().provider()), subor, {}, {}, 0, 1);
+        conn(), Tabulka::Subjekty, filter::VytvorFilter(k, conn()), subor, {}, {}, 0, 1);
     EXPECT_EQ(v.zapisane, 3);
     const auto rs =
         Citaj(subor, QStringLiteral("SELECT PC, PODN_SUB, STAV FROM SUBJEKTY ORDER BY PC"));
@@ -171,7 +171,7 @@ TEST_P(ExportTest, EmptySelectionWritesNoFile) {
     k.texty[0] = QStringLiteral("nikto");
     const QString subor = Cesta(QStringLiteral("prazdny.db"));
     EXPECT_TRUE(
-        Export(Tabulka::Subjekty, subor, filter::VytvorFilter(k, conn().provider())).prazdny);
+        Export(Tabulka::Subjekty, subor, filter::VytvorFilter(k, conn())).prazdny);
     EXPECT_FALSE(QFile::exists(subor));
 }
 

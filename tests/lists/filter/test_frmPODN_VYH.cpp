@@ -82,23 +82,26 @@ TEST_P(frmPODN_VYHTest, OkCommitsTheWholeFilter) {
     // The searched columns are narrowed through their substring indexes, each engine its way.
     if (GetParam() == platform::db::Provider::SQLite) {
         EXPECT_EQ(f.sql, QStringLiteral(" JETLIKE(PODN.FOBEC, ?) and PODN.IDPODN IN (SELECT rowid "
-                                        "FROM PODN_HLADAJ_FOBEC WHERE PODN_HLADAJ_FOBEC MATCH ?) "
+                                        "FROM PODN_HLADAJ_FOBEC WHERE PODN_HLADAJ_FOBEC MATCH ? "
+                                        "UNION ALL SELECT IDPODN FROM PODN_ZMENY) "
                                         "and JETLIKE(PREV.ULICA, ?) and PREV.IDPREV IN (SELECT "
                                         "rowid FROM PREV_HLADAJ_ULICA WHERE PREV_HLADAJ_ULICA "
-                                        "MATCH ?) and ROZH.DRUH_ROZH = ? and JETLIKE(PREV.STAV, "
-                                        "'1')"));
+                                        "MATCH ? UNION ALL SELECT IDPREV FROM PREV_ZMENY) and "
+                                        "ROZH.DRUH_ROZH = ? and JETLIKE(PREV.STAV, '1')"));
         EXPECT_EQ(f.hodnoty,
                   (QVariantList{
                       QStringLiteral("%[sš][aáä][lľĺ][aáä]%"), QStringLiteral("\"sal\" \"ala\""),
                       QStringLiteral("%h[lľĺ][aáä]v[nň][aáä]%"),
                       QStringLiteral("\"hla\" \"lav\" \"avn\" \"vna\""), QStringLiteral("1")}));
     } else {
-        EXPECT_EQ(f.sql,
-                  QStringLiteral(" JETLIKE(PODN.FOBEC, ?) and PODN.IDPODN IN (SELECT rowid FROM "
-                                 "PODN_HLADAJ_FOBEC WHERE FOBEC LIKE ?) and JETLIKE(PREV.ULICA, "
-                                 "?) and PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ_ULICA WHERE "
-                                 "ULICA LIKE ?) and ROZH.DRUH_ROZH = ? and JETLIKE(PREV.STAV, "
-                                 "'1')"));
+        EXPECT_EQ(f.sql, QStringLiteral(
+                             " JETLIKE(PODN.FOBEC, ?) and PODN.IDPODN IN (SELECT rowid FROM "
+                             "PODN_HLADAJ_FOBEC WHERE FOBEC LIKE ? UNION ALL SELECT IDPODN FROM "
+                             "PODN_ZMENY) and JETLIKE(PREV.ULICA, "
+                             "?) and PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ_ULICA WHERE "
+                             "ULICA LIKE ? UNION ALL SELECT IDPREV FROM PREV_ZMENY) and "
+                             "ROZH.DRUH_ROZH = ? and JETLIKE(PREV.STAV, "
+                             "'1')"));
         EXPECT_EQ(f.hodnoty,
                   (QVariantList{QStringLiteral("%[sš][aáä][lľĺ][aáä]%"), QStringLiteral("%sala%"),
                                 QStringLiteral("%h[lľĺ][aáä]v[nň][aáä]%"),
