@@ -413,7 +413,8 @@ void Importuj(Connection& conn, const QString& adresar, const QStringList& odstr
     // E. The operators' names were put in place of their codes as the rows were stored; the
     // lists' sort keys and search texts are derived from the stored rows.
     priebeh.ZaciatokKroku(QStringLiteral("Aktualizácia položiek"));
-    odvodene::ObnovVsetky(conn);
+    odvodene::ObnovVsetky(conn, PriebehObnovy(priebeh));
+    priebeh.Krok(QStringLiteral("Zápis do databázy"));
     transakcia.commit();
 }
 

@@ -370,7 +370,9 @@ Vysledok Importuj(Connection& conn, const QString& subor, Sposob sposob, const Q
     Transaction transakcia(conn);
     const Vysledok vysledok = Beh(conn, f, sposob, oddelovac, priebeh).Spusti();
     // The lists' sort keys and search texts, derived from the rows as stored.
-    odvodene::ObnovVsetky(conn);
+    priebeh.Krok(QStringLiteral("Aktualizácia zoznamov a vyhľadávania..."));
+    odvodene::ObnovVsetky(conn, PriebehObnovy(priebeh));
+    priebeh.Krok(QStringLiteral("Zápis do databázy..."));
     transakcia.commit();
     priebeh.KoniecKroku();
     return vysledok;

@@ -1,9 +1,12 @@
 #include "import/OknoImportu.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "core/progress/Praca.h"
 #include "core/services/Globals.h"
 #include "core/services/Sluzby.h"
 #include "import/ZobrazeniePriebehu.h"
@@ -61,13 +64,22 @@ void OknoImportu::OverSpravcu() {
                                  QStringLiteral("Ozar"));
 }
 
-bool OknoImportu::Importuj(const QString& miesto,
-                           const std::function<void(ZobrazeniePriebehu&)>& import) {
+bool OknoImportu::Importuj(const QString& miesto, const Import& import) {
     ZobrazeniePriebehu priebeh(lblInfo, txtPZ, txtID, prgImport);
     const QString nezmenene = QStringLiteral("\nÚdaje v databáze neboli zmenené.");
     try {
         KurzorCakaj(true);
-        import(priebeh);
+        // On a connection and a thread of its own, so that the window repaints its progress
+        // however long one statement runs; it takes no input meanwhile.
+        PriebehZVlakna zVlakna(priebeh, this);
+        Praca praca;
+        QEventLoop cakanie;
+        connect(&praca, &Praca::skoncila, &cakanie, &QEventLoop::quit);
+        praca.spusti([&](Praca::Kontext& k) { import(k.spojenie(), zVlakna); });
+        if (!praca.skoncena()) cakanie.exec(QEventLoop::ExcludeUserInputEvents);
+        // The progress sent last is shown before anything else happens.
+        QCoreApplication::sendPostedEvents(this);
+        praca.vysledok();
     } catch (const platform::AppError& e) {
         running_ = false;
         HlasenieChyby(QStringLiteral("STANDARD"), miesto, e.number(), e.description() + nezmenene,

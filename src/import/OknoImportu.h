@@ -7,7 +7,11 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class ZobrazeniePriebehu;
+class PriebehImportu;
+
+namespace platform::db {
+class Connection;
+}
 
 // What the two import windows share: the progress controls and the two buttons (created here,
 // laid out by the window), the rule that only an administrator imports, and the run of the
@@ -37,10 +41,12 @@ protected:
     void povolTlacidla(bool on);
     // Throws the error shown to a user who is not the administrator.
     static void OverSpravcu();
-    // Runs `import` with the hourglass and this window's progress display. An error is reported
-    // under `miesto` with the note that the database was not changed, and false returned;
-    // either way the window may close again afterwards.
-    bool Importuj(const QString& miesto, const std::function<void(ZobrazeniePriebehu&)>& import);
+    // Runs `import` with the hourglass and this window's progress display, on a thread and a
+    // connection of its own to the register (the window repaints meanwhile and takes no input).
+    // An error is reported under `miesto` with the note that the database was not changed, and
+    // false returned; either way the window may close again afterwards.
+    using Import = std::function<void(platform::db::Connection&, PriebehImportu&)>;
+    bool Importuj(const QString& miesto, const Import& import);
     // A sunken label for a path or a count.
     QLabel* RamovanyPopis(const QString& meno);
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/db/DerivedRows.h"
+
 // What an import reports while it runs; the import window shows it. Zaznam is called after every
 // source row, so a window redraws on a timer, not on every call.
 class PriebehImportu {
@@ -17,4 +19,13 @@ public:
     virtual void Zaznam(int /*pocitadlo*/) {}
     // The step has handled its last row.
     virtual void KoniecKroku() {}
+    // The bar alone, for a step that handles no source rows (the lists' sort keys and search
+    // texts): done of all; the counters stay as they are.
+    virtual void Pruh(qint64 /*hotovo*/, qint64 /*celkom*/) {}
 };
+
+// The rebuild of the lists' sort keys and search texts as a step of an import: its rows on the
+// bar.
+inline platform::db::DerivedProgress PriebehObnovy(PriebehImportu& priebeh) {
+    return [&priebeh](qint64 hotovo, qint64 celkom) { priebeh.Pruh(hotovo, celkom); };
+}

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointer>
 
 #include "import/PriebehImportu.h"
 
 class QLabel;
+class QObject;
 class QProgressBar;
 
 // Shows an import's progress in its window's labels and bar. The counter is kept exact, but the
@@ -24,6 +26,7 @@ public:
     void Zaznam(int pocitadlo) override;
     // The counter, and the bar full.
     void KoniecKroku() override;
+    void Pruh(qint64 hotovo, qint64 celkom) override;
     // Shows the counter now.
     void Obnov();
 
@@ -37,4 +40,28 @@ private:
     QProgressBar* prgImport_;
     int pocitadlo_ = 0;
     QElapsedTimer casovac_;
+};
+
+// An import's progress told from the thread the import runs on to a display on the window
+// thread: the steps at once, the counter a few times a second (never per row).
+class PriebehZVlakna : public PriebehImportu {
+public:
+    // kontext: an object of the window thread that outlives the queued calls (the window).
+    PriebehZVlakna(ZobrazeniePriebehu& ciel, QObject* kontext);
+
+    void Krok(const QString& info) override;
+    void ZaciatokKroku(const QString& info) override;
+    void PocetZaznamov(int pocet) override;
+    void Zaznam(int pocitadlo) override;
+    void KoniecKroku() override;
+    void Pruh(qint64 hotovo, qint64 celkom) override;
+
+private:
+    template <typename F>
+    void posli(F&& volanie);
+
+    ZobrazeniePriebehu& ciel_;
+    QPointer<QObject> kontext_;
+    QElapsedTimer casovac_;
+    int posledny_ = 0;
 };

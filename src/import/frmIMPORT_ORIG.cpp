@@ -140,8 +140,8 @@ void frmIMPORT_ORIG::cmdImport_Click() {
         return;
     }
 
-    const bool hotovo = Importuj(QStringLiteral("5-2"), [&](ZobrazeniePriebehu& priebeh) {
-        importorig::Importuj(conn(), Adresar, odstranit, priebeh);
+    const bool hotovo = Importuj(QStringLiteral("5-2"), [&](platform::db::Connection& spojenie, PriebehImportu& priebeh) {
+        importorig::Importuj(spojenie, Adresar, odstranit, priebeh);
     });
     if (!hotovo) {
         unload();

@@ -165,8 +165,9 @@ void frmIMPORTfast::cmdImport_Click() {
                                     : Option2->isChecked() ? importzo::Sposob::Aktualizovat
                                                            : importzo::Sposob::Doplnit;
     importzo::Vysledok vysledok;
-    const bool hotovo = Importuj(QStringLiteral("6-2"), [&](ZobrazeniePriebehu& priebeh) {
-        vysledok = importzo::Importuj(conn(), subor, sposob, txtOdd->text(), priebeh);
+    const bool hotovo = Importuj(QStringLiteral("6-2"), [&, oddelovac = txtOdd->text()](platform::db::Connection& spojenie,
+                                        PriebehImportu& priebeh) {
+        vysledok = importzo::Importuj(spojenie, subor, sposob, oddelovac, priebeh);
     });
     KurzorCakaj(false);
     if (!hotovo) {

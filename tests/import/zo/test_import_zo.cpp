@@ -394,8 +394,8 @@ TEST_P(ImportZOTest, TheWindowRunsAnImportAndReportsAFailure) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// More rows than the bar's range: whenever the redraws fell, the bar ends full and the
-// counters show every row.
+// More rows than the bar's range: whenever the redraws fell, the bar ends full (after the last
+// step, the lists' sort keys and search texts) and the counters show every row of the file.
 TEST_P(ImportZOTest, ALongFileEndsWithTheBarFull) {
     QList<Riadok> riadky;
     for (int i = 0; i < 33000; ++i)
@@ -415,10 +415,65 @@ TEST_P(ImportZOTest, ALongFileEndsWithTheBarFull) {
     EXPECT_EQ(env.messages.lastText(), QString::fromUtf8("Ukončený import údajov"));
     EXPECT_EQ(okno->txtPZ->text(), "33000");
     EXPECT_EQ(okno->txtID->text(), "33000");
-    EXPECT_EQ(okno->prgImport->maximum(), 32700);
-    EXPECT_EQ(okno->prgImport->value(), 32700);
+    EXPECT_GT(okno->prgImport->maximum(), 0);
+    EXPECT_EQ(okno->prgImport->value(), okno->prgImport->maximum());
     EXPECT_EQ(vypis("SELECT COUNT(*) FROM PREV"), QStringList({"33"}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The import runs beside the window, not on its thread: while it waits for a register that
+// another workstation holds, the window thread goes on handling its events (here the one that
+// lets the register go). Its last step, the lists' sort keys and search texts, is a step of the
+// import's own progress, its bar ending full.
+TEST_P(ImportZOTest, TheWindowGoesOnWhileTheImportRunsAndNamesItsLastStep) {
+    testing_support::AppEnv env;
+    PouzPrava = "S";
+    auto* okno = new frmIMPORTfast();
+    okno->load();
+    okno->show();
+    okno->Option1->setChecked(true);
+    env.messages.answer(platform::ui::MsgResult::Yes);
+    env.messages.answerFile(subor_);
+
+    auto druha = db_->connect();
+    druha->begin();
+    if (GetParam() == platform::db::Provider::PostgreSQL)
+        druha->execute(QStringLiteral("LOCK TABLE PODN IN ACCESS EXCLUSIVE MODE"));
+    else
+        druha->execute(QStringLiteral("UPDATE PODN SET FIRMA = FIRMA WHERE 1 = 0"));
+    bool uvolnene = false;
+    QTimer::singleShot(0, okno, [&] {
+        uvolnene = true;
+        druha->commit();
+    });
+    okno->cmdImport->click();
+    EXPECT_TRUE(uvolnene);
+    EXPECT_EQ(env.messages.lastText(), QString::fromUtf8("Ukončený import údajov"));
+    EXPECT_EQ(okno->prgImport->value(), okno->prgImport->maximum());
+    EXPECT_EQ(vypis("SELECT COUNT(*) FROM PODN_ZMENY"), QStringList({"0"}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The steps an import tells, in order, the last one the lists' sort keys and search texts with
+// its rows on the bar up to all of them.
+TEST_P(ImportZOTest, TheLastStepIsTheListsRowsOnTheBar) {
+    struct Zaznam : PriebehImportu {
+        QStringList kroky;
+        qint64 hotovo = -1, celkom = -1;
+        void Krok(const QString& info) override { kroky << info; }
+        void Pruh(qint64 h, qint64 c) override {
+            EXPECT_GE(h, hotovo);
+            hotovo = h;
+            celkom = c;
+        }
+    } z;
+    importzo::Importuj(*ConnGlob, subor_, Sposob::Nahradit, "|", z);
+    ASSERT_GE(z.kroky.size(), 2);
+    EXPECT_EQ(z.kroky.at(z.kroky.size() - 2),
+              QString::fromUtf8("Aktualizácia zoznamov a vyhľadávania..."));
+    EXPECT_EQ(z.kroky.back(), QString::fromUtf8("Zápis do databázy..."));
+    EXPECT_GT(z.celkom, 0);
+    EXPECT_EQ(z.hotovo, z.celkom);
 }
 
 OZAR_ON_BOTH_ENGINES(ImportZOTest);
