@@ -13,6 +13,7 @@
 #include "platform/db/AppError.h"
 #include "platform/db/Connection.h"
 #include "support/TestDb.h"
+#include "support/WorkerProcess.h"
 
 using platform::db::Connection;
 using platform::db::Provider;
@@ -260,6 +261,46 @@ TEST_P(VerziaSchemy, AFailedStepLeavesTheRegisterAsItWas) {
     EXPECT_FALSE(stara.conn().inTransaction());
     EXPECT_EQ(verzia_schemy::Verzia(stara.conn()), 1);
     EXPECT_FALSE(maStlpec(stara.conn(), QStringLiteral("HESLA"), QStringLiteral("MenoFold")));
+}
+
+// All the steps are one transaction: a program killed in the middle of them, or a cancel in the
+// progress window, leaves the register at the version it had, and the next opening upgrades it.
+TEST_P(VerziaSchemy, AnUpgradeKilledOrCancelledMidwayLeavesTheVersionItHad) {
+    TestDb stara(GetParam(), schemaV1(GetParam()));
+    vlozPouzivatela(stara.conn(), QStringLiteral("Ján"));
+    stara.conn().execute(QStringLiteral("INSERT INTO PODN (FIRMA) VALUES ('Prvá')"));
+    {
+        QProcess worker;
+        worker.start(testing_support::workerProgram(),
+                     {QStringLiteral("upgrade-then-wait"),
+                      platform::db::providerName(GetParam()), stara.path()});
+        ASSERT_TRUE(worker.waitForStarted(30000));
+        QStringList riadky;
+        ASSERT_TRUE(
+            testing_support::waitForLine(worker, QStringLiteral("MIDWAY"), &riadky, 120000))
+            << riadky.join(u'|').toStdString();
+        worker.kill();
+        ASSERT_TRUE(worker.waitForFinished(30000));
+    }
+    auto conn = stara.connect();
+    EXPECT_EQ(verzia_schemy::Verzia(*conn), 1);
+    EXPECT_FALSE(maStlpec(*conn, QStringLiteral("HESLA"), QStringLiteral("MenoFold")));
+
+    // "Zrušiť": the progress tells it, the upgrade rolls back.
+    struct Zrusene {};
+    EXPECT_THROW(verzia_schemy::Aktualizuj(*conn,
+                                           [](int hotovo, int, const QString&) {
+                                               if (hotovo >= 3) throw Zrusene{};
+                                           }),
+                 Zrusene);
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(verzia_schemy::Verzia(*conn), 1);
+
+    verzia_schemy::Aktualizuj(*conn);
+    EXPECT_EQ(verzia_schemy::Verzia(*conn), verzia_schemy::kAktualna);
+    EXPECT_TRUE(verzia_schemy::DoplnMena(*conn).isEmpty());
+    EXPECT_TRUE(pouzivatelia::Najdi(*conn, QStringLiteral("JÁN")).has_value());
+    EXPECT_EQ(odvodene::Cakajuce(*conn), 0);
 }
 
 TEST_P(VerziaSchemy, ANewerRegisterIsRefusedInSlovak) {
