@@ -933,19 +933,40 @@ int main(int argc, char** argv) {
     platform::ui::MessageService::setInstance(&spravy);
     Volby v;
     const QStringList a = app.arguments();
-    for (int i = 1; i < a.size(); ++i) {
+    QString zla;  // what is wrong with the first faulty option
+    for (int i = 1; i < a.size() && zla.isEmpty(); ++i) {
         const QString& o = a.at(i);
-        const auto dalsi = [&] { return a.value(++i); };
+        const auto dalsi = [&] {
+            if (i + 1 < a.size()) return a.at(++i);
+            zla = QStringLiteral("%1 needs a value").arg(o);
+            return QString();
+        };
+        // A whole number of at least od.
+        const auto cislo = [&](int od) {
+            const QString text = dalsi();
+            bool ok = false;
+            const int n = text.toInt(&ok);
+            if (zla.isEmpty() && (!ok || n < od))
+                zla = QStringLiteral("%1 needs a whole number of at least %2, not \"%3\"")
+                          .arg(o)
+                          .arg(od)
+                          .arg(text);
+            return n;
+        };
         if (o == QLatin1String("--help") || o == QLatin1String("-h")) {
             std::fputs(kPomoc, stdout);
             return 0;
         } else if (o == QLatin1String("--n"))
-            v.n = dalsi().toInt();
+            v.n = cislo(1);
         else if (o == QLatin1String("--runs"))
-            v.behov = std::max(1, dalsi().toInt());
-        else if (o == QLatin1String("--seed"))
-            v.seed = dalsi().toULongLong();
-        else if (o == QLatin1String("--data"))
+            v.behov = cislo(1);
+        else if (o == QLatin1String("--seed")) {
+            const QString text = dalsi();
+            bool ok = false;
+            v.seed = text.toULongLong(&ok);
+            if (zla.isEmpty() && !ok)
+                zla = QStringLiteral("--seed needs a whole number, not \"%1\"").arg(text);
+        } else if (o == QLatin1String("--data"))
             v.data = dalsi();
         else if (o == QLatin1String("--pg"))
             v.pg = dalsi();
@@ -960,7 +981,7 @@ int main(int argc, char** argv) {
         else if (o == QLatin1String("--write-zo"))
             v.suborZO = dalsi();
         else if (o == QLatin1String("--zo-rows"))
-            v.riadkovZO = dalsi().toInt();
+            v.riadkovZO = cislo(1);
         else if (o == QLatin1String("--write-legacy"))
             v.adresarOrig = dalsi();
         else if (o == QLatin1String("--only"))
@@ -971,17 +992,21 @@ int main(int argc, char** argv) {
             v.importOrig = dalsi();
         else if (o == QLatin1String("--display"))
             v.displej = dalsi();
-        else if (o == QLatin1String("--provider"))
-            v.provider = platform::db::providerFromName(dalsi());
-        else if (o == QLatin1String("--register"))
+        else if (o == QLatin1String("--provider")) {
+            const QString text = dalsi();
+            v.provider = platform::db::providerFromName(text);
+            if (zla.isEmpty() && platform::db::providerName(v.provider)
+                                         .compare(text.trimmed(), Qt::CaseInsensitive) != 0)
+                zla = QStringLiteral("--provider needs SQLite or PostgreSQL, not \"%1\"").arg(text);
+        } else if (o == QLatin1String("--register"))
             v.register_ = dalsi();
-        else {
-            std::fprintf(stderr, "ozar-bench: unknown option %s (see ozar-bench --help)\n",
-                         qPrintable(o));
-            return 2;
-        }
+        else
+            zla = QStringLiteral("unknown option %1").arg(o);
     }
-    if (v.n < 1) return 2;
+    if (!zla.isEmpty()) {
+        std::fprintf(stderr, "ozar-bench: %s (see ozar-bench --help)\n", qPrintable(zla));
+        return 2;
+    }
     // The program sits in <build>/bench: a register of 100 000 entities takes some 400 MB, which
     // belongs in the build directory rather than wherever the program was started.
     if (v.data.isEmpty())

@@ -58,6 +58,11 @@ Table otvor(const QString& adresar, const QString& nazov,
     return Table::open(cesta, pristup);
 }
 
+// The legacy file's name as it is on disk (the names are found without regard to case).
+QString NazovSuboru(const Table& t) {
+    return QFileInfo(t.path()).fileName();
+}
+
 struct Stlpec {
     const char* meno;
     int sirka;  // 0: no limit to check here
@@ -135,9 +140,9 @@ public:
             if (kod.isNull() || meno.isNull())
                 throw AppError(
                     94,
-                    QStringLiteral("%1. záznam súboru HESLA.DBF nemá vyplnený stĺpec "
-                                   "%2.")
+                    QStringLiteral("%1. záznam súboru %2 nemá vyplnený stĺpec %3.")
                         .arg(hesla.recordNumber(r))
+                        .arg(NazovSuboru(hesla))
                         .arg(kod.isNull() ? QStringLiteral("MENOKOD") : QStringLiteral("MENO")),
                     kZdroj);
             pouzivatelia_.append({kod.toString(), meno.toString()});
@@ -260,7 +265,7 @@ QHash<QString, qint64> ImportujSubjekty(Connection& conn, const Zdroje& z,
     ZaciatokKroku(priebeh, QStringLiteral("Import pôvodných údajov podnikateľských subjektov"),
                   z.podn);
     QHash<QString, qint64> subjekty;
-    Vkladac vkladac(conn, QStringLiteral("PODN"), QStringLiteral("PODN.DBF"),
+    Vkladac vkladac(conn, QStringLiteral("PODN"), NazovSuboru(z.podn),
                     {{"ICO", 8},
                      {"PRIEZ", 36},
                      {"MENO", 36},
@@ -311,7 +316,7 @@ QHash<QString, qint64> ImportujPrevadzky(Connection& conn, Zdroje& z,
                                                          {"VLASTNY", 0},
                                                          {"STAV", 0}})
         ciele.push_back(s);
-    Vkladac vkladac(conn, QStringLiteral("PREV"), QStringLiteral("PREV.DBF"), ciele,
+    Vkladac vkladac(conn, QStringLiteral("PREV"), NazovSuboru(z.prev), ciele,
                     QStringLiteral("IDPREV"));
     const Table& prev = z.prev;
     const std::vector<int>& s = z.sPrev;
@@ -345,7 +350,7 @@ QHash<QString, qint64> ImportujPrevadzky(Connection& conn, Zdroje& z,
 void ImportujRozhodnutia(Connection& conn, Zdroje& z, const QHash<QString, qint64>& prevadzky,
                          PriebehImportu& priebeh) {
     ZaciatokKroku(priebeh, QStringLiteral("Import evidovaných rozhodnutí"), z.rozh);
-    Vkladac vkladac(conn, QStringLiteral("ROZH"), QStringLiteral("ROZH.DBF"),
+    Vkladac vkladac(conn, QStringLiteral("ROZH"), NazovSuboru(z.rozh),
                     {{"IDPREV", 0},
                      {"DRUH_ROZH", 2},
                      {"REG_CISLO", 10},
@@ -387,7 +392,7 @@ void ImportujRozhodnutia(Connection& conn, Zdroje& z, const QHash<QString, qint6
 // D. Decision kinds; no template is assigned.
 void ImportujCiselnik(Connection& conn, const Zdroje& z, PriebehImportu& priebeh) {
     ZaciatokKroku(priebeh, QStringLiteral("Import číselníka rozhodnutí"), z.ciselnik);
-    Vkladac vkladac(conn, QStringLiteral("CISELNIK"), QStringLiteral("CISELNIK.DBF"),
+    Vkladac vkladac(conn, QStringLiteral("CISELNIK"), NazovSuboru(z.ciselnik),
                     {{"KOD", 2}, {"TEXT", 40}, {"SABLONA", 0}}, QString());
     for (int r = 0; r < z.ciselnik.recordCount(); ++r) {
         vkladac.vloz(z.ciselnik.recordNumber(r),

@@ -2,11 +2,14 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QThread>
+#include <cstdio>
 
 #include "Worker.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/SingleInstance.h"
+#include "platform/settings/TemporaryFiles.h"
 
 extern char** environ;
 
@@ -49,4 +52,24 @@ static worker::Register iniWrite("ini-write", [](const QStringList& args) {
             ++failed;
     worker::say(QStringLiteral("failed %1").arg(failed));
     return 0;
+});
+
+// temporary TARGET [renamed]: makes a temporary file beside TARGET as an export does, with the
+// engine's journal beside it, prints its path and waits to be killed (a run killed while it
+// writes). renamed: instead gives the file TARGET's name as a finished export does, and is
+// killed before it takes the file off the list.
+static worker::Register temporary("temporary", [](const QStringList& args) {
+    if (args.isEmpty()) return 2;
+    const QString path = platform::settings::createTemporaryBeside(args[0]);
+    if (path.isEmpty()) return 3;
+    if (args.contains(QStringLiteral("renamed"))) {
+        if (std::rename(QFile::encodeName(path).constData(),
+                        QFile::encodeName(args[0]).constData()) != 0)
+            return 3;
+    } else {
+        QFile journal(path + QStringLiteral("-journal"));
+        if (!journal.open(QIODevice::WriteOnly)) return 3;
+    }
+    worker::say(path);
+    worker::waitToBeKilled();
 });

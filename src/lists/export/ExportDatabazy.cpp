@@ -2,9 +2,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-#include <cstdio>
 
 #include "core/catalogue/Odvodene.h"
 #include "lists/common/ZoznamDotaz.h"
@@ -253,12 +251,10 @@ Vysledok Exportuj(platform::db::Connection& zdroj, Tabulka tabulka, const zoznam
             : ExportRiadkami(zdroj, tabulka, filter, docasny.cesta, zaciatok, priebeh, intervalMs);
     if (vysledok.prazdny) return vysledok;  // no file: the temporary one goes
     // The complete file takes the target's name in one step.
-    if (std::rename(QFile::encodeName(docasny.cesta).constData(),
-                    QFile::encodeName(ciel).constData()) != 0)
+    if (!platform::settings::renameTemporary(docasny.cesta, ciel))
         throw platform::AppError(
             75, QStringLiteral("Súbor %1 sa nedá zapísať.").arg(QDir::toNativeSeparators(ciel)),
             QStringLiteral("Ozar"));
-    platform::settings::unlistTemporary(docasny.cesta);
     docasny.cesta.clear();
     return vysledok;
 }

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryFile>
-#include <cstdio>
 
 #include "platform/db/AppError.h"
 #include "platform/settings/TemporaryFiles.h"
@@ -39,7 +38,7 @@ lxw_datetime toLxw(const QDate& date, const QTime& time) {
 
 }  // namespace
 
-XlsxWriter::XlsxWriter(const QString& path) : path_(path) {
+XlsxWriter::XlsxWriter(const QString& path, Existing existing) : path_(path), existing_(existing) {
     // The library writes the package at close under a name of its own choosing here: a
     // temporary file beside the target (owner-only), renamed over the target when complete.
     // It is listed while it exists, so that a killed run leaves nothing for good.
@@ -144,14 +143,12 @@ void XlsxWriter::close() {
         fail(QStringLiteral("Zošit %1 nemožno zapísať: %2")
                  .arg(path_, QString::fromUtf8(lxw_strerror(error))));
     }
-    const QByteArray from = QFile::encodeName(partPath_);
-    const QByteArray to = QFile::encodeName(path_);
-    if (std::rename(from.constData(), to.constData()) != 0) {
+    QString why;
+    if (!platform::settings::renameTemporary(partPath_, path_, existing_, &why)) {
         platform::settings::removeTemporary(partPath_);
         partPath_.clear();
-        fail(QStringLiteral("Zošit %1 nemožno zapísať.").arg(path_));
+        fail(QStringLiteral("Zošit %1 nemožno zapísať: %2").arg(path_, why));
     }
-    platform::settings::unlistTemporary(partPath_);
     partPath_.clear();
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTime>
 
+#include "platform/settings/TemporaryFiles.h"
+
 struct lxw_workbook;
 struct lxw_worksheet;
 struct lxw_format;
@@ -22,15 +24,17 @@ namespace platform::office {
 // a spreadsheet shows them as serial numbers.
 //
 // Nothing reaches the target until close(): the package is written into an owner-only temporary
-// file beside it and renamed over the target when complete (an existing file is replaced). A
-// failure anywhere raises AppError (source "Ozar.Xlsx") and leaves no file; discard() drops an
-// unfinished workbook.
+// file beside it and given the target's name when complete (an existing file is replaced, or
+// with Existing::Keep left alone and the close fails). A failure anywhere raises AppError
+// (source "Ozar.Xlsx") and leaves no file; discard() drops an unfinished workbook.
 class XlsxWriter {
 public:
     static constexpr int kMaxCellChars = 32767;
     static constexpr int kMaxRows = 1048576;
 
-    explicit XlsxWriter(const QString& path);
+    using Existing = platform::settings::ExistingTarget;
+
+    explicit XlsxWriter(const QString& path, Existing existing = Existing::Replace);
     ~XlsxWriter();  // discards an unfinished workbook
     XlsxWriter(const XlsxWriter&) = delete;
     XlsxWriter& operator=(const XlsxWriter&) = delete;
@@ -52,6 +56,7 @@ private:
     void writeSerial(int row, int col, const QDate& date, const QTime& time, lxw_format* format);
 
     QString path_;
+    Existing existing_;
     QString partPath_;
     lxw_workbook* workbook_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;

@@ -1,13 +1,11 @@
 #include "platform/report/ReportPainter.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <cstdio>
 
 #include "platform/db/AppError.h"
 #include "platform/settings/TemporaryFiles.h"
@@ -157,10 +155,7 @@ bool writePdf(const Layout& layout, const QString& fileName, const PageProgress&
     }
     if (stopped) return false;  // the part is removed with `remove`
     if (QFileInfo(part).size() == 0) throw failed();
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(fileName).constData()) !=
-        0)
-        throw failed();
-    settings::unlistTemporary(part);
+    if (!settings::renameTemporary(part, fileName)) throw failed();
     remove.path.clear();  // it is the file now
     return true;
 }

@@ -157,6 +157,10 @@ bool writeIni(const QString& section, const QString& key, const QString& value,
     v.replace(QLatin1String("\r\n"), QLatin1String(" "));
     v.replace(QLatin1Char('\r'), QLatin1Char(' '));
     v.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // Blanks around a value, or one pair of quotes enclosing it, would not read back: such a
+    // value goes between quotes, which a reader removes again (as Windows' own reader does).
+    // Any other value is written as it is, as before.
+    if (unquote(v.trimmed()) != v) v = QLatin1Char('"') + v + QLatin1Char('"');
 
     const QString dir = QFileInfo(file).absolutePath();
     if (!QDir().mkpath(dir)) return false;

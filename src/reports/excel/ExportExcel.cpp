@@ -4,9 +4,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProgressBar>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 #include <QUrl>
 
 #include "core/progress/Praca.h"
@@ -16,7 +17,6 @@
 #include "platform/db/AppError.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/settings/AppPaths.h"
-#include "platform/settings/TemporaryFiles.h"
 #include "platform/ui/MessageService.h"
 #include "reports/definitions/Definicia.h"
 #include "reports/sql/VyzvyZostavy.h"
@@ -55,28 +55,13 @@ namespace {
 
 class Zosit : public CielExportu {
 public:
-    explicit Zosit(const QString& nazovZostavy) {
-        // The final name is reserved now (unique, owner-only); the writer replaces it whole.
-        QTemporaryFile rezervacia(
-            QDir(AdresarExportov())
-                .filePath(NazovSuboru(nazovZostavy) + QStringLiteral("-XXXXXX.xlsx")));
-        rezervacia.setAutoRemove(false);
-        if (!rezervacia.open())
-            throw AppError(75,
-                           QStringLiteral("Súbor pre export nemožno vytvoriť v priečinku %1.")
-                               .arg(AdresarExportov()),
-                           QStringLiteral("Ozar.Xlsx"));
-        subor_ = rezervacia.fileName();
-        rezervacia.close();
-        // Listed until the workbook is complete: a killed run's empty file is removed later.
-        platform::settings::listTemporary(subor_);
-        try {
-            zosit_ = std::make_unique<platform::office::XlsxWriter>(subor_);
-        } catch (...) {
-            platform::settings::removeTemporary(subor_);
-            throw;
-        }
-    }
+    // The workbook gets a new name of its own only once it is complete: until then nothing
+    // under that name exists (a killed run leaves only the writer's hidden temporary file,
+    // which a later start removes), and a file that meanwhile took the name is never replaced.
+    explicit Zosit(const QString& nazovZostavy)
+        : subor_(NoveMeno(nazovZostavy)),
+          zosit_(std::make_unique<platform::office::XlsxWriter>(
+              subor_, platform::office::XlsxWriter::Existing::Keep)) {}
     ~Zosit() override {
         if (!hotovy_) zahod();
     }
@@ -120,12 +105,10 @@ public:
 
     void dokonci() override {
         zosit_->close();
-        platform::settings::unlistTemporary(subor_);
         hotovy_ = true;
     }
     void zahod() override {
-        if (zosit_) zosit_->discard();
-        if (!hotovy_) platform::settings::removeTemporary(subor_);
+        if (zosit_ && !hotovy_) zosit_->discard();
         hotovy_ = true;
         subor_.clear();
     }
@@ -145,6 +128,25 @@ public:
     }
 
 private:
+    // "<report name>-XXXXXX.xlsx" in the exports' folder, a name no file has now.
+    static QString NoveMeno(const QString& nazovZostavy) {
+        const QDir adresar(AdresarExportov());
+        static const QString znaky =
+            QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+        for (int pokus = 0; pokus < 100; ++pokus) {
+            QString kod;
+            for (int i = 0; i < 6; ++i)
+                kod += znaky.at(QRandomGenerator::global()->bounded(int(znaky.size())));
+            const QFileInfo info(adresar.filePath(NazovSuboru(nazovZostavy) + QLatin1Char('-') +
+                                                  kod + QStringLiteral(".xlsx")));
+            if (!info.exists() && !info.isSymLink()) return info.filePath();
+        }
+        throw AppError(
+            75,
+            QStringLiteral("Súbor pre export nemožno vytvoriť v priečinku %1.").arg(adresar.path()),
+            QStringLiteral("Ozar.Xlsx"));
+    }
+
     QString subor_;
     std::unique_ptr<platform::office::XlsxWriter> zosit_;
     bool hotovy_ = false;

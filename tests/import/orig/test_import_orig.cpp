@@ -236,7 +236,8 @@ TEST_P(ImportOrigTest, AFailureInStepCChangesNothing) {
         importorig::Importuj(*ConnGlob, dir_.path(), vsetky_, k);
         ADD_FAILURE() << "the import went through";
     } catch (const platform::AppError& e) {
-        for (const char* slovo : {"REG_CISLO", "ROZH", "1. záznamu"})
+        // The file is named as it is on disk.
+        for (const char* slovo : {"REG_CISLO", "ROZH", "1. záznamu", "súboru rozh.dbf"})
             EXPECT_TRUE(e.description().contains(QString::fromUtf8(slovo)))
                 << e.description().toStdString();
     }

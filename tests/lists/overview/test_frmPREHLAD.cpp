@@ -207,12 +207,12 @@ TEST_P(frmPREHLADTest, IniKeysReadAtLoadAndWrittenAtUnload) {
     okno.unload();
     EXPECT_EQ(CitajINI(QStringLiteral("PARAMETRE"), QStringLiteral("NP"), ini),
               QStringLiteral("False"));
-    // Written with one blank before the number, which reading drops.
+    // Written with one blank before the number (kept between quotes, so that it reads back).
     EXPECT_EQ(CitajINI(QStringLiteral("PARAMETRE"), QStringLiteral("TB"), ini),
-              QStringLiteral("6"));
+              QStringLiteral(" 6"));
     QFile subor(ini);
     ASSERT_TRUE(subor.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(subor.readAll()).contains(QLatin1String("TB= 6")));
+    EXPECT_TRUE(QString::fromUtf8(subor.readAll()).contains(QLatin1String("TB=\" 6\"")));
 }
 
 // The menu opens one instance and switches the register's item off while it is open.

@@ -127,8 +127,9 @@ TEST_F(Ini, WriteAppendsNewKeyAtEndOfSection) {
 TEST_F(Ini, WriteAppendsNewSection) {
     put("[LOGIN]\nMENO=eva");
     ASSERT_TRUE(writeIni("PARAMETRE", "TB", " 3", file_));
-    EXPECT_EQ(bytes(), "[LOGIN]\nMENO=eva\n[PARAMETRE]\nTB= 3\n");
-    EXPECT_EQ(readIni("PARAMETRE", "TB", file_), "3");  // blanks around a value are trimmed
+    // The blank before the value is kept between quotes, so that it reads back.
+    EXPECT_EQ(bytes(), "[LOGIN]\nMENO=eva\n[PARAMETRE]\nTB=\" 3\"\n");
+    EXPECT_EQ(readIni("PARAMETRE", "TB", file_), " 3");
 }
 
 // Whatever a file's lines end in, a written key reads back, and new lines end as the file's do.
@@ -216,6 +217,34 @@ TEST_F(Ini, TwoProcessesWritingAtOnceLoseNoKey) {
                       QString::number(i))
                 << prefix << i;
     EXPECT_EQ(bytes().count('\n'), 2 * kKeys + 1);
+}
+
+// Blanks around a value and enclosing quotes read back as written (the writer quotes such a
+// value); any other value is written as it is.
+TEST_F(Ini, EveryValueReadsBackAsWritten) {
+    const struct {
+        const char* value;
+        const char* line;
+    } cases[] = {
+        {"\"quoted\"", "K=\"\"quoted\"\"\n"},
+        {"  pad  ", "K=\"  pad  \"\n"},
+        {"'single'", "K=\"'single'\"\n"},
+        {"\"\"", "K=\"\"\"\"\n"},
+        {" ", "K=\" \"\n"},
+        {"\tx", "K=\"\tx\"\n"},
+        {"\" in the middle \"", "K=\"\" in the middle \"\"\n"},
+        {"\"", "K=\"\n"},
+        {"\"open", "K=\"open\n"},
+        {"a \"b\" c", "K=a \"b\" c\n"},
+        {"", "K=\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        QFile::remove(file_);
+        ASSERT_TRUE(writeIni("A", "K", QString::fromUtf8(c.value), file_));
+        EXPECT_EQ(bytes(), QByteArray("[A]\n") + c.line);
+        EXPECT_EQ(readIni("A", "K", file_), QString::fromUtf8(c.value));
+    }
 }
 
 TEST_F(Ini, LineBreakInValueCannotForgeKeys) {

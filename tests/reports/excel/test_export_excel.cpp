@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QPointer>
 #include <QPushButton>
@@ -302,6 +303,32 @@ TEST(ExportExcelFile, WritesAnOwnerOnlyWorkbookInTheDataDirectory) {
     EXPECT_FALSE(xml.hasError());
     EXPECT_EQ(texty, QStringList({"IČO", "Poznámka", "00123456", "Šaľa_x0014_koniec"}));
     ConnGlob.reset();
+}
+
+// Until it is complete the workbook's name holds no file and the list of temporary files never
+// names it: a run killed at any moment leaves no workbook that a later start could take for a
+// temporary file. A second workbook of the same report gets a name of its own.
+TEST(ExportExcelFile, TheWorkbooksNameHoldsAFileOnlyOnceItIsComplete) {
+    testing_support::AppEnv env;
+    const QString zoznam =
+        platform::settings::AppPaths::dataDir() + QStringLiteral("/docasne-subory.txt");
+    std::unique_ptr<CielExportu> prvy = NovyZosit(QStringLiteral("Obce"));
+    prvy->hlavicka(1, QStringLiteral("Obec"));
+    const QString subor = prvy->subor();
+    EXPECT_FALSE(QFileInfo::exists(subor));
+    QFile f(zoznam);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains(QFileInfo(subor).fileName().toUtf8() + '\n'));
+    f.close();
+    prvy->dokonci();
+    EXPECT_TRUE(QFileInfo::exists(subor));
+    EXPECT_FALSE(QFileInfo::exists(zoznam));
+
+    std::unique_ptr<CielExportu> druhy = NovyZosit(QStringLiteral("Obce"));
+    EXPECT_NE(druhy->subor(), subor);
+    druhy->zahod();
+    EXPECT_EQ(QDir(AdresarExportov()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(subor).fileName()});
 }
 
 // A text longer than a cell can hold is cut, and the user is told once.

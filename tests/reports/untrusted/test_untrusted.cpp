@@ -9,6 +9,7 @@
 
 #include "platform/db/AppError.h"
 #include "reports/ChybaZostavy.h"
+#include "reports/definitions/Definicia.h"
 #include "reports/files/SuborZostavy.h"
 #include "reports/sql/JetSql.h"
 #include "reports/sql/Zostava.h"
@@ -256,7 +257,7 @@ TEST(UntrustedReportSql, MutatedQueriesNeverCrash) {
     }
 }
 
-// The .tlz reader and the query built from what it read: every truncation and damaged byte of a
+// The .tlz reader and the layout and query read from it: every truncation and damaged byte of a
 // valid file, and a file as large as the import accepts with a criterion nested without end.
 TEST(UntrustedTlz, DamagedFilesNeverCrash) {
     RiadokZostavy r;
@@ -270,8 +271,11 @@ TEST(UntrustedTlz, DamagedFilesNeverCrash) {
     r.Uprava = true;
     const QByteArray subor = ZapisTlz(HodnotyTlz(r));
 
-    // The imported report's query from the ten values, every prompt answered.
+    // The imported report's layout, width and query from the ten values, every prompt
+    // answered.
     const auto zostav = [](const QStringList& hodnoty) {
+        CitajRozmiestnenie(hodnoty.value(8), true);
+        CitajParametre(hodnoty.value(9));
         DefiniciaDotazu d;
         d.zaklad = hodnoty.value(4);
         d.tabulka = hodnoty.value(5);
