@@ -606,8 +606,8 @@ TEST_P(ZostavaSql, WideRowsEndAtTheByteBound) {
     const QString viac = popis(siroky, LimitZostavyMs);
     EXPECT_TRUE(viac.startsWith(QString::fromUtf8("Tlačová zostava má viac ako 1 MB údajov")))
         << viac.toStdString();
-    // Rows without end: only a reading that stops at the bound ends before the time limit,
-    // which is longer than any test may run.
+    // Some 16 GB of rows: only a reading that stops at the bound (and stops the engine) ends
+    // before the memory runs out or the time limit, which is longer than any test may run.
     const QString bezKonca =
         siroky + QStringLiteral(", PREV AS a, PREV AS b, PREV AS c, PREV AS d");
     EXPECT_EQ(popis(bezKonca, 3 * 3600 * 1000), viac);
