@@ -332,8 +332,31 @@ struct RawResult {
     std::optional<Rowset::Builder> rows;
 };
 
-// PostgreSQL through the driver (SQLite's rows are read directly, readSqlite).
-RawResult readAll(QSqlQuery& q, Provider provider) {
+// A value of a result as a bound on the result counts it (Confinement::maxBytes): a text its
+// length in UTF-8, as the engines hand it over, a byte array its bytes, any other value eight.
+qint64 valueBytes(const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::QString: {
+            qint64 bytes = 0;
+            for (const QChar c : *static_cast<const QString*>(value.constData()))
+                bytes += c.unicode() < 0x80 ? 1 : (c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3);
+            return bytes;
+        }
+        case QMetaType::QByteArray:
+            return static_cast<const QByteArray*>(value.constData())->size();
+        default:
+            return 8;
+    }
+}
+
+AppError resultTooLargeError(qint64 maxBytes) {
+    return dbError(DB_E_RESULTTOOLARGE,
+                   QStringLiteral("The result holds more than %1 bytes.").arg(maxBytes));
+}
+
+// PostgreSQL through the driver (SQLite's rows are read directly, readSqlite). With maxBytes > 0
+// reading stops at the first row that passes the bound (see Confinement::maxBytes).
+RawResult readAll(QSqlQuery& q, Provider provider, qint64 maxBytes = 0) {
     RawResult result;
     if (!q.isSelect()) return result;
     result.select = true;
@@ -347,10 +370,25 @@ RawResult readAll(QSqlQuery& q, Provider provider) {
     for (int i = 0; i < columns; ++i) result.sourceTables.append(pq ? pq->ftable(pg, i) : 0);
 
     result.rows.emplace(columns);
+    qint64 bytes = 0;
     while (q.next()) {
         for (int i = 0; i < columns; ++i) {
             QVariant v = q.value(i);
+            if (maxBytes > 0) bytes += valueBytes(v);
             result.rows->add(v.isNull() ? QVariant() : std::move(v));
+        }
+        if (maxBytes > 0 && bytes > maxBytes) {
+            // The driver reads the rows one at a time: the server is told to stop producing
+            // them, and the driver drops the rest of the result when the query ends.
+            PGconn* connection = nativeHandle<PGconn>(q.driver()->handle(), "PGconn*", "pg_conn*");
+            if (pq && connection) {
+                if (PGcancel* cancel = pq->getCancel(connection)) {
+                    char error[256];
+                    pq->cancel(cancel, error, sizeof error);
+                    pq->freeCancel(cancel);
+                }
+            }
+            throw resultTooLargeError(maxBytes);
         }
     }
     // A failure while fetching ends next() early.
@@ -481,20 +519,22 @@ void addSqliteValue(Rowset::Builder& rows, sqlite3_stmt* statement, int column, 
     }
 }
 
-RawResult readSqliteStatement(sqlite3* handle, sqlite3_stmt* statement);
+RawResult readSqliteStatement(sqlite3* handle, sqlite3_stmt* statement, qint64 maxBytes = 0);
 
 // Runs a statement and reads its rows straight from the engine: the driver's way (text as
 // UTF-16 converted by the engine, a cached copy of every value) costs as much again as the
 // engine's own work on a list of a thousand rows. Names and values as the driver gives them.
-RawResult readSqlite(sqlite3* handle, const QString& sql, const QVariantList& params) {
+RawResult readSqlite(sqlite3* handle, const QString& sql, const QVariantList& params,
+                     qint64 maxBytes = 0) {
     sqlite3_stmt* statement = prepareSqlite(handle, sql);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
     bindSqlite(handle, statement, params, false);
-    return readSqliteStatement(handle, statement);
+    return readSqliteStatement(handle, statement, maxBytes);
 }
 
-// The rows of a prepared statement with its values bound.
-RawResult readSqliteStatement(sqlite3* handle, sqlite3_stmt* statement) {
+// The rows of a prepared statement with its values bound; with maxBytes > 0 no more than the
+// first row that passes the bound (see Confinement::maxBytes).
+RawResult readSqliteStatement(sqlite3* handle, sqlite3_stmt* statement, qint64 maxBytes) {
     RawResult result;
     const int columns = sqlite3_column_count(statement);
     result.select = columns > 0;
@@ -511,8 +551,18 @@ RawResult readSqliteStatement(sqlite3* handle, sqlite3_stmt* statement) {
     QVarLengthArray<QByteArrayView, 64> texts;
     QVarLengthArray<QString, 64> strings;
     SharedTextDecoder decoder;
+    qint64 bytes = 0;
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (maxBytes > 0) {
+            for (int i = 0; i < columns; ++i) {
+                const int type = sqlite3_column_type(statement, i);
+                bytes += type == SQLITE_TEXT || type == SQLITE_BLOB
+                             ? sqlite3_column_bytes(statement, i)
+                             : 8;
+            }
+            if (bytes > maxBytes) throw resultTooLargeError(maxBytes);
+        }
         texts.clear();
         for (int i = 0; i < columns; ++i) {
             types[i] = sqlite3_column_type(statement, i);
@@ -907,10 +957,16 @@ std::vector<Rowset> Connection::queryAtOnce(const QStringList& sqls,
 }
 
 Rowset Connection::query(const QString& sql, const QVariantList& params) const {
+    return queryBounded(sql, params, 0);
+}
+
+Rowset Connection::queryBounded(const QString& sql, const QVariantList& params,
+                                qint64 maxBytes) const {
     RawResult raw = cancellable([&] {
-        if (provider_ == Provider::SQLite) return readSqlite(sqliteHandle(db()), sql, params);
+        if (provider_ == Provider::SQLite)
+            return readSqlite(sqliteHandle(db()), sql, params, maxBytes);
         QSqlQuery q = run(db(), provider_, sql, params);
-        return readAll(q, provider_);
+        return readAll(q, provider_, maxBytes);
     });
     if (raw.select && provider_ == Provider::PostgreSQL) {
         for (qsizetype i = 0; i < raw.names.size(); ++i)
@@ -1297,7 +1353,7 @@ Rowset Connection::queryConfined(const QString& sql, const QVariantList& params,
             }
         } reset{handle, canceller_.get()};
         try {
-            return readOnlyCompanion_->query(sql, params);
+            return readOnlyCompanion_->queryBounded(sql, params, confinement.maxBytes);
         } catch (const AppError&) {
             if (canceller_->cancelled()) throw cancelledError();
             if (guard.timedOut) throw timeLimitError();
@@ -1317,7 +1373,7 @@ Rowset Connection::queryConfined(const QString& sql, const QVariantList& params,
         self->execute(QStringLiteral("SET LOCAL ROLE ") + confinement.postgresRole);
         self->execute(QStringLiteral("SET LOCAL statement_timeout = %1")
                           .arg(qMax(1, confinement.timeLimitMs)));
-        Rowset result = query(sql, params);
+        Rowset result = queryBounded(sql, params, confinement.maxBytes);
         self->execute(QStringLiteral("ROLLBACK"));
         return result;
     } catch (const AppError& e) {

@@ -30,6 +30,10 @@ struct Confinement {
     // PostgreSQL: a role that holds SELECT on the readable tables only; the session's login must
     // be a member of it.
     QString postgresRole;
+    // The most the result may hold, counted as texts' UTF-8 bytes and eight bytes for any other
+    // value (0: no bound). Reading ends at the first row that passes it, the engine stops, and
+    // the query raises DB_E_RESULTTOOLARGE.
+    qint64 maxBytes = 0;
 };
 
 // One column of a table as the database declares it: the name in the register's spelling and
@@ -97,7 +101,8 @@ bool isOpenDatabaseFile(const QString& path);
 //
 // On both engines the connection offers ORDER BY ... COLLATE SK (Slovak order),
 // JETLIKE(value, pattern), Unicode-aware UPPER/LOWER and FOLDCASE(value), the one case fold
-// for names compared without regard to case (the same result on both engines).
+// for names compared without regard to case (the same result on both engines). SQLite also
+// offers COLLATE CASELESS: a = b COLLATE CASELESS holds when UPPER(a) = UPPER(b).
 //
 // Parameters: a null QVariant is Null; any QString, even a null one, is text (an empty box
 // writes ""); a text holding NUL is refused with DB_E_CANTCONVERTVALUE before it reaches the
@@ -152,7 +157,8 @@ public:
     // else is refused when the statement is prepared) and whose progress handler ends the
     // query at the time limit. PostgreSQL: in a READ ONLY transaction under the role, with a
     // statement timeout, always rolled back. A query that runs out of time raises
-    // DB_E_CANCELED; one that reaches for anything else raises the engine's refusal.
+    // DB_E_CANCELED, one whose result passes maxBytes DB_E_RESULTTOOLARGE; one that reaches
+    // for anything else raises the engine's refusal.
     Rowset queryConfined(const QString& sql, const QVariantList& params,
                          const Confinement& confinement) const;
 
@@ -202,6 +208,8 @@ private:
     // The connection's database; a PostgreSQL connection the server ended is opened again.
     QSqlDatabase db() const;
     void reconnect(QSqlDatabase& database) const;
+    // query() reading at most maxBytes (0: no bound; see Confinement::maxBytes).
+    Rowset queryBounded(const QString& sql, const QVariantList& params, qint64 maxBytes) const;
     // PostgreSQL: the name of the table with this oid (cached), "" for none.
     QString postgresTableName(unsigned oid) const;
 

@@ -19,5 +19,6 @@ inline constexpr qint32 DB_E_OBJECTCLOSED = 3704;             // connection alre
 inline constexpr qint32 DB_E_CANTCONVERTVALUE = -2147217913;  // 0x80040E07: value of wrong type
 inline constexpr qint32 DB_E_CANCELED = -2147217842;  // 0x80040E4E: time limit reached, cancelled
 inline constexpr qint32 DB_E_GENERAL = -2147467259;   // 0x80004005: anything else
+inline constexpr qint32 DB_E_RESULTTOOLARGE = 7;      // result larger than its bound (memory)
 
 }  // namespace platform::db

@@ -4,6 +4,7 @@
 #include <unicode/ucol.h>
 
 #include <QStringView>
+#include <algorithm>
 #include <memory>
 
 #include "CaseFold.h"
@@ -54,6 +55,30 @@ int collateSlovakUtf8(void* collator, int len1, const void* s1, int len2, const 
     const QString a = QString::fromUtf8(static_cast<const char*>(s1), len1);
     const QString b = QString::fromUtf8(static_cast<const char*>(s2), len2);
     return compareSlovak(a, b);
+}
+
+// COLLATE CASELESS: texts in the order of their UPPER, so that a = b COLLATE CASELESS holds
+// exactly when UPPER(a) = UPPER(b). Unlike that comparison, it lets the engine look a column up
+// through an index (one it builds for a join) instead of comparing every pair of rows.
+int collateCaseless(void*, int len1, const void* s1, int len2, const void* s2) {
+    const QStringView a(static_cast<const QChar*>(s1), len1 / 2);
+    const QStringView b(static_cast<const QChar*>(s2), len2 / 2);
+    const auto ascii = [](QStringView t) {
+        for (const QChar c : t)
+            if (c.unicode() >= 0x80) return false;
+        return true;
+    };
+    if (ascii(a) && ascii(b)) {
+        const qsizetype n = std::min(a.size(), b.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            char16_t x = a[i].unicode(), y = b[i].unicode();
+            if (x >= u'a' && x <= u'z') x -= 32;
+            if (y >= u'a' && y <= u'z') y -= 32;
+            if (x != y) return x < y ? -1 : 1;
+        }
+        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    }
+    return a.toString().toUpper().compare(b.toString().toUpper(), Qt::CaseSensitive);
 }
 
 void deletePattern(void* p) {
@@ -156,6 +181,9 @@ bool registerSqliteExtensions(sqlite3* handle, QString* error) {
     // when registering fails.
     int rc = sqlite3_create_collation_v2(handle, "SK", SQLITE_UTF8, collator, &collateSlovakUtf8,
                                          &closeSlovakCollator);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_collation_v2(handle, "CASELESS", SQLITE_UTF16_ALIGNED, nullptr,
+                                         &collateCaseless, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(handle, "JETLIKE", 2, flagsUtf8, nullptr, &jetlikeFunction,
                                         nullptr, nullptr, nullptr);

@@ -9,7 +9,8 @@ struct sqlite3;
 namespace platform::db {
 
 // Installs on one SQLite connection what the register's SQL expects on every engine:
-// the collation SK, JETLIKE(value, pattern), Unicode-aware UPPER / LOWER and FOLDCASE(value).
+// the collation SK, JETLIKE(value, pattern), Unicode-aware UPPER / LOWER and FOLDCASE(value);
+// and the collation CASELESS, equality by UPPER that an index can serve.
 // False (and *error) when SQLite refuses one of them.
 bool registerSqliteExtensions(sqlite3* handle, QString* error);
 

@@ -5,8 +5,10 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
+#include "core/catalogue/Tabulky.h"
 #include "platform/db/AppError.h"
 
 namespace zostavy {
@@ -89,6 +91,19 @@ const QHash<QString, QHash<QString, Typ>>& typyStlpcov() {
         return t;
     }();
     return typy;
+}
+
+// The columns of a register table in their declared order.
+const QStringList& stlpceTabulky(const QString& tabulka) {
+    static const QHash<QString, QStringList> stlpce = [] {
+        QHash<QString, QStringList> h;
+        for (const platform::db::TableDefinition& t : TabulkyRegistra())
+            h.insert(t.name, t.columns);
+        return h;
+    }();
+    static const QStringList ziadne;
+    const auto it = stlpce.constFind(tabulka);
+    return it != stlpce.constEnd() ? *it : ziadne;
 }
 
 // ---- syntax tree -------------------------------------------------------------------------
@@ -218,7 +233,8 @@ public:
     std::unique_ptr<Select> celyDotaz() {
         auto s = select();
         if (!jeKoniec())
-            odmietni(QStringLiteral("Za koncom dotazu nasleduje \"%1\".").arg(aktualny().text));
+            odmietni(QStringLiteral("Za koncom dotazu nasleduje \"%1\".")
+                         .arg(TextDoHlasenia(aktualny().text)));
         if (pouziteParametre_ != pocetParametrov_)
             odmietni(QStringLiteral("Počet parametrov dotazu nesúhlasí s počtom odpovedí."));
         return s;
@@ -266,8 +282,9 @@ private:
     [[noreturn]] void necakane() const {
         if (jeKoniec()) odmietni(QStringLiteral("Dotaz tlačovej zostavy je neúplný."));
         odmietni(QStringLiteral("Tlačová zostava obsahuje nepovolený prvok \"%1\".")
-                     .arg(aktualny().kind == JetToken::String ? JetRetazec(aktualny().text)
-                                                              : aktualny().text));
+                     .arg(TextDoHlasenia(aktualny().kind == JetToken::String
+                                             ? JetRetazec(aktualny().text)
+                                             : aktualny().text)));
     }
     void ocakavajSlovo(const char* slovo) {
         if (!prijmiSlovo(slovo)) necakane();
@@ -405,7 +422,7 @@ private:
         if (!tabulkyRegistra().contains(meno))
             odmietni(QStringLiteral("Tlačová zostava smie čítať len tabuľky PODN, PREV, ROZH a "
                                     "CISELNIK, nie \"%1\".")
-                         .arg(aktualny().text));
+                         .arg(TextDoHlasenia(aktualny().text)));
         ++i_;
         auto z = std::make_unique<Zdroj>();
         z->druh = Zdroj::Tabulka;
@@ -583,7 +600,8 @@ private:
                 auto v = novy(Vyraz::Datum);
                 v->hodnota = JetDatum(t.text);
                 if (!v->hodnota.isValid())
-                    odmietni(QStringLiteral("\"#%1#\" nie je dátum ani čas.").arg(t.text));
+                    odmietni(QStringLiteral("\"#%1#\" nie je dátum ani čas.")
+                                 .arg(TextDoHlasenia(t.text)));
                 ++i_;
                 return v;
             }
@@ -682,7 +700,7 @@ private:
         }
         odmietni(QStringLiteral("Tlačová zostava pozná stĺpec \"%1\" len v tabuľkách PODN, PREV, "
                                 "ROZH a CISELNIK.")
-                     .arg(prve));
+                     .arg(TextDoHlasenia(prve)));
     }
 
     QString tabulkaPodla(const QString& meno) const {
@@ -692,14 +710,15 @@ private:
         if (it != aliasyTabuliek.constEnd()) return *it;
         odmietni(QStringLiteral("Tlačová zostava smie čítať len tabuľky PODN, PREV, ROZH a "
                                 "CISELNIK, nie \"%1\".")
-                     .arg(meno));
+                     .arg(TextDoHlasenia(meno)));
     }
 
     VyrazPtr stlpecTabulky(const QString& kvalifikator, const QString& tabulka,
                            const QString& stlpec) {
         const QString velky = stlpec.toUpper();
         if (!typyStlpcov().value(tabulka).contains(velky))
-            odmietni(QStringLiteral("Tabuľka %1 nemá stĺpec \"%2\".").arg(tabulka, stlpec));
+            odmietni(QStringLiteral("Tabuľka %1 nemá stĺpec \"%2\".")
+                         .arg(tabulka, TextDoHlasenia(stlpec)));
         auto v = novy(Vyraz::Stlpec);
         v->tabulka = tabulkyRegistra().contains(kvalifikator.toUpper()) ? kvalifikator.toUpper()
                                                                         : kvalifikator;
@@ -725,8 +744,8 @@ private:
         };
         const auto it = arity.constFind(meno);
         if (it == arity.constEnd())
-            odmietni(
-                QStringLiteral("Tlačová zostava nepozná funkciu \"%1\".").arg(aktualny().text));
+            odmietni(QStringLiteral("Tlačová zostava nepozná funkciu \"%1\".")
+                         .arg(TextDoHlasenia(aktualny().text)));
         i_ += 2;  // name and "("
         auto v = novy(Vyraz::Funkcia);
         v->text = meno;
@@ -793,6 +812,22 @@ private:
         if (s.distinct) r += QStringLiteral("DISTINCT ");
         QStringList polozky;
         for (const PolozkaVyberu& p : s.polozky) {
+            if (p.vyraz->druh == Vyraz::Hviezda) {
+                // "*" written out column by column, in the order and with the names Jet gives:
+                // the engines would name a column of a join in parentheses by its place there
+                // (SQLite: "IDPODN:1"), and the swapped right joins would change the order.
+                std::vector<std::pair<QString, QString>> tabulky;  // as written, real table
+                if (p.vyraz->tabulka.isEmpty())
+                    tabulkyZdroja(*s.from, &tabulky);
+                else
+                    tabulky.emplace_back(p.vyraz->tabulka, p.vyraz->text);
+                for (const auto& [meno, tabulka] : tabulky) {
+                    for (const QString& stlpec : stlpceTabulky(tabulka))
+                        polozky.append(meno + QLatin1Char('.') + stlpec + QStringLiteral(" AS ") +
+                                       identifikator(stlpec));
+                }
+                continue;
+            }
             QString t = vyraz(*p.vyraz);
             if (!p.alias.isEmpty()) t += QStringLiteral(" AS ") + identifikator(p.alias);
             polozky.append(t);
@@ -827,12 +862,36 @@ private:
             case Zdroj::Zatvorka:
                 return QLatin1Char('(') + zdroj(*z.lavy) + QLatin1Char(')');
             case Zdroj::Ciarka:
-                return zdroj(*z.lavy) + QStringLiteral(" CROSS JOIN ") + zdroj(*z.pravy);
+                return zdroj(*z.lavy) + QStringLiteral(" CROSS JOIN ") + pravyOperand(*z.pravy);
             case Zdroj::Spojenie:
+                // A RIGHT JOIN goes as the LEFT JOIN of its sides swapped, the same rows: SQLite
+                // reads a RIGHT JOIN's inner join whole again for every outer row, where it
+                // reaches a LEFT JOIN's inner side through an index.
+                if (z.spojenie == QLatin1String("RIGHT"))
+                    return zdroj(*z.pravy) + QStringLiteral(" LEFT JOIN ") + pravyOperand(*z.lavy) +
+                           QStringLiteral(" ON ") + podmienka(*z.podmienka);
                 return zdroj(*z.lavy) + QLatin1Char(' ') + z.spojenie + QStringLiteral(" JOIN ") +
-                       zdroj(*z.pravy) + QStringLiteral(" ON ") + podmienka(*z.podmienka);
+                       pravyOperand(*z.pravy) + QStringLiteral(" ON ") + podmienka(*z.podmienka);
         }
         return QString();
+    }
+
+    // A join on the right of another goes in parentheses: the engines join from the left.
+    QString pravyOperand(const Zdroj& z) {
+        if (z.druh == Zdroj::Spojenie || z.druh == Zdroj::Ciarka)
+            return QLatin1Char('(') + zdroj(z) + QLatin1Char(')');
+        return zdroj(z);
+    }
+
+    // The tables of a FROM clause in their written order, as "*" lists their columns: the
+    // name a column is qualified with, and the table.
+    static void tabulkyZdroja(const Zdroj& z, std::vector<std::pair<QString, QString>>* out) {
+        if (z.druh == Zdroj::Tabulka) {
+            out->emplace_back(z.alias.isEmpty() ? z.tabulka : z.alias, z.tabulka);
+            return;
+        }
+        if (z.lavy) tabulkyZdroja(*z.lavy, out);
+        if (z.pravy) tabulkyZdroja(*z.pravy, out);
     }
 
     // A condition in a place that needs a truth value.
@@ -919,15 +978,27 @@ private:
         return text;
     }
 
-    // A typed answer compared with a date, time or Yes/No column is read as one.
+    // A typed answer (or a quoted literal) compared with a number, date, time or Yes/No is read
+    // as one, as the program shows such values; what is none is refused by name, never
+    // compared as text.
     QVariant hodnotaPre(const QVariant& h, Typ ciel) const {
         if (h.typeId() != QMetaType::QString) return h;
         const QString t = h.toString().trimmed();
+        const QString meno = TextDoHlasenia(h.toString());
         if (ciel == Typ::Datum || ciel == Typ::Cas || ciel == Typ::DatumCas) {
             QVariant d = JetDatum(t);
             if (!d.isValid())
-                odmietni(QStringLiteral("\"%1\" nie je dátum ani čas.").arg(h.toString()));
+                odmietni(QStringLiteral("\"%1\" nie je dátum ani čas (píše sa napríklad "
+                                        "31.12.2003 alebo 8:30).")
+                             .arg(meno));
             return d;
+        }
+        if (ciel == Typ::Cislo) {
+            QVariant c = JetCislo(t);
+            if (!c.isValid())
+                odmietni(QStringLiteral("\"%1\" nie je číslo (píše sa napríklad 1250 alebo 16,5).")
+                             .arg(meno));
+            return c;
         }
         if (ciel == Typ::Logicky) {
             for (const char* a : {"True", "Áno", "Ano", "-1", "1"})
@@ -936,24 +1007,28 @@ private:
             for (const char* n : {"False", "Nie", "0"})
                 if (t.compare(QString::fromUtf8(n), Qt::CaseInsensitive) == 0)
                     return QVariant(false);
-            odmietni(QStringLiteral("\"%1\" nie je Áno ani Nie.").arg(h.toString()));
+            odmietni(QStringLiteral("\"%1\" nie je Áno ani Nie.").arg(meno));
         }
         return h;
     }
 
+    static bool jeTypovany(Typ t) { return t != Typ::Nezname && t != Typ::Text; }
+
     // -1 / 0 compared with a Yes/No column are True / False.
     QString operand(const Vyraz& v, bool velke, bool logicky, Typ ciel = Typ::Nezname) {
-        if (v.druh == Vyraz::Parameter && ciel != Typ::Nezname && ciel != Typ::Text &&
-            ciel != Typ::Cislo) {
+        if (v.druh == Vyraz::Parameter && jeTypovany(ciel))
             return parameter(hodnotaPre(vstup_.value(v.hodnota.toInt()), ciel));
-        }
-        if (v.druh == Vyraz::Retazec &&
-            (ciel == Typ::Datum || ciel == Typ::Cas || ciel == Typ::DatumCas)) {
-            // A quoted date compared with a date column is read as a date, as Jet does.
-            Vyraz datum;
-            datum.druh = Vyraz::Datum;
-            datum.hodnota = hodnotaPre(QVariant(v.text), ciel);
-            return vyraz(datum);
+        if (v.druh == Vyraz::Retazec && jeTypovany(ciel)) {
+            // A quoted value compared with a typed column is read as one, as Jet does.
+            Vyraz hodnota;
+            hodnota.hodnota = hodnotaPre(QVariant(v.text), ciel);
+            if (ciel == Typ::Cislo) {
+                hodnota.druh = Vyraz::Cislo;
+                hodnota.text = cisloSql(hodnota.hodnota);
+            } else {
+                hodnota.druh = ciel == Typ::Logicky ? Vyraz::Logicka : Vyraz::Datum;
+            }
+            return vyraz(hodnota);
         }
         if (logicky) {
             if (v.druh == Vyraz::Cislo && v.text == QLatin1String("0")) return logicka(false);
@@ -965,9 +1040,31 @@ private:
         return velke ? QStringLiteral("UPPER(") + t + QLatin1Char(')') : t;
     }
 
+    // An operand of arithmetic: an answer in it is read as a number.
+    QString cislo(const Vyraz& v) {
+        if (v.druh == Vyraz::Parameter)
+            return parameter(hodnotaPre(vstup_.value(v.hodnota.toInt()), Typ::Cislo));
+        return vyraz(v);
+    }
+
+    // A number written into the SQL text, exactly.
+    static QString cisloSql(const QVariant& n) {
+        const QString t = n.typeId() == QMetaType::Double ? QString::number(n.toDouble(), 'g', 17)
+                                                          : QString::number(n.toLongLong());
+        // In parentheses: a sign after an operator's own could read as the comment "--".
+        return t.startsWith(QLatin1Char('-')) ? QLatin1Char('(') + t + QLatin1Char(')') : t;
+    }
+
     QString parameter(const QVariant& hodnota) {
         hodnoty.append(hodnota);
-        return QLatin1Char('$') + QString::number(hodnoty.size() - 1);
+        const QString znacka = QLatin1Char('$') + QString::number(hodnoty.size() - 1);
+        // The server would take the marker's type from the other side of the comparison: a
+        // fraction compared with a whole-number column would be rounded to fit it.
+        if (pg_ && hodnota.typeId() == QMetaType::Double)
+            return QStringLiteral("CAST(") + znacka + QStringLiteral(" AS DOUBLE PRECISION)");
+        if (pg_ && hodnota.typeId() == QMetaType::LongLong)
+            return QStringLiteral("CAST(") + znacka + QStringLiteral(" AS BIGINT)");
+        return znacka;
     }
 
     QString logicka(bool b) const {
@@ -1111,8 +1208,8 @@ private:
             // Jet rounds both operands to whole numbers first.
             const QString cele = pg_ ? QStringLiteral("CAST(%1 AS INTEGER)")
                                      : QStringLiteral("CAST(ROUND(%1) AS INTEGER)");
-            return QLatin1Char('(') + cele.arg(vyraz(l)) + QStringLiteral(" % ") +
-                   cele.arg(vyraz(r)) + QLatin1Char(')');
+            return QLatin1Char('(') + cele.arg(cislo(l)) + QStringLiteral(" % ") +
+                   cele.arg(cislo(r)) + QLatin1Char(')');
         }
         if (op == QLatin1String("+") || op == QLatin1String("-") || op == QLatin1String("*") ||
             op == QLatin1String("/")) {
@@ -1120,12 +1217,18 @@ private:
                 return QLatin1Char('(') + text(l) + QStringLiteral(" || ") + text(r) +
                        QLatin1Char(')');
             if (op == QLatin1String("/"))  // Jet divides in floating point
-                return vyraz(l) + QStringLiteral(" / CAST(") + vyraz(r) +
+                return cislo(l) + QStringLiteral(" / CAST(") + cislo(r) +
                        QStringLiteral(" AS DOUBLE PRECISION)");
-            return vyraz(l) + QLatin1Char(' ') + op + QLatin1Char(' ') + vyraz(r);
+            return cislo(l) + QLatin1Char(' ') + op + QLatin1Char(' ') + cislo(r);
         }
         // Comparisons.
         const bool velke = bezVelkosti({&l, &r});
+        if (velke && !pg_ && op == QLatin1String("=") && l.druh == Vyraz::Stlpec &&
+            r.druh == Vyraz::Stlpec)
+            // The same test as UPPER on both sides, in a form that an index serves: a join on
+            // text columns would otherwise compare every pair of rows.
+            return vyraz(l) + QStringLiteral(" = ") + vyraz(r) +
+                   QStringLiteral(" COLLATE CASELESS");
         const bool logL = typ(l) == Typ::Logicky && l.druh == Vyraz::Stlpec;
         const bool logR = typ(r) == Typ::Logicky && r.druh == Vyraz::Stlpec;
         const auto ciel = [this](const Vyraz& strana) {
@@ -1282,7 +1385,7 @@ std::vector<JetToken> JetTokeny(const QString& s, bool allowParams) {
             }
             if (i < n && (jePismeno(s[i]) || s[i] == QLatin1Char('.')))
                 odmietni(QStringLiteral("Tlačová zostava obsahuje chybné číslo \"%1\".")
-                             .arg(s.mid(start, i - start + 1)));
+                             .arg(TextDoHlasenia(s.mid(start, i - start + 1))));
             pridaj(JetToken::Number, s.mid(start, i - start), start, i - start);
             continue;
         }
@@ -1377,6 +1480,32 @@ QVariant JetDatum(const QString& text) {
     if (!cas.isValid()) return QVariant();
     if (!maDatum) return QVariant(cas);
     return QVariant(QDateTime(datum, cas));
+}
+
+QVariant JetCislo(const QString& text) {
+    static const QRegularExpression vzor(QStringLiteral(
+        "^([+-]?)\\s*(\\d{1,3}(?:[ \\x{00A0}\\x{202F}]\\d{3})+|\\d+)(?:[.,](\\d+))?$"));
+    const QRegularExpressionMatch m = vzor.match(text.trimmed());
+    if (!m.hasMatch()) return QVariant();
+    static const QRegularExpression medzery(QStringLiteral("[ \\x{00A0}\\x{202F}]"));
+    QString cislo = m.captured(1) + m.captured(2).remove(medzery);
+    bool ok = false;
+    if (m.captured(3).isEmpty()) {
+        const qlonglong n = cislo.toLongLong(&ok);
+        if (ok) return QVariant(n);
+    } else {
+        cislo += QLatin1Char('.') + m.captured(3);
+    }
+    const double d = cislo.toDouble(&ok);
+    if (!ok || !std::isfinite(d)) return QVariant();
+    return QVariant(d);
+}
+
+QString TextDoHlasenia(const QString& text, qsizetype najviac) {
+    if (text.size() <= najviac) return text;
+    qsizetype rez = std::max<qsizetype>(najviac - 1, 1);
+    if (text.at(rez - 1).isHighSurrogate()) --rez;
+    return text.left(rez) + QChar(0x2026);
 }
 
 PrelozenyDotaz PoradieParametrov(const QString& sql, const QVariantList& hodnoty) {

@@ -63,6 +63,16 @@ QString JetRetazec(const QString& content);
 // QDateTime.
 QVariant JetDatum(const QString& text);
 
+// A number as the program shows it: an optional sign, digits, optionally split in groups of
+// three by spaces, and a decimal part after a comma or a point ("16,5", "-1 250", "16.5").
+// A whole number comes back as qlonglong, any other as double; an invalid QVariant when the
+// text is none of these.
+QVariant JetCislo(const QString& text);
+
+// A text as a message quotes it: one longer than najviac characters (enough for any name, date
+// or answer a clerk writes) is cut, "…" at the cut.
+QString TextDoHlasenia(const QString& text, qsizetype najviac = 80);
+
 // An engine's query: SQL and its parameters in order.
 struct PrelozenyDotaz {
     QString sql;

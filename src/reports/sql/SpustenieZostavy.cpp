@@ -34,7 +34,8 @@ DefiniciaDotazu CitajDefiniciu(platform::db::Connection& spojenie, qint32 IDTZ) 
 }
 
 platform::db::Rowset OtvorDotazZostavy(platform::db::Connection& spojenie,
-                                       const DotazZostavy& dotaz, int limitMs, int maxRiadkov) {
+                                       const DotazZostavy& dotaz, int limitMs, int maxRiadkov,
+                                       qint64 maxBajtov) {
     PrelozenyDotaz prelozeny;
     try {
         prelozeny = PrelozJet(dotaz.sql, dotaz.parametre, spojenie.provider(), maxRiadkov);
@@ -47,10 +48,16 @@ platform::db::Rowset OtvorDotazZostavy(platform::db::Connection& spojenie,
                                  QStringLiteral("ROZH"), QStringLiteral("CISELNIK")};
     obmedzenie.timeLimitMs = limitMs;
     obmedzenie.postgresRole = RolaZostav;
+    obmedzenie.maxBytes = maxBajtov;
     platform::db::Rowset riadky;
     try {
         riadky = spojenie.queryConfined(prelozeny.sql, prelozeny.parametre, obmedzenie);
     } catch (const platform::AppError& e) {
+        if (e.number() == platform::db::DB_E_RESULTTOOLARGE)
+            chyba(7, QStringLiteral("Tlačová zostava má viac ako %L1 MB údajov, viac sa nedá "
+                                    "zobraziť ani vytlačiť. Zúžte jej kritériá alebo vyberte "
+                                    "menej stĺpcov.")
+                         .arg(double(maxBajtov) / (1024 * 1024)));
         if (e.number() == platform::db::DB_E_CANCELED)
             chyba(platform::db::DB_E_CANCELED,
                   QStringLiteral("Dotaz tlačovej zostavy trval dlhšie ako %1 s a bol ukončený.")
@@ -81,7 +88,8 @@ platform::db::Rowset OtvorDotazZostavy(platform::db::Connection& spojenie,
             veta = QStringLiteral(
                 "Dotaz tlačovej zostavy je pre databázu príliš zložitý "
                 "(priveľa vnorených zátvoriek, funkcií alebo stĺpcov).");
-        chyba(e.number(), veta + QLatin1Char('\n') + text);
+        // The engine's text may quote a whole value of the query (a Like pattern).
+        chyba(e.number(), veta + QLatin1Char('\n') + TextDoHlasenia(text, 400));
     }
     // The query asked for one row more than the bound: its presence is the refusal, and the
     // rows read go with this function.

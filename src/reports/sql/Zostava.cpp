@@ -66,7 +66,8 @@ QStringList polozkyVyberu(const QString& zaklad) {
 Vyzva tabulkaAStlpec(const QString& text) {
     const int bodka = text.indexOf(QLatin1Char('.'));
     if (bodka < 0)
-        chyba(9, QStringLiteral("Stĺpec kritéria \"%1\" nemá tvar TABUĽKA.STĹPEC.").arg(text));
+        chyba(9, QStringLiteral("Stĺpec kritéria \"%1\" nemá tvar TABUĽKA.STĹPEC.")
+                     .arg(TextDoHlasenia(text)));
     const QStringList casti = text.split(QLatin1Char('.'));
     return {casti[0].trimmed(), casti[1].trimmed()};
 }
@@ -120,7 +121,8 @@ QString nahradVyzvy(const QString& text, const QStringList& odpovede, QVariantLi
                     }
                     const QVariant datum = JetDatum(obsah);
                     if (!datum.isValid())
-                        chyba(13, QStringLiteral("\"%1\" nie je dátum.").arg(odpoved));
+                        chyba(13,
+                              QStringLiteral("\"%1\" nie je dátum.").arg(TextDoHlasenia(odpoved)));
                     out += QStringLiteral("?");
                     parametre->append(datum);
                 }

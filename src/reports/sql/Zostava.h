@@ -57,18 +57,23 @@ inline constexpr int LimitZostavyMs = 60000;
 // The most rows a report query may return (far above any real report; a cross join of the
 // register's tables would otherwise fill the memory until the time limit).
 inline constexpr int MaxRiadkovZostavy = 1000000;
+// The most data a report query may return, its texts counted in UTF-8 (far above any real
+// report; within the row bound, rows of long texts repeated would fill the memory).
+inline constexpr qint64 MaxBajtovZostavy = qint64(256) * 1024 * 1024;
 // The PostgreSQL role under which report queries run (created by the schema).
 inline const QString RolaZostav = QStringLiteral("ozar_zostavy");
 
 // Translates the query for the connection's engine and runs it confined to reading PODN, PREV,
-// ROZH and CISELNIK within the time limit, reading at most maxRiadkov rows (0: no bound). Raises
-// AppError: ChybaZostavy (JetSql.h) for a query that is refused before it runs (also recorded
-// in error.log, location "GF2"), DB_E_CANCELED when the time limit ended it, 7 when it has more
-// rows than the bound, the engine's number otherwise. Every description begins with a Slovak
-// sentence; the engine's own text follows on the next line.
+// ROZH and CISELNIK within the time limit, reading at most maxRiadkov rows and maxBajtov bytes
+// (0: no bound; bytes counted as Confinement::maxBytes counts them). Raises AppError:
+// ChybaZostavy (JetSql.h) for a query that is refused before it runs (also recorded in
+// error.log, location "GF2"), DB_E_CANCELED when the time limit ended it, 7 when it has more
+// rows or bytes than the bound (the reading stops there), the engine's number otherwise. Every
+// description begins with a Slovak sentence; the engine's own text follows on the next line.
 platform::db::Rowset OtvorDotazZostavy(platform::db::Connection& conn, const DotazZostavy& dotaz,
                                        int limitMs = LimitZostavyMs,
-                                       int maxRiadkov = MaxRiadkovZostavy);
+                                       int maxRiadkov = MaxRiadkovZostavy,
+                                       qint64 maxBajtov = MaxBajtovZostavy);
 
 // Twips and millimetres of the layout grids, rounded half to even; AppError 6 (overflow) when
 // the result leaves the 32-bit range.

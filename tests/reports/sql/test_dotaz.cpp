@@ -262,3 +262,37 @@ TEST(VytvorSQLZostavy, TwipsAndMillimetres) {
     EXPECT_EQ(cisloChyby([] { MmNaTwip(1e10); }), 6);
     EXPECT_EQ(cisloChyby([] { TwipNaMm(300000000); }), 6);
 }
+
+TEST(VytvorSQLZostavy, NumbersAsTheProgramShowsThem) {
+    const struct {
+        const char* text;
+        QVariant cislo;  // invalid: no number
+    } pripady[] = {
+        {"16,5", 16.5},
+        {"16.5", 16.5},
+        {"-3,25", -3.25},
+        {"+7", qlonglong(7)},
+        {" 40 ", qlonglong(40)},
+        {"1 250,75", 1250.75},
+        {"1\u00a0250", qlonglong(1250)},
+        {"12 345 678", qlonglong(12345678)},
+        {"0,0", 0.0},
+        {"99999999999999999999", 1e20},
+        {"", QVariant()},
+        {"1,2,3", QVariant()},
+        {"1.000,5", QVariant()},
+        {"12 34", QVariant()},
+        {",5", QVariant()},
+        {"1e3", QVariant()},
+        {"16;5", QVariant()},
+        {"- ", QVariant()},
+        {"٣", QVariant()},
+    };
+    for (const auto& p : pripady) {
+        const QVariant c = JetCislo(QString::fromUtf8(p.text));
+        EXPECT_EQ(c.isValid(), p.cislo.isValid()) << p.text;
+        if (!p.cislo.isValid()) continue;
+        EXPECT_EQ(c.typeId(), p.cislo.typeId()) << p.text;
+        EXPECT_EQ(c.toDouble(), p.cislo.toDouble()) << p.text;
+    }
+}

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSet>
 #include <functional>
+#include <set>
+#include <tuple>
 
 #include "core/catalogue/Katalog.h"
 #include "core/services/Globals.h"
@@ -67,8 +69,10 @@ protected:
     }
 
     Rowset spusti(const QString& jet, const QVariantList& parametre = {},
-                  int limitMs = LimitZostavyMs, int maxRiadkov = MaxRiadkovZostavy) {
-        return OtvorDotazZostavy(*ConnGlob, DotazZostavy{jet, parametre}, limitMs, maxRiadkov);
+                  int limitMs = LimitZostavyMs, int maxRiadkov = MaxRiadkovZostavy,
+                  qint64 maxBajtov = MaxBajtovZostavy) {
+        return OtvorDotazZostavy(*ConnGlob, DotazZostavy{jet, parametre}, limitMs, maxRiadkov,
+                                 maxBajtov);
     }
 
     QSet<int> idcka(const QString& jet, const QVariantList& parametre = {}) {
@@ -257,6 +261,11 @@ TEST_P(ZostavaSql, AnswersAreBoundAtTheirOwnPrompts) {
          {"Bratislava", "12"},
          {100}},
         {"imported, between", false, "ROZH.POPLSPR BETWEEN <?> AND <?>", {"100", "200"}, {100}},
+        {"imported, between decimal commas",
+         false,
+         "ROZH.POPLSPR BETWEEN <?> AND <?>",
+         {"16,5", "100,5"},
+         {100, 102}},
         {"imported, between dates",
          false,
          "ROZH.DAT_ROZH Between <?> And <?>",
@@ -282,6 +291,196 @@ TEST_P(ZostavaSql, AnswersAreBoundAtTheirOwnPrompts) {
         } catch (const platform::AppError& e) {
             ADD_FAILURE() << p.nazov << ": " << e.description().toStdString();
         }
+    }
+}
+
+// A typed answer is read as the program shows values of its column's type, whatever the engine:
+// it selects the rows that the same value, bound as a value of that type, selects. An answer
+// that is no such value is refused by name, never compared as text.
+TEST_P(ZostavaSql, AnswersAreReadAsTheProgramShowsValues) {
+    ConnGlob->execute(
+        QStringLiteral("INSERT INTO ROZH (IDROZH, IDPREV, DRUH_ROZH, DAT_ROZH, POPLSPR) VALUES "
+                       "(103, 10, 'A1', '2004-06-30', 16.5), (104, 12, 'A1', '2005-01-02', 40), "
+                       "(105, 12, 'A1', NULL, 1250.75)"));
+    const struct {
+        const char* podmienka;
+        QStringList odpovede;
+        QVariantList hodnoty;  // the same values typed
+        QSet<int> ocakavane;
+    } pripady[] = {
+        // Numbers: the decimal comma, a point too, spaces between thousands, a sign.
+        {"ROZH.POPLSPR Between ? And ?", {"16,5", "40"}, {16.5, 40}, {102, 103, 104}},
+        {"ROZH.POPLSPR Between ? And ?", {"16.5", "40,0"}, {16.5, 40.0}, {102, 103, 104}},
+        {"ROZH.POPLSPR > ?", {"99,5"}, {99.5}, {100, 105}},
+        {"ROZH.POPLSPR = ?", {" 1 250,75 "}, {1250.75}, {105}},
+        {"ROZH.POPLSPR > ?", {"-3"}, {-3}, {100, 102, 103, 104, 105}},
+        {"ROZH.POPLSPR In (?, ?)", {"16,5", "20"}, {16.5, 20}, {102, 103}},
+        {"ROZH.IDROZH = ?", {"102,0"}, {102.0}, {102}},
+        {"ROZH.IDROZH = ?", {"102,4"}, {102.4}, {}},
+        {"ROZH.IDROZH <= ?", {"101,5"}, {101.5}, {100, 101}},
+        {"Year(ROZH.DAT_ROZH) = ?", {"2004"}, {2004}, {102, 103}},
+        {"ROZH.POPLSPR * ? > 200", {"2,5"}, {2.5}, {100, 105}},
+        // Dates as the program shows them, and the other forms a date literal takes.
+        {"ROZH.DAT_ROZH = ?", {"31.12.2003"}, {QDate(2003, 12, 31)}, {100}},
+        {"ROZH.DAT_ROZH = ?", {"2003-12-31"}, {QDate(2003, 12, 31)}, {100}},
+        {"ROZH.DAT_ROZH Between ? And ?",
+         {"1. 1. 2004", "30.6.2004"},
+         {QDate(2004, 1, 1), QDate(2004, 6, 30)},
+         {102, 103}},
+        // Yes/No.
+        {"PODN.VLASTNY = ?", {"Áno"}, {true}, {1}},
+        {"PODN.VLASTNY = ?", {"nie"}, {false}, {2}},
+        {"PODN.VLASTNY <> ?", {"-1"}, {true}, {2}},
+        // Text stays text, compared without regard to case; a number-like answer too.
+        {"PODN.FIRMA = ?", {"ALFA"}, {QStringLiteral("alfa")}, {1}},
+        {"PODN.ICO = ?", {"123"}, {QStringLiteral("123")}, {1}},
+        {"PODN.ICO = ?", {"123,0"}, {QStringLiteral("123,0")}, {}},
+    };
+    const QHash<QString, QString> kluc = {{"PODN", "PODN.IDPODN"}, {"ROZH", "ROZH.IDROZH"}};
+    for (const auto& p : pripady) {
+        const QString podmienka = QString::fromUtf8(p.podmienka);
+        const QString tabulka = podmienka.section(QLatin1Char('.'), 0, 0).section('(', -1);
+        const QString jet = QStringLiteral("Select %1 from %2 where %3")
+                                .arg(kluc.value(tabulka), tabulka, podmienka);
+        QVariantList odpovede;
+        for (const QString& o : p.odpovede) odpovede.append(o);
+        try {
+            EXPECT_EQ(idcka(jet, p.hodnoty), p.ocakavane) << p.podmienka;
+            EXPECT_EQ(idcka(jet, odpovede), p.ocakavane)
+                << p.podmienka << " " << p.odpovede.join('|').toStdString();
+        } catch (const platform::AppError& e) {
+            ADD_FAILURE() << p.podmienka << " " << p.odpovede.join('|').toStdString() << ": "
+                          << e.description().toStdString();
+        }
+    }
+
+    // Answers that are no value of the column's type: refused, in Slovak, by name.
+    const struct {
+        const char* podmienka;
+        const char* odpoved;
+        const char* veta;
+    } zle[] = {
+        {"ROZH.POPLSPR > ?", "16;5", "nie je číslo"},
+        {"ROZH.POPLSPR > ?", "1,2,3", "nie je číslo"},
+        {"ROZH.POPLSPR > ?", "1.000,5", "nie je číslo"},
+        {"ROZH.POPLSPR > ?", "sto", "nie je číslo"},
+        {"ROZH.POPLSPR > ?", "", "nie je číslo"},
+        {"ROZH.IDROZH In (?)", "1e3", "nie je číslo"},
+        {"ROZH.POPLSPR * ? > 1", "x2", "nie je číslo"},
+        {"ROZH.DAT_ROZH = ?", "31.13.2003", "nie je dátum"},
+        {"ROZH.DAT_ROZH < ?", "zajtra", "nie je dátum"},
+        {"PODN.VLASTNY = ?", "možno", "nie je Áno ani Nie"},
+    };
+    for (const auto& z : zle) {
+        const QString podmienka = QString::fromUtf8(z.podmienka);
+        const QString tabulka = podmienka.section(QLatin1Char('.'), 0, 0);
+        const QString jet = QStringLiteral("Select %1 from %2 where %3")
+                                .arg(kluc.value(tabulka), tabulka, podmienka);
+        try {
+            spusti(jet, {QString::fromUtf8(z.odpoved)});
+            ADD_FAILURE() << z.podmienka << " ran with " << z.odpoved;
+        } catch (const platform::AppError& e) {
+            EXPECT_EQ(e.number(), ChybaZostavy) << z.odpoved;
+            EXPECT_TRUE(e.description().startsWith(
+                QStringLiteral("\"%1\" ").arg(QString::fromUtf8(z.odpoved))))
+                << e.description().toStdString();
+            EXPECT_TRUE(e.description().contains(QString::fromUtf8(z.veta)))
+                << e.description().toStdString();
+        }
+    }
+    // A quoted value in the definition is read the same way.
+    EXPECT_EQ(idcka("Select ROZH.IDROZH from ROZH where ROZH.POPLSPR > '99,5'"),
+              QSet<int>({100, 105}));
+    EXPECT_EQ(odmietnutie("Select ROZH.IDROZH from ROZH where ROZH.POPLSPR > '9x'"), ChybaZostavy);
+    // A long answer is named by its beginning.
+    const QString dlha(100000, QLatin1Char('7'));
+    try {
+        spusti(QStringLiteral("Select ROZH.IDROZH from ROZH where ROZH.DAT_ROZH = ?"), {dlha});
+        ADD_FAILURE() << "a long answer ran";
+    } catch (const platform::AppError& e) {
+        EXPECT_LT(e.description().size(), 200) << e.description().toStdString();
+        EXPECT_TRUE(e.description().startsWith("\"" + dlha.left(40)));
+        EXPECT_TRUE(e.description().contains(QChar(0x2026)));
+    }
+}
+
+// Right joins, nested too, join on codes without regard to case, Slovak letters included; they
+// give the rows and the columns of "*" in the order written, on both engines.
+TEST_P(ZostavaSql, RightJoinsKeepTheirRowsAndColumns) {
+    ConnGlob->execute(QStringLiteral(
+        "INSERT INTO CISELNIK (KOD, TEXT, SABLONA) VALUES ('č3', 'Čistenie', ''), ('d4', 'Iné', "
+        "'')"));
+    ConnGlob->execute(QStringLiteral(
+        "INSERT INTO ROZH (IDROZH, IDPREV, DRUH_ROZH) VALUES (103, 12, 'a1'), (104, 11, 'Č3'), "
+        "(105, NULL, 'b2')"));
+    // Decision, its code's text, establishment, entity; 0 for Null.
+    using Riadok = std::tuple<int, QString, int, int>;
+    const auto riadky = [&](const QString& from) {
+        const Rowset rs = spusti(
+            QStringLiteral("Select ROZH.IDROZH, CISELNIK.TEXT, PREV.IDPREV, PODN.IDPODN from") +
+            from);
+        std::multiset<Riadok> r;
+        for (int i = 0; i < rs.recordCount(); ++i)
+            r.insert({rs.value(i, 0).toInt(), rs.value(i, 1).toString(), rs.value(i, 2).toInt(),
+                      rs.value(i, 3).toInt()});
+        return r;
+    };
+    const std::multiset<Riadok> vsetkyRozhodnutia = {
+        {100, "Povolenie", 10, 1}, {101, "", 11, 0},         {102, "Povolenie", 0, 0},
+        {103, "Povolenie", 12, 1}, {104, "Čistenie", 11, 0}, {105, "Zrusenie", 0, 0}};
+    EXPECT_EQ(riadky(FromText(5)), vsetkyRozhodnutia);
+    EXPECT_EQ(riadky(" CISELNIK RIGHT JOIN (PODN RIGHT JOIN (PREV RIGHT JOIN ROZH ON PREV.IDPREV "
+                     "= ROZH.IDPREV) ON PODN.IDPODN = PREV.IDPODN) ON CISELNIK.KOD = "
+                     "ROZH.DRUH_ROZH"),
+              vsetkyRozhodnutia);
+    // Establishments without a decision stay; decisions of no establishment do not.
+    EXPECT_EQ(riadky(FromText(6)), (std::multiset<Riadok>{{100, "Povolenie", 10, 1},
+                                                          {101, "", 11, 0},
+                                                          {104, "Čistenie", 11, 0},
+                                                          {103, "Povolenie", 12, 1}}));
+    // A chain of right joins: each joins all that stands before it.
+    EXPECT_EQ(riadky(" PODN RIGHT JOIN PREV ON PODN.IDPODN = PREV.IDPODN RIGHT JOIN ROZH ON "
+                     "PREV.IDPREV = ROZH.IDPREV LEFT JOIN CISELNIK ON CISELNIK.KOD = "
+                     "ROZH.DRUH_ROZH"),
+              vsetkyRozhodnutia);
+    // A comma joins what stands on its right as a whole.
+    EXPECT_EQ(spusti(QStringLiteral("Select PODN.IDPODN from PODN, PREV RIGHT JOIN ROZH ON "
+                                    "PREV.IDPREV = ROZH.IDPREV"))
+                  .recordCount(),
+              2 * 6);
+
+    Rowset rs = spusti(QStringLiteral("Select * from") + FromText(5));
+    const int stlpce = ConnGlob->columns("PODN").size() + ConnGlob->columns("PREV").size() +
+                       ConnGlob->columns("CISELNIK").size() + ConnGlob->columns("ROZH").size();
+    ASSERT_EQ(rs.fieldCount(), stlpce);
+    EXPECT_EQ(rs.fieldName(0), "IDPODN");
+    EXPECT_EQ(rs.fieldName(1), "ICO");
+    EXPECT_EQ(rs.fieldName(stlpce - 16), "IDROZH");
+    rs =
+        spusti(QStringLiteral("Select * from CISELNIK AS c RIGHT JOIN ROZH AS r ON c.KOD = "
+                              "r.DRUH_ROZH where r.IDROZH = 104"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.fieldName(0), "KOD");
+    EXPECT_EQ(rs.text(0, "TEXT"), QString::fromUtf8("Čistenie"));
+
+    // SQLite reaches each table or join after the first through an index (one it builds where
+    // the register has none), never reading it whole again for each row before it: the nested
+    // right joins of a register of thousands of entities take seconds, not minutes.
+    if (GetParam() != platform::db::Provider::SQLite) return;
+    for (const QString& from :
+         {FromText(2), FromText(5), FromText(6), FromText(7),
+          QStringLiteral(" PODN INNER JOIN PREV ON PODN.OBEC = PREV.OBEC"),
+          QStringLiteral(" ROZH LEFT JOIN CISELNIK ON ROZH.DRUH_ROZH = CISELNIK.KOD")}) {
+        const PrelozenyDotaz d = PrelozJet(QStringLiteral("Select * from") + from, {}, GetParam());
+        const Rowset plan = ConnGlob->query(QStringLiteral("EXPLAIN QUERY PLAN ") + d.sql);
+        QHash<int, int> citania;  // whole reads of a table or join, per loop nest
+        QString popis;
+        for (int i = 0; i < plan.recordCount(); ++i) {
+            const QString krok = plan.text(i, "detail");
+            popis += krok + QLatin1Char('\n');
+            if (krok.startsWith(QLatin1String("SCAN "))) ++citania[plan.value(i, "parent").toInt()];
+        }
+        for (int n : citania) EXPECT_EQ(n, 1) << from.toStdString() << "\n" << popis.toStdString();
     }
 }
 
@@ -351,6 +550,12 @@ TEST_P(ZostavaSql, LimitsOfAReportAreToldInSlovak) {
     EXPECT_TRUE(zlyVzor.startsWith(QString::fromUtf8("Vzor porovnania Like")))
         << zlyVzor.toStdString();
     EXPECT_TRUE(zlyVzor.section('\n', 1).contains("[AB%")) << zlyVzor.toStdString();
+    // The engine's words quote a long pattern by its beginning only.
+    const QString dlhyVzor = popis("Select PODN.IDPODN from PODN where PODN.FIRMA Like '[AB" +
+                                   QString(100000, QLatin1Char('x')) + "%'");
+    EXPECT_TRUE(dlhyVzor.startsWith(QString::fromUtf8("Vzor porovnania Like")))
+        << dlhyVzor.left(500).toStdString();
+    EXPECT_LT(dlhyVzor.size(), 600);
 
     // Two entities, three establishments, three decisions: 18 rows in all.
     const QString kriz = QStringLiteral("Select PODN.IDPODN from PODN, PREV, ROZH");
@@ -362,6 +567,56 @@ TEST_P(ZostavaSql, LimitsOfAReportAreToldInSlovak) {
                   .recordCount(),
               5);
     EXPECT_EQ(obsah(), pred_);
+}
+
+// A report's data is bounded in bytes as well as in rows: rows of long texts end the reading at
+// the bound, told in Slovak, however many rows more the query would give; the connection works
+// on.
+TEST_P(ZostavaSql, WideRowsEndAtTheByteBound) {
+    {
+        platform::db::Transaction t(*ConnGlob);
+        for (int i = 3; i <= 40; ++i) {
+            ConnGlob->execute(
+                QStringLiteral("INSERT INTO PODN (IDPODN, ICO, FIRMA) VALUES (?, ?, ?)"),
+                {i, QString::number(i), QString(100, QLatin1Char('F'))});
+            ConnGlob->execute(
+                QStringLiteral("INSERT INTO ROZH (IDROZH, IDPREV, DRUH_ROZH) VALUES (?, 10, 'A1')"),
+                {100 + i});
+        }
+        t.commit();
+    }
+    // 20 columns, each a column joined to itself 60 times: 40 x 41 rows of 120 000 characters,
+    // far within the row bound.
+    QStringList stlpce;
+    for (int c = 0; c < 20; ++c)
+        stlpce.append(QStringList(60, QStringLiteral("PODN.FIRMA")).join(QStringLiteral(" & ")) +
+                      QStringLiteral(" AS S%1").arg(c));
+    const QString siroky = QStringLiteral("Select ") + stlpce.join(QStringLiteral(", ")) +
+                           QStringLiteral(" from PODN, ROZH");
+    constexpr qint64 kMegabajt = 1024 * 1024;
+    const auto popis = [&](const QString& jet, int limitMs) {
+        try {
+            spusti(jet, {}, limitMs, MaxRiadkovZostavy, kMegabajt);
+        } catch (const platform::AppError& e) {
+            EXPECT_EQ(e.number(), 7) << e.description().toStdString();
+            return e.description();
+        }
+        return QString();
+    };
+    const QString viac = popis(siroky, LimitZostavyMs);
+    EXPECT_TRUE(viac.startsWith(QString::fromUtf8("Tlačová zostava má viac ako 1 MB údajov")))
+        << viac.toStdString();
+    // Some 16 GB of rows: only a reading that stops at the bound (and stops the engine) ends
+    // before the memory runs out or the time limit, which is longer than any test may run.
+    const QString bezKonca =
+        siroky + QStringLiteral(", PREV AS a, PREV AS b, PREV AS c, PREV AS d");
+    EXPECT_EQ(popis(bezKonca, 3 * 3600 * 1000), viac);
+
+    EXPECT_FALSE(ConnGlob->inTransaction());
+    EXPECT_EQ(spusti(QStringLiteral("Select PODN.FIRMA from PODN"), {}, LimitZostavyMs,
+                     MaxRiadkovZostavy, kMegabajt)
+                  .recordCount(),
+              40);
 }
 
 TEST_P(ZostavaSql, ReportsReadTheRegisterAndNothingElse) {

@@ -159,6 +159,22 @@ TEST(UntrustedReportSql, LongTextsAndTokensStayBounded) {
     EXPECT_TRUE(jeSlovenska(odmietnutie(podmienka("PODN." + dlhyText + " = 1"))));
     EXPECT_TRUE(jeSlovenska(odmietnutie(podmienka("[" + dlhyText + "] = 1"))));
     EXPECT_TRUE(jeSlovenska(odmietnutie(podmienka(dlhyText + " = 1"))));
+    // A refusal names a long token by its beginning, cut where "…" says so.
+    const QString dlhyToken = dlhyText.left(100000);
+    for (const QString& jet :
+         {podmienka("PODN.FIRMA = #" + dlhyToken + "#"), podmienka("PODN." + dlhyToken + " = 1"),
+          podmienka("[" + dlhyToken + "] = 1"), podmienka(dlhyToken + " = 1"),
+          podmienka(dlhyToken + "(1) = 1"), podmienka("PODN.ICO = '1' " + dlhyToken),
+          podmienka("PODN.IDPODN = " + opakuj("9", 100000) + "x"),
+          "Select PODN.ICO from " + dlhyToken,
+          "Select TOP '" + dlhyToken + "' PODN.ICO from PODN"}) {
+        const QString popis = odmietnutie(jet);
+        EXPECT_LT(popis.size(), 300) << popis.left(300).toStdString();
+        EXPECT_TRUE(popis.contains(dlhyToken.left(40)) || popis.contains(opakuj("9", 40)))
+            << popis.left(300).toStdString();
+        EXPECT_TRUE(popis.contains(QChar(0x2026))) << popis.left(300).toStdString();
+    }
+    EXPECT_EQ(TextDoHlasenia(QStringLiteral("31.12.2003")), QStringLiteral("31.12.2003"));
     // Signs in a row never become the engine's comment "--".
     for (Provider e : kEngines) {
         const PrelozenyDotaz d = PrelozJet(
