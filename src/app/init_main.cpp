@@ -86,6 +86,17 @@ int main(int argc, char** argv) {
         }
         if (args.value(0) == QLatin1String("--postgresql") && args.size() == 2) {
             auto conn = Connection::open(Provider::PostgreSQL, args[1]);
+            // The schema would stop at the first thing that is there already, in the server's
+            // words about that one thing: say what is there instead.
+            const QStringList tables = conn->tables();
+            QStringList found;
+            for (const auto& table : TabulkyRegistra())
+                if (tables.contains(table.name)) found << table.name;
+            if (!found.isEmpty())
+                return fail(QStringLiteral("the database already holds an Ozar register (tables "
+                                           "%1); nothing was changed. A new register needs a "
+                                           "database (or schema) without one.")
+                                .arg(found.join(QStringLiteral(", "))));
             conn->executeScript(SchemaDatabazy(true));
             return 0;
         }

@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "core/catalogue/Tabulky.h"
+#include "platform/db/Connection.h"
 #include "platform/settings/IniFile.h"
+#include "support/TestDb.h"
 
 namespace {
 
@@ -105,6 +109,32 @@ TEST_F(OzarInit, RegisterAndItsNewFolderAreTheOwnersOnly) {
     ASSERT_EQ(spusti({QStringLiteral("--default")}).code, 0);
     EXPECT_EQ(Prava(dir.filePath(QStringLiteral("data/Ozar/ozar.db"))), 0600u);
     EXPECT_EQ(Prava(dir.filePath(QStringLiteral("data/Ozar"))), 0700u);
+}
+
+// A database that holds a register already is refused in words that say so, before the
+// schema runs into what is there; an empty one gets the register.
+TEST_F(OzarInit, PostgresqlMakesARegisterOnlyWhereThereIsNone) {
+    if (!testing_support::TestDb::postgresAvailable()) GTEST_SKIP() << "OZAR_TEST_PG not set";
+    using platform::db::Provider;
+    testing_support::TestDb plny(Provider::PostgreSQL);
+    plny.conn().execute(QStringLiteral("INSERT INTO CISELNIK (KOD, TEXT) VALUES ('A1', 'x')"));
+    const Beh znova = spusti({QStringLiteral("--postgresql"), plny.path()});
+    EXPECT_EQ(znova.code, 1);
+    EXPECT_TRUE(znova.err.contains(QLatin1String("already holds an Ozar register")))
+        << znova.err.toStdString();
+    EXPECT_FALSE(znova.err.contains(QLatin1String("foldcase"))) << znova.err.toStdString();
+    EXPECT_EQ(plny.conn().query(QStringLiteral("SELECT * FROM CISELNIK")).recordCount(), 1);
+
+    // An empty schema of the same database.
+    const QString schema = QStringLiteral("init_%1").arg(QCoreApplication::applicationPid());
+    plny.conn().execute(QStringLiteral("CREATE SCHEMA ") + schema);
+    const QString prazdna = qEnvironmentVariable("OZAR_TEST_PG") +
+                            QStringLiteral(" options='-c search_path=%1'").arg(schema);
+    const Beh nova = spusti({QStringLiteral("--postgresql"), prazdna});
+    EXPECT_EQ(nova.code, 0) << nova.err.toStdString();
+    DefinujTabulky();
+    EXPECT_TRUE(platform::db::Connection::open(Provider::PostgreSQL, prazdna)->isRegister());
+    plny.conn().execute(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(schema));
 }
 
 }  // namespace

@@ -141,7 +141,8 @@ void OtvorRS(const QString& dotaz, const QVariantList& hodnoty,
     const QString zobrazeneText =
         QStringLiteral("Počet zobrazených záznamov: ") + QString::number(limit);
 
-    const bool ok = sChybou(QString(), [&] {
+    // The routine's name for a location: its error.log record says where it came from.
+    const bool ok = sChybou(QStringLiteral("OtvorRS"), [&] {
         platform::db::Connection& spojenie = conn();
         odvodene::Doplnit(spojenie);
         // A search that most rows meet: its first rows along the key index, or nothing.

@@ -352,7 +352,7 @@ void frmROZH_DET::cmdUlozit_Click() {
         if (Novy)
             AktIDROZH = ulozenie.id;
         else
-            UvolniZamokZaznamu();
+            UvolniZamokZaznamu(QStringLiteral("18-6"));
         NastavRezim(editing::Rezim::Zobraz);
         OvladaciePrvky(1);
     });
@@ -361,7 +361,7 @@ void frmROZH_DET::cmdUlozit_Click() {
 
 void frmROZH_DET::cmdZrusit_Click() {
     sChybou(QStringLiteral("18-4"), [this] {
-        ZrusZmeny([this] {
+        ZrusZmeny(QStringLiteral("18-4"), [this] {
             ZobrazDetailRozh(AktIDROZH);
             VyberDruh();
             OvladaciePrvky(1);

@@ -323,7 +323,7 @@ void frmPODN_DET::cmdUlozit_Click() {
             UlozeneZmeny = true;
             JeZruseny = zruseny;
             if (zruseny) ZobrazPrevadzky(id);
-            UvolniZamokZaznamu();
+            UvolniZamokZaznamu(QStringLiteral("8-3"));
         } else {
             qint32 noveId = 0;
             const auto zapisane = Zapis(true, [&](platform::db::Connection& spojenie) {
@@ -344,7 +344,7 @@ void frmPODN_DET::cmdUlozit_Click() {
 
 void frmPODN_DET::cmdZrusit_Click() {
     sChybou(QStringLiteral("8-6"), [this] {
-        ZrusZmeny([this] {
+        ZrusZmeny(QStringLiteral("8-6"), [this] {
             NacitajPodnik(AktIDPODN);
             RezimZobrazenia(false);
         });
@@ -376,7 +376,7 @@ void frmPODN_DET::cmdOdstranit_Click() {
         if (!SmieMenit() || VybraneID <= 0) return;
         const qint32 id = VybraneID;
         const bool odstranena = editing::OdstranPodriadeny(
-            QStringLiteral("PREV"), id,
+            QStringLiteral("8-1"), QStringLiteral("PREV"), id,
             QStringLiteral("Naozaj chcete odstrániť prevádzku z evidencie?"), [id] {
                 if (podnik::OdstranPrevadzku(conn(), id) != podnik::Odstranenie::MaRozhodnutia)
                     return true;

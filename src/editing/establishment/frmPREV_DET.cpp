@@ -465,7 +465,7 @@ void frmPREV_DET::cmdUlozit_Click() {
             AktIDPREV = ulozenie.id;
             NacitajPrevadzku(AktIDPREV);
         } else {
-            UvolniZamokZaznamu();
+            UvolniZamokZaznamu(QStringLiteral("9-3"));
         }
         NastavRezim(Rezim::Zobraz);
         RezimZobrazenia();
@@ -479,7 +479,7 @@ void frmPREV_DET::cmdUlozit_Click() {
 
 void frmPREV_DET::cmdZrusit_Click() {
     sChybou(QStringLiteral("9-6"), [this] {
-        ZrusZmeny([this] {
+        ZrusZmeny(QStringLiteral("9-6"), [this] {
             NacitajPrevadzku(AktIDPREV);
             TextZrusenia(true);
             cmdUlozit->setEnabled(false);
@@ -517,7 +517,7 @@ void frmPREV_DET::cmdOdstranit_Click() {
         if (!SmieMenit() || VybraneID <= 0) return;
         const qint32 id = VybraneID;
         const bool odstranene = editing::OdstranPodriadeny(
-            QStringLiteral("ROZH"), id,
+            QStringLiteral("9-1"), QStringLiteral("ROZH"), id,
             QStringLiteral("Naozaj chcete odstrániť rozhodnutie z evidencie?"), [id] {
                 prevadzka::OdstranRozhodnutie(conn(), id);
                 return true;

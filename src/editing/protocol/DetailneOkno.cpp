@@ -122,7 +122,7 @@ void DetailneOkno::onUnload() {
     // Every step runs whatever happened in the one before it: a lock left behind or an opener
     // left disabled would last until the program ends.
     const QString kod = kodChybyUnload();
-    if (ZamknutyZaznam) sChybou(kod, [this] { UvolniZamokZaznamu(); });
+    if (ZamknutyZaznam) sChybou(kod, [&] { UvolniZamokZaznamu(kod); });
     sChybou(kod, [] {
         if (ConnGlob && ConnGlob->inTransaction()) ConnGlob->rollback();
     });
@@ -139,13 +139,13 @@ void DetailneOkno::onUnload() {
     otvarac_ = nullptr;
 }
 
-void DetailneOkno::UvolniZamokZaznamu() {
+void DetailneOkno::UvolniZamokZaznamu(const QString& miesto) {
     if (!ZamknutyZaznam) return;
     if (ZamkniZaznam(nazovZamku_, idGlobal_, false)) {
         ZamknutyZaznam = false;
         OdoberZamokZaznamu(nazovZamku_, idGlobal_);
     } else {
-        HlasenieChybyOdomknutia(QString());
+        HlasenieChybyOdomknutia(miesto);
     }
 }
 
@@ -189,12 +189,12 @@ std::optional<bool> DetailneOkno::Zapis(
     return vysledok;
 }
 
-void DetailneOkno::ZrusZmeny(const std::function<void()>& zobrazUlozene) {
+void DetailneOkno::ZrusZmeny(const QString& miesto, const std::function<void()>& zobrazUlozene) {
     if (Uprav) {
         if (msgBox(QStringLiteral("Naozaj chcete ukončiť opravu údajov bez uloženia?"),
                    MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
             return;
-        UvolniZamokZaznamu();
+        UvolniZamokZaznamu(miesto);
         NastavRezim(Rezim::Zobraz);
         zobrazUlozene();
     } else if (Novy) {
@@ -207,8 +207,8 @@ void DetailneOkno::ZrusZmeny(const std::function<void()>& zobrazUlozene) {
     }
 }
 
-bool OdstranPodriadeny(const QString& nazovZamku, qint32 id, const QString& otazka,
-                       const std::function<bool()>& odstran) {
+bool OdstranPodriadeny(const QString& miesto, const QString& nazovZamku, qint32 id,
+                       const QString& otazka, const std::function<bool()>& odstran) {
     if (!ZamkniZaznam(nazovZamku, id, true)) {
         msgBox(SpravaUpravovany(true), MsgIcon::Information);
         return false;
@@ -217,7 +217,7 @@ bool OdstranPodriadeny(const QString& nazovZamku, qint32 id, const QString& otaz
     const auto uvolni = [&]() {
         drzany = false;
         if (ZamkniZaznam(nazovZamku, id, false)) return true;
-        HlasenieChybyOdomknutia(QString());
+        HlasenieChybyOdomknutia(miesto);
         return false;
     };
     try {

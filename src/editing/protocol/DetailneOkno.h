@@ -76,9 +76,9 @@ protected:
     void TextZrusenia(bool ukoncit);
     void reject() override;
 
-    // Releases the record lock this window holds; a failed release is reported ("UNLOCK") and
-    // the flag stays set, so that the close tries again.
-    void UvolniZamokZaznamu();
+    // Releases the record lock this window holds; a failed release is reported ("UNLOCK", with
+    // the handler's location code) and the flag stays set, so that the close tries again.
+    void UvolniZamokZaznamu(const QString& miesto);
 
     // Runs `praca` in one transaction. With zamokTabulky the transaction holds the table lock,
     // retrying 30 times about 100 ms apart without taking user input while another workstation
@@ -90,8 +90,8 @@ protected:
 
     // The cancel button. An edit asks first, releases the record lock, turns into a view and
     // calls `zobrazUlozene` to show the stored record again; a new record asks first, releases
-    // the table lock and closes the window; a view closes it.
-    void ZrusZmeny(const std::function<void()>& zobrazUlozene);
+    // the table lock and closes the window; a view closes it. miesto: the handler's location code.
+    void ZrusZmeny(const QString& miesto, const std::function<void()>& zobrazUlozene);
 
     bool ZamknutyZaznam = false;
     bool UlozeneZmeny = false;
@@ -122,10 +122,10 @@ DetailneOkno* OtvorDieta(Otvarac& otvarac, Rezim rezim, qint32 vybraneId, bool z
 // Deletes a row of a detail window's child list under its record lock (nazovZamku, id): the lock
 // first (refused: the message, nothing deleted), then the question `otazka`, then `odstran`,
 // which returns false when the row may not go (after its own message). The lock goes back on
-// every path, an error included; a failed release is reported ("UNLOCK"). True when the row was
-// deleted and the lock released.
-bool OdstranPodriadeny(const QString& nazovZamku, qint32 id, const QString& otazka,
-                       const std::function<bool()>& odstran);
+// every path, an error included; a failed release is reported ("UNLOCK" at miesto, the handler's
+// location code). True when the row was deleted and the lock released.
+bool OdstranPodriadeny(const QString& miesto, const QString& nazovZamku, qint32 id,
+                       const QString& otazka, const std::function<bool()>& odstran);
 
 // Messages shared by the detail windows.
 QString SpravaUpravovany(bool odstranenie);  // the record lock refused an edit or a delete

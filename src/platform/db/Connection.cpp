@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <libpq-fe.h>
+#include <poll.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,16 +42,88 @@ namespace {
 
 const QString kSource = QStringLiteral("Ozar.Database");
 const QString kConnectionLost = QStringLiteral("The connection to the database server was lost.");
-// The clerk reads the first line; the server's own words follow for the administrator.
+
+// What the clerk reads first when the engine refuses: what happened and what to do. The engine's
+// own words follow on the next line, for the administrator.
 const QString kNepripojeny = QStringLiteral(
     "Pripojenie k databázovému serveru sa nepodarilo. Skúste to znova alebo sa "
     "obráťte na správcu aplikácie.");
 const QString kPreruseny = QStringLiteral(
     "Spojenie s databázovým serverom sa prerušilo. Skúste to znova alebo sa "
     "obráťte na správcu aplikácie.");
+const QString kPrerusenaTransakcia = QStringLiteral(
+    "Spojenie s databázovým serverom sa prerušilo, preto sa rozpracované ukladanie zrušilo a "
+    "nič sa neuložilo. Skúste to znova alebo sa obráťte na správcu aplikácie.");
+const QString kObsadene = QStringLiteral(
+    "Údaje práve používa iná pracovná stanica, preto sa akcia nevykonala a nič sa neuložilo. "
+    "Skúste to o chvíľu znova.");
+const QString kPrilisDlho = QStringLiteral(
+    "Databázový server príkaz ukončil, lebo trval príliš dlho, a nič sa neuložilo. Skúste to "
+    "znova; ak sa to opakuje, obráťte sa na správcu databázy.");
+const QString kNieJeDatabaza = QStringLiteral(
+    "Zvolený súbor nie je databáza alebo je poškodený. Zvoľte súbor databázy aplikácie, "
+    "prípadne sa obráťte na správcu aplikácie.");
+const QString kPoskodena = QStringLiteral(
+    "Súbor databázy je poškodený. Obráťte sa na správcu aplikácie, ktorý ho skontroluje alebo "
+    "obnoví zo zálohy.");
+const QString kNedaSaOtvorit = QStringLiteral(
+    "Súbor databázy sa nedá otvoriť: chýba, alebo k nemu či k jeho adresáru nemáte právo "
+    "zápisu. Obráťte sa na správcu aplikácie.");
+const QString kLenNaCitanie = QStringLiteral(
+    "Do databázy sa nedá zapisovať, lebo jej súbor alebo adresár je len na čítanie, preto sa "
+    "nič neuložilo. Obráťte sa na správcu aplikácie.");
+const QString kPlnyDisk = QStringLiteral(
+    "Na disku s databázou už nie je voľné miesto, preto sa nič neuložilo. Správca musí na disku "
+    "uvoľniť miesto.");
+const QString kChybaDisku = QStringLiteral(
+    "Pri práci so súborom databázy zlyhal disk, preto sa akcia nevykonala. Obráťte sa na "
+    "správcu aplikácie.");
+const QString kChybaServera = QStringLiteral(
+    "Databázový server hlási vnútornú chybu, preto sa akcia nevykonala. Obráťte sa na správcu "
+    "databázy.");
+const QString kMaloPamate = QStringLiteral(
+    "Databáze chýba pamäť alebo iný prostriedok počítača, preto sa akcia nevykonala. Zatvorte "
+    "niektoré okná alebo programy a skúste to znova; ak sa to opakuje, obráťte sa na správcu.");
+const QString kDuplicita = QStringLiteral(
+    "Taký záznam už v databáze je (opakuje sa údaj, ktorý musí byť jedinečný), preto sa nič "
+    "neuložilo. Skontrolujte zadané údaje; mohla ich práve uložiť iná pracovná stanica.");
+const QString kChybaUdaj =
+    QStringLiteral("Chýba povinný údaj, preto sa nič neuložilo. Doplňte ho a uložte znova.");
+const QString kPravidlo = QStringLiteral(
+    "Údaje porušujú pravidlo databázy, preto sa nič neuložilo. Skontrolujte zadané údaje.");
+const QString kPridlha = QStringLiteral(
+    "Hodnota sa do svojho poľa v databáze nezmestí (je príliš dlhá alebo veľká), preto sa nič "
+    "neuložilo. Skráťte ju alebo opravte.");
+const QString kZlyTvar = QStringLiteral(
+    "Hodnota nemá tvar, aký jej pole v databáze pripúšťa (napríklad dátum, čas alebo číslo), "
+    "preto sa nič neuložilo. Opravte ju.");
+const QString kZlyVzor = QStringLiteral(
+    "Vzor na porovnanie textu je chybný (napríklad má neuzavretú zátvorku [ ). Opravte ho.");
+const QString kNeuplna = QStringLiteral(
+    "V databáze chýba tabuľka, stĺpec alebo funkcia, ktorú program potrebuje: nie je to databáza "
+    "aplikácie alebo nie je úplná. Overte nastavenie databázy, prípadne sa obráťte na správcu "
+    "aplikácie.");
+const QString kBezPrava = QStringLiteral(
+    "Prihlasovacie meno nemá na databázovom serveri právo na túto akciu, preto sa nevykonala. "
+    "Obráťte sa na správcu databázy.");
+const QString kZlozity = QStringLiteral(
+    "Príkaz je pre databázu príliš zložitý (priveľa vnorených výrazov, funkcií alebo stĺpcov), "
+    "preto sa nevykonal. Zjednodušte ho.");
+const QString kBezRoly = QStringLiteral(
+    "Prihlasovacie meno nemá rolu %1, pod ktorou sa na databázovom serveri spúšťajú dotazy "
+    "s obmedzeným prístupom, preto sa dotaz nespustil. Správca databázy ju pridelí príkazom "
+    "GRANT %1 TO <meno>;");
+const QString kOdmietnuty = QStringLiteral(
+    "Databáza odmietla príkaz programu: príkaz nie je platný alebo databáza nemá tvar, aký "
+    "program očakáva. Obráťte sa na správcu aplikácie a oznámte mu text chyby.");
 
 AppError dbError(qint32 number, const QString& description) {
     return AppError(number, description, kSource);
+}
+
+// An engine's refusal: the sentence for the clerk, the engine's words on the next line.
+AppError engineError(qint32 number, const QString& veta, const QString& text) {
+    return AppError(number, text.isEmpty() ? veta : veta + QLatin1Char('\n') + text, kSource, text);
 }
 
 AppError cancelledError() {
@@ -58,56 +131,117 @@ AppError cancelledError() {
 }
 
 AppError serverError(const QString& veta, const QString& text) {
-    return dbError(DB_E_CANTCONNECT, text.isEmpty() ? veta : veta + QLatin1Char('\n') + text);
+    return engineError(DB_E_CANTCONNECT, veta, text);
 }
 
 // ---- error mapping ---------------------------------------------------------------------
 
-qint32 sqliteErrorNumber(int code, const QString& message) {
+// What an engine's failure means: its number and the sentence for the clerk.
+struct Fault {
+    qint32 number;
+    const QString& veta;
+};
+
+// By SQLite's (extended) result code. SQLite gives one code, SQLITE_ERROR, to every statement it
+// refuses; a missing table (which the login tells apart) and the parser's own limits are known
+// only by the library's texts, which are fixed in it and never translated.
+Fault sqliteFault(int code, const QString& message) {
     switch (code & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            return DB_E_BUSY;
+            return {DB_E_BUSY, kObsadene};
         case SQLITE_CONSTRAINT:
-            if (message.contains(QLatin1String("CHECK constraint failed"), Qt::CaseInsensitive))
-                return message.contains(QLatin1String("length("), Qt::CaseInsensitive)
-                           ? DB_E_DATAOVERFLOW
-                           : DB_E_CANTCONVERTVALUE;
-            return DB_E_INTEGRITYVIOLATION;
+            switch (code) {
+                case SQLITE_CONSTRAINT_CHECK:
+                    // The register's own width checks are CHECK (length(COLUMN) <= n), and the
+                    // engine names the check that failed.
+                    return message.contains(QLatin1String("length("), Qt::CaseInsensitive)
+                               ? Fault{DB_E_DATAOVERFLOW, kPridlha}
+                               : Fault{DB_E_CANTCONVERTVALUE, kZlyTvar};
+                case SQLITE_CONSTRAINT_UNIQUE:
+                case SQLITE_CONSTRAINT_PRIMARYKEY:
+                case SQLITE_CONSTRAINT_ROWID:
+                    return {DB_E_INTEGRITYVIOLATION, kDuplicita};
+                case SQLITE_CONSTRAINT_NOTNULL:
+                    return {DB_E_INTEGRITYVIOLATION, kChybaUdaj};
+                default:
+                    return {DB_E_INTEGRITYVIOLATION, kPravidlo};
+            }
         case SQLITE_MISMATCH:
-            return DB_E_CANTCONVERTVALUE;
+            return {DB_E_CANTCONVERTVALUE, kZlyTvar};
         case SQLITE_TOOBIG:
-            return DB_E_DATAOVERFLOW;
+            return {DB_E_DATAOVERFLOW, kPridlha};
         case SQLITE_CANTOPEN:
+            return {DB_E_CANTCONNECT, kNedaSaOtvorit};
         case SQLITE_NOTADB:
-            return DB_E_CANTCONNECT;
+            return {DB_E_CANTCONNECT, kNieJeDatabaza};
+        case SQLITE_CORRUPT:
+            return {DB_E_GENERAL, kPoskodena};
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return {DB_E_GENERAL, kLenNaCitanie};
+        case SQLITE_FULL:
+            return {DB_E_GENERAL, kPlnyDisk};
+        case SQLITE_IOERR:
+            return {DB_E_GENERAL, kChybaDisku};
+        case SQLITE_NOMEM:
+            return {DB_E_GENERAL, kMaloPamate};
+        case SQLITE_INTERRUPT:
+            return {DB_E_CANCELED, kPrilisDlho};
         default:
             break;
     }
-    if (message.contains(QLatin1String("no such table"), Qt::CaseInsensitive)) return DB_E_NOTABLE;
+    if (message.startsWith(QLatin1String("no such table"))) return {DB_E_NOTABLE, kNeuplna};
+    if (message.startsWith(QLatin1String("parser stack overflow")) ||
+        message.startsWith(QLatin1String("Expression tree is too large")) ||
+        message.startsWith(QLatin1String("too many ")))
+        return {DB_E_QUERYTOOCOMPLEX, kZlozity};
+    // The program's own function names a pattern it cannot read.
     if (message.contains(QLatin1String(kBadPatternMarker), Qt::CaseInsensitive))
-        return DB_E_BADPATTERN;
-    return DB_E_ERRORSINCOMMAND;
+        return {DB_E_BADPATTERN, kZlyVzor};
+    return {DB_E_ERRORSINCOMMAND, kOdmietnuty};
 }
 
-qint32 postgresErrorNumber(const QString& state, const QString& message) {
-    if (state == QLatin1String("42P01")) return DB_E_NOTABLE;
+AppError sqliteEngineError(int code, const QString& message) {
+    const Fault fault = sqliteFault(code, message);
+    return engineError(fault.number, fault.veta, message);
+}
+
+// By PostgreSQL's SQLSTATE, whatever the language of the server's messages.
+Fault postgresFault(const QString& state, const QString& message) {
+    const auto is = [&state](const char* code) { return state == QLatin1String(code); };
+    const auto classIs = [&state](const char* prefix) {
+        return state.startsWith(QLatin1String(prefix));
+    };
+    if (is("42P01")) return {DB_E_NOTABLE, kNeuplna};
+    if (is("42703") || is("42883") || is("3F000")) return {DB_E_ERRORSINCOMMAND, kNeuplna};
+    if (is("42501")) return {DB_SEC_E_PERMISSIONDENIED, kBezPrava};
     // A CHECK refuses a value of the wrong kind (a time of 24:00), as on SQLite.
-    if (state == QLatin1String("23514")) return DB_E_CANTCONVERTVALUE;
-    if (state.startsWith(QLatin1String("23"))) return DB_E_INTEGRITYVIOLATION;
-    if (state == QLatin1String("22001") || state == QLatin1String("22003"))
-        return DB_E_DATAOVERFLOW;
-    if (state == QLatin1String("2201B")) return DB_E_BADPATTERN;
-    if (state.startsWith(QLatin1String("22"))) return DB_E_CANTCONVERTVALUE;
-    if (state == QLatin1String("55P03") || state == QLatin1String("40P01") ||
-        state == QLatin1String("40001") || state == QLatin1String("57014"))
-        return DB_E_BUSY;
-    if (state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("28")) ||
-        state.startsWith(QLatin1String("3D")) || state.startsWith(QLatin1String("57P")))
-        return DB_E_CANTCONNECT;
+    if (is("23514")) return {DB_E_CANTCONVERTVALUE, kZlyTvar};
+    if (is("23505")) return {DB_E_INTEGRITYVIOLATION, kDuplicita};
+    if (is("23502")) return {DB_E_INTEGRITYVIOLATION, kChybaUdaj};
+    if (classIs("23")) return {DB_E_INTEGRITYVIOLATION, kPravidlo};
+    if (is("22001") || is("22003")) return {DB_E_DATAOVERFLOW, kPridlha};
+    if (is("2201B")) return {DB_E_BADPATTERN, kZlyVzor};
+    if (classIs("22")) return {DB_E_CANTCONVERTVALUE, kZlyTvar};
+    // Another session holds the rows (lock_timeout), or the two waited for each other.
+    if (is("55P03") || is("55006") || is("40P01") || is("40001")) return {DB_E_BUSY, kObsadene};
+    // A statement timeout (the reports' own) or a cancel.
+    if (is("57014")) return {DB_E_CANCELED, kPrilisDlho};
+    if (classIs("08") || classIs("57P")) return {DB_E_CANTCONNECT, kPreruseny};
+    if (classIs("28") || classIs("3D")) return {DB_E_CANTCONNECT, kNepripojeny};
+    if (is("53100")) return {DB_E_GENERAL, kPlnyDisk};
+    if (classIs("53")) return {DB_E_GENERAL, kMaloPamate};
+    if (classIs("54")) return {DB_E_QUERYTOOCOMPLEX, kZlozity};
+    if (classIs("58") || classIs("XX")) return {DB_E_GENERAL, kChybaServera};
     if (message.contains(QLatin1String(kBadPatternMarker), Qt::CaseInsensitive))
-        return DB_E_BADPATTERN;
-    return DB_E_ERRORSINCOMMAND;
+        return {DB_E_BADPATTERN, kZlyVzor};
+    return {DB_E_ERRORSINCOMMAND, kOdmietnuty};
+}
+
+AppError postgresEngineError(const QString& state, const QString& message) {
+    const Fault fault = postgresFault(state, message);
+    return engineError(fault.number, fault.veta, message);
 }
 
 // libpq's text is "ERROR:  <message>\nLINE 1: ...\n(SQLSTATE)"; the first line is the message.
@@ -129,14 +263,11 @@ AppError fromSqlError(Provider provider, const QSqlError& error) {
         if (text.isEmpty()) text = error.text();
         bool ok = false;
         const int code = native.toInt(&ok);
-        return dbError(sqliteErrorNumber(ok ? code : SQLITE_ERROR, text), text);
+        return sqliteEngineError(ok ? code : SQLITE_ERROR, text);
     }
     QString text = postgresMessage(error.databaseText());
     if (text.isEmpty()) text = error.text();
-    // The server ended the session (a restart, an administrator, the network).
-    if (native.startsWith(QLatin1String("08")) || native.startsWith(QLatin1String("57P")))
-        return serverError(kPreruseny, text);
-    return dbError(postgresErrorNumber(native, text), text);
+    return postgresEngineError(native, text);
 }
 
 // ---- values ----------------------------------------------------------------------------
@@ -270,6 +401,8 @@ struct LibPq {
     decltype(&PQgetCancel) getCancel = nullptr;
     decltype(&PQfreeCancel) freeCancel = nullptr;
     decltype(&PQcancel) cancel = nullptr;
+    decltype(&PQconsumeInput) consumeInput = nullptr;
+    decltype(&PQsocket) socket = nullptr;
 };
 
 const LibPq* libpq() {
@@ -286,7 +419,8 @@ const LibPq* libpq() {
             find(l->resultErrorField, "PQresultErrorField") &&
             find(l->errorMessage, "PQerrorMessage") && find(l->clear, "PQclear") &&
             find(l->status, "PQstatus") && find(l->getCancel, "PQgetCancel") &&
-            find(l->freeCancel, "PQfreeCancel") && find(l->cancel, "PQcancel"))
+            find(l->freeCancel, "PQfreeCancel") && find(l->cancel, "PQcancel") &&
+            find(l->consumeInput, "PQconsumeInput") && find(l->socket, "PQsocket"))
             return l;
         delete l;
         return nullptr;
@@ -299,12 +433,36 @@ PGconn* postgresHandle(const QSqlDatabase& db) {
                        : nullptr;
 }
 
+// True when the server has ended the session (a restart, an administrator, the network). An idle
+// session has nothing to read: what is there is the server's goodbye and the end of the stream,
+// read here so that the session is known to be gone before a statement is sent into it.
+bool postgresSessionEnded(const QSqlDatabase& db) {
+    PGconn* handle = db.isOpen() ? postgresHandle(db) : nullptr;
+    const LibPq* pq = handle ? libpq() : nullptr;
+    if (!pq) return handle == nullptr;
+    if (pq->status(handle) != CONNECTION_OK) return true;
+    const int fd = pq->socket(handle);
+    if (fd < 0) return true;
+    // A bounded number of reads: a notice may come before the end.
+    for (int i = 0; i < 4; ++i) {
+        pollfd waiting{fd, POLLIN, 0};
+        if (::poll(&waiting, 1, 0) <= 0 || !pq->consumeInput(handle)) break;
+    }
+    return pq->status(handle) != CONNECTION_OK;
+}
+
 // ---- running statements ----------------------------------------------------------------
 
 // A statement that failed because the server connection is gone says so, with the driver's
 // words where it has any.
-AppError statementError(const QSqlDatabase& db, Provider provider, const QSqlError& error) {
-    if (provider != Provider::PostgreSQL || db.isOpen()) return fromSqlError(provider, error);
+AppError statementError(const QSqlDriver* driver, Provider provider, const QSqlError& error) {
+    if (provider != Provider::PostgreSQL) return fromSqlError(provider, error);
+    PGconn* handle = driver && driver->isOpen()
+                         ? nativeHandle<PGconn>(driver->handle(), "PGconn*", "pg_conn*")
+                         : nullptr;
+    const LibPq* pq = handle ? libpq() : nullptr;
+    if (handle && (!pq || pq->status(handle) == CONNECTION_OK))
+        return fromSqlError(provider, error);
     QString text = postgresMessage(error.databaseText());
     if (text.isEmpty()) text = kConnectionLost;
     return serverError(kPreruseny, text);
@@ -316,12 +474,12 @@ QSqlQuery run(const QSqlDatabase& db, Provider provider, const QString& sql,
     q.setForwardOnly(true);
     if (provider == Provider::PostgreSQL) q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     if (params.isEmpty()) {
-        if (!q.exec(sql)) throw statementError(db, provider, q.lastError());
+        if (!q.exec(sql)) throw statementError(db.driver(), provider, q.lastError());
         return q;
     }
-    if (!q.prepare(sql)) throw statementError(db, provider, q.lastError());
+    if (!q.prepare(sql)) throw statementError(db.driver(), provider, q.lastError());
     for (const QVariant& value : params) q.addBindValue(toDatabase(value, provider));
-    if (!q.exec()) throw statementError(db, provider, q.lastError());
+    if (!q.exec()) throw statementError(db.driver(), provider, q.lastError());
     return q;
 }
 
@@ -406,7 +564,7 @@ Rowset toRowset(RawResult&& raw) {
 
 AppError sqliteError(sqlite3* handle) {
     const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
-    return dbError(sqliteErrorNumber(sqlite3_extended_errcode(handle), message), message);
+    return sqliteEngineError(sqlite3_extended_errcode(handle), message);
 }
 
 // One statement at a time, as the Qt driver takes them.
@@ -587,6 +745,17 @@ RawResult readSqliteStatement(sqlite3* handle, sqlite3_stmt* statement, qint64 m
 }
 
 std::atomic<int> connectionCounter{0};
+std::atomic<int> lockWaitMs{10000};
+
+// What every session on the server starts with, again after a reconnect.
+void setUpPostgresSession(const QSqlDatabase& database, int lockWait) {
+    run(database, Provider::PostgreSQL, QStringLiteral("SET client_encoding TO 'UTF8'"), {});
+    run(database, Provider::PostgreSQL, QStringLiteral("SET client_min_messages TO warning"), {});
+    // A row or table that another session holds is waited for as long as SQLite waits for its
+    // file, then the statement fails. Only waits for a lock end so: imports, the upgrade of the
+    // schema and other long work run as long as they need (a statement timeout would end them).
+    run(database, Provider::PostgreSQL, QStringLiteral("SET lock_timeout = %1").arg(lockWait), {});
+}
 
 // The database files of this process's open SQLite connections (one entry per connection).
 QMutex openFilesMutex;
@@ -653,6 +822,10 @@ bool isOpenDatabaseFile(const QString& path) {
         }
     }
     return false;
+}
+
+void setLockWaitMs(int ms) {
+    lockWaitMs.store(qMax(1, ms));
 }
 
 Provider providerFromName(const QString& name) {
@@ -746,7 +919,10 @@ auto Connection::cancellable(F&& body) const {
 }
 
 Connection::Connection(Provider provider, QString path, QString name)
-    : provider_(provider), path_(std::move(path)), name_(std::move(name)) {}
+    : provider_(provider),
+      path_(std::move(path)),
+      name_(std::move(name)),
+      lockWaitMs_(lockWaitMs.load()) {}
 
 Connection::~Connection() {
     close();
@@ -764,7 +940,9 @@ std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QStrin
         const QFileInfo file(path);
         if (path.isEmpty() || !file.exists() || !file.isFile())
             throw dbError(DB_E_CANTCONNECT,
-                          QStringLiteral("The database file %1 does not exist.").arg(path));
+                          QStringLiteral("Súbor databázy %1 neexistuje. Zvoľte súbor databázy "
+                                         "aplikácie, prípadne sa obráťte na správcu aplikácie.")
+                              .arg(path));
     }
 
     const QString name =
@@ -775,9 +953,8 @@ std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QStrin
             name);
         if (provider == Provider::SQLite) {
             db.setDatabaseName(path);
-            db.setConnectOptions(
-                readOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_READONLY")
-                         : QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+            const QString wait = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs.load());
+            db.setConnectOptions(readOnly ? wait + QStringLiteral(";QSQLITE_OPEN_READONLY") : wait);
         } else {
             // The whole libpq connection string goes through as options; no password here.
             // Without a timeout an unreachable server would hold the login for minutes.
@@ -794,7 +971,10 @@ std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QStrin
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
             if (provider == Provider::PostgreSQL) throw serverError(kNepripojeny, text);
-            throw dbError(DB_E_CANTCONNECT, text);
+            bool ok = false;
+            const int code = error.nativeErrorCode().toInt(&ok);
+            throw engineError(DB_E_CANTCONNECT, sqliteFault(ok ? code : SQLITE_CANTOPEN, text).veta,
+                              text);
         }
     }
 
@@ -811,7 +991,11 @@ std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QStrin
             QString error;
             if (!handle) throw dbError(DB_E_CANTCONNECT, QStringLiteral("No SQLite handle."));
             if (!registerSqliteExtensions(handle, &error)) throw dbError(DB_E_CANTCONNECT, error);
-            connection->execute(QStringLiteral("PRAGMA busy_timeout=10000"));
+            // Codes such as SQLITE_CONSTRAINT_UNIQUE tell the failures apart, also through the
+            // driver.
+            sqlite3_extended_result_codes(handle, 1);
+            connection->execute(
+                QStringLiteral("PRAGMA busy_timeout=%1").arg(connection->lockWaitMs_));
             connection->execute(QStringLiteral("PRAGMA foreign_keys=OFF"));
             // Lists read whole tables of wide rows: a page cache of 64 MB (the default is 2 MB)
             // and reads through memory mapping instead of a copy per page.
@@ -820,14 +1004,14 @@ std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QStrin
             // Reading the table list also refuses a file that is no database at all.
             if (!readOnly) connection->useWalIfRegister();
         } else {
-            connection->execute(QStringLiteral("SET client_encoding TO 'UTF8'"));
-            connection->execute(QStringLiteral("SET client_min_messages TO warning"));
+            QSqlDatabase database = connection->db();
+            setUpPostgresSession(database, connection->lockWaitMs_);
         }
     } catch (const AppError& e) {
         // A companion opened while its connection's work was cancelled.
         if (connection->canceller_->cancelled()) throw cancelledError();
         // Whatever fails here (not a database file, no rights) means it cannot be opened.
-        throw dbError(DB_E_CANTCONNECT, e.description());
+        throw AppError(DB_E_CANTCONNECT, e.description(), kSource, e.detail());
     }
     return connection;
 }
@@ -865,18 +1049,23 @@ QSqlDatabase Connection::db() const {
         throw dbError(DB_E_OBJECTCLOSED,
                       QStringLiteral("Operation is not allowed when the object is closed."));
     QSqlDatabase database = QSqlDatabase::database(name_, false);
-    if (provider_ == Provider::PostgreSQL) {
-        const PGconn* handle = database.isOpen() ? postgresHandle(database) : nullptr;
-        const LibPq* pq = handle ? libpq() : nullptr;
-        if (!handle || (pq && pq->status(handle) != CONNECTION_OK)) reconnect(database);
+    if (provider_ == Provider::PostgreSQL && postgresSessionEnded(database)) {
+        if (inTransaction_) {
+            // The server rolled the transaction back with the session. What follows in it must
+            // not run on a new session outside it: the caller's rollback ends it, and the next
+            // action connects again.
+            inTransaction_ = false;
+            throw serverError(kPrerusenaTransakcia, kConnectionLost);
+        }
+        reconnect(database);
     }
     return database;
 }
 
 void Connection::reconnect(QSqlDatabase& database) const {
-    // The server ended the session (a restart, an administrator): the statement that met it
-    // was reported; the next one connects again, once, and reports only when that fails too.
-    // A transaction the loss cut off is gone with it.
+    // The server ended the session (a restart, an administrator) between two statements of no
+    // transaction: the next statement connects again, once, and runs as if nothing had
+    // happened; it reports only when the server cannot be reached.
     inTransaction_ = false;
     canceller_->setPostgres(nullptr);
     database.close();
@@ -888,8 +1077,7 @@ void Connection::reconnect(QSqlDatabase& database) const {
     }
     if (PGconn* handle = postgresHandle(database))
         if (const LibPq* pq = libpq()) canceller_->setPostgres(pq->getCancel(handle));
-    run(database, provider_, QStringLiteral("SET client_encoding TO 'UTF8'"), {});
-    run(database, provider_, QStringLiteral("SET client_min_messages TO warning"), {});
+    setUpPostgresSession(database, lockWaitMs_);
 }
 
 Rowset Connection::queryKept(const QString& sql) const {
@@ -965,6 +1153,15 @@ Rowset Connection::queryBounded(const QString& sql, const QVariantList& params,
     RawResult raw = cancellable([&] {
         if (provider_ == Provider::SQLite)
             return readSqlite(sqliteHandle(db()), sql, params, maxBytes);
+        const bool again = !inTransaction_;
+        try {
+            QSqlQuery q = run(db(), provider_, sql, params);
+            return readAll(q, provider_, maxBytes);
+        } catch (const AppError&) {
+            // A read that the end of its session cut off runs once more on a new one, unless a
+            // transaction went with the session.
+            if (!again || !postgresSessionEnded(QSqlDatabase::database(name_, false))) throw;
+        }
         QSqlQuery q = run(db(), provider_, sql, params);
         return readAll(q, provider_, maxBytes);
     });
@@ -1091,7 +1288,7 @@ int PreparedStatement::execute(const QVariantList& params) {
     }
     for (qsizetype i = 0; i < params.size(); ++i)
         query_->bindValue(static_cast<int>(i), toDatabase(params.at(i), provider_));
-    if (!query_->exec()) throw fromSqlError(provider_, query_->lastError());
+    if (!query_->exec()) throw statementError(query_->driver(), provider_, query_->lastError());
     return query_->numRowsAffected();
 }
 
@@ -1153,10 +1350,13 @@ void Connection::commit() {
 void Connection::rollback() {
     if (!inTransaction_) return;
     inTransaction_ = false;
-    // SQLite may already have rolled back by itself after an error.
+    // SQLite may already have rolled back by itself after an error; a server whose session
+    // ended has rolled back with it.
     if (provider_ == Provider::SQLite) {
         sqlite3* handle = sqliteHandle(db());
         if (handle && sqlite3_get_autocommit(handle) != 0) return;
+    } else if (!name_.isEmpty() && postgresSessionEnded(QSqlDatabase::database(name_, false))) {
+        return;
     }
     execute(QStringLiteral("ROLLBACK"));
 }
@@ -1233,7 +1433,7 @@ void Connection::executeScript(const QString& script) {
             const QString text =
                 message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errmsg(handle));
             sqlite3_free(message);
-            throw dbError(sqliteErrorNumber(sqlite3_extended_errcode(handle), text), text);
+            throw sqliteEngineError(sqlite3_extended_errcode(handle), text);
         }
         // A script that has just created the register's tables.
         if (sqlite3_get_autocommit(handle) != 0) useWalIfRegister();
@@ -1256,7 +1456,7 @@ void Connection::executeScript(const QString& script) {
     const QString text = QString::fromUtf8(primary ? primary : pq->errorMessage(handle)).trimmed();
     const QString sqlState = QString::fromLatin1(state ? state : "");
     pq->clear(result);
-    throw dbError(postgresErrorNumber(sqlState, text), text);
+    throw postgresEngineError(sqlState, text);
 }
 
 void Connection::close() {
@@ -1369,21 +1569,30 @@ Rowset Connection::queryConfined(const QString& sql, const QVariantList& params,
                       QStringLiteral("Invalid role name: %1").arg(confinement.postgresRole));
     auto* self = const_cast<Connection*>(this);
     self->execute(QStringLiteral("BEGIN TRANSACTION READ ONLY"));
+    // The role and the time limit hold in this transaction only: a query whose session ends in
+    // it must not run on a new session without them.
+    inTransaction_ = true;
     try {
-        self->execute(QStringLiteral("SET LOCAL ROLE ") + confinement.postgresRole);
+        try {
+            self->execute(QStringLiteral("SET LOCAL ROLE ") + confinement.postgresRole);
+        } catch (const AppError& e) {
+            if (e.number() == DB_E_CANTCONNECT || e.number() == DB_E_CANCELED) throw;
+            // A login that is no member of the role, or a server without it.
+            throw engineError(DB_SEC_E_PERMISSIONDENIED, kBezRoly.arg(confinement.postgresRole),
+                              e.detail());
+        }
         self->execute(QStringLiteral("SET LOCAL statement_timeout = %1")
                           .arg(qMax(1, confinement.timeLimitMs)));
         Rowset result = queryBounded(sql, params, confinement.maxBytes);
-        self->execute(QStringLiteral("ROLLBACK"));
+        self->rollback();
         return result;
     } catch (const AppError& e) {
         try {
-            self->execute(QStringLiteral("ROLLBACK"));
+            self->rollback();
         } catch (const AppError&) {
         }
-        if (e.number() == DB_E_BUSY &&
-            e.description().contains(QLatin1String("statement timeout"), Qt::CaseInsensitive))
-            throw timeLimitError();
+        // The server ended the statement at the time limit (a cancel says so itself).
+        if (e.number() == DB_E_CANCELED && !canceller_->cancelled()) throw timeLimitError();
         throw;
     }
 }

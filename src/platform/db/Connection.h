@@ -54,6 +54,11 @@ struct TableDefinition {
 // these spellings. A SQLite database that holds them all is switched to write-ahead logging.
 void setApplicationTables(const QList<TableDefinition>& tables);
 
+// How long a statement waits for rows, tables or the file that another connection holds before
+// it fails with DB_E_BUSY (SQLite's busy timeout, PostgreSQL's lock_timeout): ten seconds, for
+// the connections opened after the call. Tests shorten it.
+void setLockWaitMs(int ms);
+
 // "PostgreSQL" (any case) selects the server; every other name, the old Jet provider included,
 // selects the embedded SQLite database.
 Provider providerFromName(const QString& name);
@@ -97,7 +102,14 @@ private:
 bool isOpenDatabaseFile(const QString& path);
 
 // One open database connection. `?` parameters are bound in order; every driver error is
-// raised as an AppError with a database error number (DbErrors.h).
+// raised as an AppError with a database error number (DbErrors.h), known by the engine's code
+// (SQLite's result code, PostgreSQL's SQLSTATE), whose description is a Slovak sentence for the
+// clerk followed by the engine's own words.
+//
+// PostgreSQL: a session that the server ended (a restart, an administrator) is opened again by
+// the next statement, which then runs as usual, unless it belongs to a transaction that went
+// with the session: that statement fails, and the transaction is over. A read that the end of
+// its session cut off runs once more outside a transaction.
 //
 // On both engines the connection offers ORDER BY ... COLLATE SK (Slovak order),
 // JETLIKE(value, pattern), Unicode-aware UPPER/LOWER and FOLDCASE(value), the one case fold
@@ -158,7 +170,8 @@ public:
     // query at the time limit. PostgreSQL: in a READ ONLY transaction under the role, with a
     // statement timeout, always rolled back. A query that runs out of time raises
     // DB_E_CANCELED, one whose result passes maxBytes DB_E_RESULTTOOLARGE; one that reaches
-    // for anything else raises the engine's refusal.
+    // for anything else raises the engine's refusal; a login that cannot take the role raises
+    // DB_SEC_E_PERMISSIONDENIED.
     Rowset queryConfined(const QString& sql, const QVariantList& params,
                          const Confinement& confinement) const;
 
@@ -205,7 +218,8 @@ private:
     // A failure of a statement that was cancelled is reported as cancelled.
     template <typename F>
     auto cancellable(F&& body) const;
-    // The connection's database; a PostgreSQL connection the server ended is opened again.
+    // The connection's database; a PostgreSQL session the server ended is opened again, or
+    // reported when a transaction went with it.
     QSqlDatabase db() const;
     void reconnect(QSqlDatabase& database) const;
     // query() reading at most maxBytes (0: no bound; see Confinement::maxBytes).
@@ -217,6 +231,7 @@ private:
     QString path_;
     QString name_;
     mutable bool inTransaction_ = false;  // a lost connection ends it
+    int lockWaitMs_;                      // busy timeout / lock_timeout, as at the open
     mutable QHash<unsigned, QString> pgTableNames_;
     mutable std::unique_ptr<Connection> readOnlyCompanion_;            // SQLite: confined queries
     mutable std::vector<std::unique_ptr<Connection>> partCompanions_;  // SQLite: queryAtOnce

@@ -20,5 +20,7 @@ inline constexpr qint32 DB_E_CANTCONVERTVALUE = -2147217913;  // 0x80040E07: val
 inline constexpr qint32 DB_E_CANCELED = -2147217842;  // 0x80040E4E: time limit reached, cancelled
 inline constexpr qint32 DB_E_GENERAL = -2147467259;   // 0x80004005: anything else
 inline constexpr qint32 DB_E_RESULTTOOLARGE = 7;      // result larger than its bound (memory)
+inline constexpr qint32 DB_SEC_E_PERMISSIONDENIED = -2147217911;  // 0x80040E09: no right to it
+inline constexpr qint32 DB_E_QUERYTOOCOMPLEX = 3360;  // the statement is beyond the engine's limits
 
 }  // namespace platform::db

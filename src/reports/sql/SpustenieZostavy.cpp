@@ -63,33 +63,41 @@ platform::db::Rowset OtvorDotazZostavy(platform::db::Connection& spojenie,
                   QStringLiteral("Dotaz tlačovej zostavy trval dlhšie ako %1 s a bol ukončený.")
                       .arg(limitMs / 1000.0));
         // A login that is no member of the report role (or a register without the role).
-        if (spojenie.provider() == platform::db::Provider::PostgreSQL &&
-            e.description().contains(RolaZostav) &&
-            (e.description().contains(QLatin1String("permission denied")) ||
-             e.description().contains(QLatin1String("does not exist"))))
+        if (e.number() == platform::db::DB_SEC_E_PERMISSIONDENIED &&
+            spojenie.provider() == platform::db::Provider::PostgreSQL)
             chyba(e.number(),
                   QStringLiteral("Tlačové zostavy sa na tomto serveri spúšťajú pod rolou %1, "
                                  "ktorú prihlasovacie meno nemá. Správca databázy ju pridelí "
                                  "príkazom GRANT %1 TO <meno>;")
                       .arg(RolaZostav));
-        // A lost server says so in Slovak already; every other refusal of the engine gets a
-        // Slovak sentence first, the engine's own words after it.
-        if (e.number() == platform::db::DB_E_CANTCONNECT) throw;
-        const QString& text = e.description();
-        QString veta = QStringLiteral("Databáza odmietla dotaz tlačovej zostavy.");
-        if (e.number() == platform::db::DB_E_BADPATTERN)
-            veta = QStringLiteral(
-                "Vzor porovnania Like v tlačovej zostave je chybný (napríklad "
-                "neuzavretá zátvorka [ ).");
-        else if (text.contains(QLatin1String("stack overflow")) ||
-                 text.contains(QLatin1String("stack depth")) ||
-                 text.contains(QLatin1String("tree is too large")) ||
-                 text.contains(QLatin1String("too many")))
-            veta = QStringLiteral(
-                "Dotaz tlačovej zostavy je pre databázu príliš zložitý "
-                "(priveľa vnorených zátvoriek, funkcií alebo stĺpcov).");
+        // What the report's author can correct gets a sentence of the report's own, the engine's
+        // words after it. Every other failure (a lost server, data that another workstation
+        // holds, a full disk) says in Slovak what happened already.
+        QString veta;
+        switch (e.number()) {
+            case platform::db::DB_E_BADPATTERN:
+                veta = QStringLiteral(
+                    "Vzor porovnania Like v tlačovej zostave je chybný (napríklad "
+                    "neuzavretá zátvorka [ ).");
+                break;
+            case platform::db::DB_E_QUERYTOOCOMPLEX:
+                veta = QStringLiteral(
+                    "Dotaz tlačovej zostavy je pre databázu príliš zložitý "
+                    "(priveľa vnorených zátvoriek, funkcií alebo stĺpcov).");
+                break;
+            case platform::db::DB_E_ERRORSINCOMMAND:
+            case platform::db::DB_E_NOTABLE:
+            case platform::db::DB_E_CANTCONVERTVALUE:
+            case platform::db::DB_E_DATAOVERFLOW:
+                veta = QStringLiteral("Databáza odmietla dotaz tlačovej zostavy.");
+                break;
+            default:
+                throw;
+        }
         // The engine's text may quote a whole value of the query (a Like pattern).
-        chyba(e.number(), veta + QLatin1Char('\n') + TextDoHlasenia(text, 400));
+        chyba(e.number(),
+              veta + QLatin1Char('\n') +
+                  TextDoHlasenia(e.detail().isEmpty() ? e.description() : e.detail(), 400));
     }
     // The query asked for one row more than the bound: its presence is the refusal, and the
     // rows read go with this function.

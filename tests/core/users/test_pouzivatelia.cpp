@@ -16,6 +16,7 @@
 #include "core/users/Pouzivatelia.h"
 #include "core/users/frmMENOaHESLO.h"
 #include "core/users/frmPOUZIVATEL.h"
+#include "platform/db/DbErrors.h"
 #include "platform/settings/AppPaths.h"
 #include "platform/ui/Form.h"
 #include "support/AppEnv.h"
@@ -636,6 +637,47 @@ TEST_P(OwnPassword, OwnAccountDeletedMeanwhileIsReported) {
     EXPECT_TRUE(errorLog().contains(QStringLiteral("\r\n11-1\r\n")));
     EXPECT_FALSE(f->isUnloaded());
     EXPECT_EQ(pocet(), 4);
+}
+
+// Another workstation holds the account's row (PostgreSQL) or the register's write lock (SQLite)
+// for longer than a save waits: the save gives up with a message that says so, the window stays
+// open with what was typed, nothing is written; once the other lets go, the same save works.
+TEST_P(OwnPassword, RowHeldByAnotherWorkstationEndsTheWaitWithAMessage) {
+    platform::db::setLockWaitMs(300);
+    ConnGlob = db_->connect();
+    auto* f = otvorHeslo();
+    const QString povodny = ucet(QStringLiteral("eva"))->heslo;
+    auto ina = db_->connect();
+    ina->begin();
+    if (GetParam() == Provider::PostgreSQL)
+        ina->queryForUpdate(QStringLiteral("SELECT Meno FROM HESLA WHERE Meno = ?"),
+                            {QStringLiteral("eva")});
+    else
+        ina->execute(QStringLiteral("UPDATE HESLA SET celemeno = celemeno WHERE Meno = ?"),
+                     {QStringLiteral("eva")});
+
+    f->txtHesloP->setText(QStringLiteral("eva1"));
+    f->txtHeslo1->setText(QStringLiteral("nové"));
+    f->txtHeslo2->setText(QStringLiteral("nové"));
+    f->cmdUlozit->click();
+    platform::db::setLockWaitMs(10000);
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    EXPECT_TRUE(env.messages.lastText().startsWith(
+        QStringLiteral("Chyba č.:%1 Údaje práve používa iná pracovná stanica, preto sa akcia "
+                       "nevykonala a nič sa neuložilo.")
+            .arg(platform::db::DB_E_BUSY)))
+        << env.messages.lastText().toStdString();
+    EXPECT_TRUE(errorLog().contains(QStringLiteral("\r\n11-1\r\n")));
+    EXPECT_FALSE(f->isUnloaded());
+    EXPECT_EQ(f->txtHeslo1->text(), QStringLiteral("nové"));
+    ina->rollback();
+    EXPECT_EQ(ucet(QStringLiteral("eva"))->heslo, povodny);
+
+    env.messages.clear();
+    f->cmdUlozit->click();
+    EXPECT_TRUE(env.messages.boxes.isEmpty()) << env.messages.texts().join(u'|').toStdString();
+    EXPECT_TRUE(f->isUnloaded());
+    EXPECT_TRUE(OverHeslo(QStringLiteral("nové"), ucet(QStringLiteral("eva"))->heslo));
 }
 
 OZAR_ON_BOTH_ENGINES(Users);

@@ -10,6 +10,7 @@
 
 #include "editing/entity/frmPODN_DET.h"
 #include "platform/settings/AppPaths.h"
+#include "platform/ui/FlexGrid.h"
 #include "support/DetailTest.h"
 #include "support/QStringPrinter.h"
 
@@ -136,6 +137,54 @@ TEST_P(UlozenieTest, EditWhoseReleaseFailsIsNotSaved) {
     EXPECT_EQ(Zamky(), 0);
 }
 
+// A release that fails where no save carries it (the cancel of an edit, the close, the delete of
+// an establishment) is reported as such, and error.log says where: the handler's location code.
+TEST_P(UlozenieTest, FailedReleasesAreLoggedWithTheirLocation) {
+    const qint32 id = static_cast<qint32>(
+        db().insert(QStringLiteral("INSERT INTO PODN (FIRMA, STAV) VALUES ('Stará', '1')"), {},
+                    QStringLiteral("IDPODN")));
+    const qint32 prev = static_cast<qint32>(
+        db().insert(QStringLiteral("INSERT INTO PREV (IDPODN, NAZOV) VALUES (?, 'P')"), {id},
+                    QStringLiteral("IDPREV")));
+    frmPODN_DET* okno = Otvor(Rezim::Uprav, id);
+    ASSERT_TRUE(okno);
+    Zlyhaj(QStringLiteral("SEMAFR"), QStringLiteral("DELETE"), QStringLiteral("OLD.XTAB = 'PODN'"));
+    const auto miesto = [] {
+        QFile log(platform::settings::AppPaths::errorLog());
+        if (!log.open(QIODevice::ReadOnly)) return QString();
+        const QStringList riadky = QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"));
+        return riadky.size() >= 6 ? riadky[riadky.size() - 5] : QString();
+    };
+    const auto odomknutie = [&](const char* kod) {
+        ASSERT_EQ(env_.messages.boxes.size(), 1) << kod;
+        EXPECT_TRUE(
+            env_.messages.boxes[0].text.startsWith(QStringLiteral("Chyba pri odomknutí záznamu!")))
+            << env_.messages.boxes[0].text.toStdString();
+        EXPECT_EQ(miesto(), QString::fromLatin1(kod));
+        env_.messages.clear();
+    };
+
+    env_.messages.answer(platform::ui::MsgResult::Yes);
+    okno->cmdZrusit_Click();
+    env_.messages.boxes.removeFirst();  // the question
+    odomknutie("8-6");
+    okno->unload();
+    odomknutie("8-8");
+    Nezlyhavaj(QStringLiteral("SEMAFR"));
+    db().execute(QStringLiteral("DELETE FROM SEMAFR"));
+
+    okno = Otvor(Rezim::Zobraz, id);
+    ASSERT_TRUE(okno);
+    Zlyhaj(QStringLiteral("SEMAFR"), QStringLiteral("DELETE"), QStringLiteral("OLD.XTAB = 'PREV'"));
+    for (int r = 1; r < okno->mshfgPrev->rows(); ++r)
+        if (okno->mshfgPrev->textMatrix(r, 4) == QString::number(prev))
+            emit okno->mshfgPrev->rowClicked(r, Qt::LeftButton);
+    env_.messages.answer(platform::ui::MsgResult::No);
+    okno->cmdOdstranit_Click();
+    env_.messages.boxes.removeFirst();  // the question
+    odomknutie("8-1");
+}
+
 // A small file system of its own, mounted for the test (root only; skipped where the system
 // does not allow it).
 class MalyDisk {
@@ -182,6 +231,12 @@ TEST_P(UlozenieTest, NewEntityOnAFullFileSystem) {
     okno->NastavText(1, QStringLiteral("Nová"));
     disk.Zapln();
     okno->cmdUlozit_Click();
+    ASSERT_FALSE(env_.messages.boxes.isEmpty());
+    // What happened and what to do, before the engine's words.
+    EXPECT_TRUE(env_.messages.boxes[0].text.contains(QStringLiteral(
+        " Na disku s databázou už nie je voľné miesto, preto sa nič neuložilo. Správca musí na "
+        "disku uvoľniť miesto.\ndatabase or disk is full")))
+        << env_.messages.boxes[0].text.toStdString();
     OcakavajChybu("full disk");
     EXPECT_TRUE(okno->Novy);
 

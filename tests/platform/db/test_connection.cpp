@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTime>
 
@@ -401,6 +402,100 @@ TEST_P(ConnectionTest, DriverErrorsBecomeNumberedErrors) {
         DB_E_NOTABLE);
 }
 
+// What the clerk reads first is a Slovak sentence that says what happened and what to do; the
+// engine's own words follow on the next line, for the administrator. Known by the engine's codes,
+// whatever language its messages are in.
+TEST_P(ConnectionTest, EngineFailuresTellWhatHappenedInSlovakFirst) {
+    conn().execute(QStringLiteral("INSERT INTO CISELNIK (KOD, TEXT) VALUES ('A1', 'x')"));
+    struct Case {
+        const char* sql;
+        qint32 number;
+        const char* veta;
+    };
+    const Case cases[] = {
+        {"INSERT INTO CISELNIK (KOD, TEXT) VALUES ('A1', 'y')", DB_E_INTEGRITYVIOLATION,
+         "Taký záznam už v databáze je"},
+        {"SELECT * FROM NEEXISTUJE", DB_E_NOTABLE, "V databáze chýba tabuľka"},
+        {"INSERT INTO PODN (ICO) VALUES ('123456789')", DB_E_DATAOVERFLOW,
+         "Hodnota sa do svojho poľa v databáze nezmestí"},
+        {"INSERT INTO PREV (OD1) VALUES ('24:00')", DB_E_CANTCONVERTVALUE,
+         "Hodnota nemá tvar, aký jej pole v databáze pripúšťa"},
+        {"SELECT JETLIKE('a', '[a')", DB_E_BADPATTERN, "Vzor na porovnanie textu je chybný"},
+        {"SELEC * FROM PODN", DB_E_ERRORSINCOMMAND, "Databáza odmietla príkaz programu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        try {
+            conn().execute(QString::fromUtf8(c.sql));
+            ADD_FAILURE() << "no error";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.number(), c.number);
+            EXPECT_TRUE(e.description().startsWith(QString::fromUtf8(c.veta)))
+                << e.description().toStdString();
+            EXPECT_FALSE(e.detail().isEmpty());
+            EXPECT_EQ(e.description().section(QLatin1Char('\n'), 1), e.detail());
+        }
+    }
+    EXPECT_EQ(conn().query(QStringLiteral("SELECT * FROM CISELNIK")).recordCount(), 1);
+}
+
+// Another connection holds a row (PostgreSQL) or the register's write lock (SQLite): a statement
+// waits for it as long as the lock wait allows, then fails saying so, and nothing of its
+// transaction is written; when the lock goes, the same work goes through.
+TEST_P(ConnectionTest, AWaitForAnotherConnectionsLockIsBounded) {
+    platform::db::setLockWaitMs(200);
+    auto mine = db_->connect();
+    auto other = db_->connect();
+    platform::db::setLockWaitMs(10000);
+    const qint64 id = addEntity(QStringLiteral("Pôvodná"));
+    const QString update = QStringLiteral("UPDATE PODN SET FIRMA = ? WHERE IDPODN = ?");
+    const auto zmen = [&](const QString& firma) {
+        Transaction t(*mine);
+        mine->execute(QStringLiteral("INSERT INTO CISELNIK (KOD, TEXT) VALUES ('N1', ?)"), {firma});
+        mine->execute(update, {firma, id});
+        t.commit();
+    };
+    const auto drzane = [&] {
+        try {
+            zmen(QStringLiteral("Nová"));
+            ADD_FAILURE() << "no error";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.number(), platform::db::DB_E_BUSY);
+            EXPECT_TRUE(e.description().startsWith(QString::fromUtf8(
+                "Údaje práve používa iná pracovná stanica, preto sa akcia nevykonala a nič sa "
+                "neuložilo.")))
+                << e.description().toStdString();
+        }
+        EXPECT_FALSE(mine->inTransaction());
+        EXPECT_EQ(firms(QStringLiteral("SELECT FIRMA FROM PODN")), QStringList{"Pôvodná"});
+        EXPECT_EQ(conn().query(QStringLiteral("SELECT * FROM CISELNIK")).recordCount(), 0);
+    };
+
+    other->begin();
+    if (provider() == Provider::PostgreSQL)
+        other->queryForUpdate(QStringLiteral("SELECT FIRMA FROM PODN WHERE IDPODN = ?"), {id});
+    else
+        other->execute(QStringLiteral("INSERT INTO SEMAFT (XTAB, XLOCK) VALUES ('X', FALSE)"));
+    drzane();
+    other->rollback();
+
+    // The schema's upgrade: an exclusive transaction waits for another no longer.
+    other->beginExclusive();
+    EXPECT_EQ(errorOf([&] { Transaction t(*mine, Transaction::Exclusive); }),
+              platform::db::DB_E_BUSY);
+    EXPECT_FALSE(mine->inTransaction());
+    other->rollback();
+
+    zmen(QStringLiteral("Nová"));
+    EXPECT_EQ(firms(QStringLiteral("SELECT FIRMA FROM PODN")), QStringList{"Nová"});
+    if (provider() == Provider::PostgreSQL) {
+        // Only waits for locks end: a statement that runs long is not cut.
+        EXPECT_EQ(mine->query(QStringLiteral("SHOW statement_timeout")).value(0, 0).toString(),
+                  QStringLiteral("0"));
+        EXPECT_NO_THROW(mine->query(QStringLiteral("SELECT pg_sleep(0.4)")));
+    }
+}
+
 TEST_P(ConnectionTest, TablesListsTablesAndViewsInTheirStoredSpelling) {
     conn().execute(QStringLiteral("CREATE VIEW ZOZNAM AS SELECT FIRMA FROM PODN"));
     // A table whose name differs only in case is not the register's table.
@@ -597,14 +692,49 @@ TEST(ConnectionOpen, MissingSqliteFileIsRefusedAndNotCreated) {
     EXPECT_EQ(errorOf([&] { Connection::open(Provider::SQLite, dir.path()); }), DB_E_CANTCONNECT);
 }
 
-TEST(ConnectionOpen, FileThatIsNoDatabaseIsRefused) {
+// A file that the engine cannot use is refused with a sentence that tells the clerk why.
+TEST(ConnectionOpen, FilesTheEngineCannotUseAreRefusedWithTheReason) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("text.db"));
-    QFile file(path);
+    const auto chyba = [](const auto& call) {
+        try {
+            call();
+        } catch (const AppError& e) {
+            return e.description();
+        }
+        return QString();
+    };
+    const QString text = dir.filePath(QStringLiteral("text.db"));
+    QFile file(text);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(4096, 'x'));
     file.close();
-    EXPECT_EQ(errorOf([&] { Connection::open(Provider::SQLite, path); }), DB_E_CANTCONNECT);
+    EXPECT_EQ(errorOf([&] { Connection::open(Provider::SQLite, text); }), DB_E_CANTCONNECT);
+    EXPECT_TRUE(chyba([&] {
+                    Connection::open(Provider::SQLite, text);
+                }).startsWith(QString::fromUtf8("Zvolený súbor nie je databáza")));
+    EXPECT_TRUE(chyba([&] {
+                    Connection::open(Provider::SQLite, dir.filePath("nie.db"));
+                }).startsWith(QString::fromUtf8("Súbor databázy ")));
+
+    // A register beside which the engine cannot make its log file (as in a folder that is
+    // read-only), or its shared-memory file (it can only read then).
+    const QString register_ = dir.filePath(QStringLiteral("ozar.db"));
+    Connection::createSqlite(register_)->executeScript(
+        QStringLiteral("CREATE TABLE T (A INTEGER); PRAGMA journal_mode=WAL;"));
+    ASSERT_TRUE(QDir().mkdir(register_ + QStringLiteral("-wal")));
+    const QString bezLogu = chyba([&] {
+        Connection::open(Provider::SQLite, register_)->query(QStringLiteral("SELECT * FROM T"));
+    });
+    EXPECT_TRUE(bezLogu.startsWith(QString::fromUtf8("Súbor databázy sa nedá otvoriť")))
+        << bezLogu.toStdString();
+    ASSERT_TRUE(QDir().rmdir(register_ + QStringLiteral("-wal")));
+    ASSERT_TRUE(QDir().mkdir(register_ + QStringLiteral("-shm")));
+    const QString lenCitat = chyba([&] {
+        Connection::open(Provider::SQLite, register_)
+            ->execute(QStringLiteral("INSERT INTO T VALUES (1)"));
+    });
+    EXPECT_TRUE(lenCitat.startsWith(QString::fromUtf8("Do databázy sa nedá zapisovať")))
+        << lenCitat.toStdString();
 }
 
 // Opening a file chosen by mistake must not change it; a register is switched to WAL.
@@ -656,56 +786,127 @@ TEST(ConnectionOpen, UnreachablePostgresServerIsRefused) {
     }
 }
 
-// A session the server ended (a restart, an administrator) is reported with the driver's
-// message; the next statement connects again by itself.
-TEST(ConnectionLost, ReportedWithItsTextThenReconnectedOnce) {
+// A session the server ended (an administrator, a restart) between two actions is opened again
+// by the next action, which runs as usual, set up as before. A transaction that went with the
+// session is reported and leaves nothing behind; the action after it works again.
+TEST(ConnectionLost, TheNextActionConnectsAgainUnlessATransactionWentWithTheSession) {
     if (!TestDb::postgresAvailable()) GTEST_SKIP() << "OZAR_TEST_PG not set";
     TestDb db(Provider::PostgreSQL);
+    platform::db::setLockWaitMs(1234);
     auto conn = db.connect();
+    platform::db::setLockWaitMs(10000);
     const auto zabi = [&] {
         const qint64 pid =
             conn->query(QStringLiteral("SELECT pg_backend_pid()")).value(0, 0).toLongLong();
-        db.conn().query(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid});
+        // Waits until the session has ended.
+        ASSERT_TRUE(db.conn()
+                        .query(QStringLiteral("SELECT pg_terminate_backend(?, 30000)"), {pid})
+                        .value(0, 0)
+                        .toBool());
     };
     conn->execute(QStringLiteral("INSERT INTO PODN (FIRMA) VALUES (?)"), {QStringLiteral("A")});
 
-    for (bool parametre : {false, true}) {
-        SCOPED_TRACE(parametre ? "with parameters" : "without parameters");
-        zabi();
-        try {
-            if (parametre)
-                conn->query(QStringLiteral("SELECT FIRMA FROM PODN WHERE FIRMA = ?"),
-                            {QStringLiteral("A")});
-            else
-                conn->query(QStringLiteral("SELECT FIRMA FROM PODN"));
-            ADD_FAILURE() << "no error";
-        } catch (const AppError& e) {
-            EXPECT_EQ(e.number(), DB_E_CANTCONNECT);
-            EXPECT_TRUE(e.description().startsWith(
-                QString::fromUtf8("Spojenie s databázovým serverom sa prerušilo.")))
-                << e.description().toStdString();
-            EXPECT_FALSE(e.description().section(QLatin1Char('\n'), 1).trimmed().isEmpty());
-        }
-        // The next action works again, on a connection set up as before.
-        EXPECT_EQ(conn->query(QStringLiteral("SELECT FIRMA FROM PODN")).text(0, "FIRMA"),
-                  QStringLiteral("A"));
-        EXPECT_EQ(conn->query(QStringLiteral("SHOW client_encoding")).value(0, 0).toString(),
-                  QStringLiteral("UTF8"));
-    }
-
-    // A transaction cut off by the loss leaves nothing behind and the connection usable.
-    try {
+    zabi();
+    EXPECT_EQ(
+        conn->query(QStringLiteral("SELECT FIRMA FROM PODN WHERE FIRMA = ?"), {QStringLiteral("A")})
+            .text(0, "FIRMA"),
+        QStringLiteral("A"));
+    EXPECT_EQ(conn->query(QStringLiteral("SHOW client_encoding")).value(0, 0).toString(),
+              QStringLiteral("UTF8"));
+    EXPECT_EQ(conn->query(QStringLiteral("SHOW lock_timeout")).value(0, 0).toString(),
+              QStringLiteral("1234ms"));
+    zabi();
+    {
         Transaction t(*conn);
         conn->execute(QStringLiteral("INSERT INTO PODN (FIRMA) VALUES (?)"), {QStringLiteral("B")});
-        zabi();
+        t.commit();
+    }
+
+    // A transaction that had written when its session ended.
+    try {
+        Transaction t(*conn);
         conn->execute(QStringLiteral("INSERT INTO PODN (FIRMA) VALUES (?)"), {QStringLiteral("C")});
+        zabi();
+        conn->execute(QStringLiteral("INSERT INTO PODN (FIRMA) VALUES (?)"), {QStringLiteral("D")});
         t.commit();
         ADD_FAILURE() << "no error";
     } catch (const AppError& e) {
         EXPECT_EQ(e.number(), DB_E_CANTCONNECT);
+        EXPECT_TRUE(e.description().startsWith(QString::fromUtf8(
+            "Spojenie s databázovým serverom sa prerušilo, preto sa rozpracované ukladanie "
+            "zrušilo a nič sa neuložilo.")))
+            << e.description().toStdString();
     }
     EXPECT_FALSE(conn->inTransaction());
-    EXPECT_EQ(conn->query(QStringLiteral("SELECT FIRMA FROM PODN")).recordCount(), 1);
+    const Rowset rs = conn->query(QStringLiteral("SELECT FIRMA FROM PODN ORDER BY FIRMA"));
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.text(1, "FIRMA"), QStringLiteral("B"));
+}
+
+// A PostgreSQL server of the test's own, made by the tests' script, so that the test can
+// restart it.
+class OwnServer {
+public:
+    OwnServer() {
+        const QString out =
+            bash(QStringLiteral("pg_test_server_start >&2 && echo \"$PG_TEST_DIR $PG_TEST_PORT\""));
+        const QStringList parts = out.trimmed().split(QLatin1Char(' '));
+        if (parts.size() == 2) {
+            dir_ = parts[0];
+            port_ = parts[1];
+        }
+    }
+    ~OwnServer() {
+        if (!dir_.isEmpty()) bash(QStringLiteral("pg_test_server_stop"));
+    }
+    bool started() const { return !dir_.isEmpty(); }
+    QString conninfo() const {
+        return QStringLiteral("host=127.0.0.1 port=%1 user=ozar dbname=ozar").arg(port_);
+    }
+    bool restart() { return !bash(QStringLiteral("pg_test_server_restart && echo ok")).isEmpty(); }
+
+private:
+    // Runs commands with the script's functions; their output.
+    QString bash(const QString& commands) const {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PG_TEST_DIR"), dir_);
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"), QStringLiteral("source \"$0\" && ") + commands,
+                 TestDb::sourceFile(QStringLiteral("scripts/pg-test-server.sh"))});
+        if (!p.waitForFinished(120000) || p.exitCode() != 0) return QString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    QString dir_;
+    QString port_;
+};
+
+// The server restarts between two actions: the next action does its work without a word,
+// saves included.
+TEST(ConnectionLost, AfterAServerRestartTheNextActionWorks) {
+    if (!TestDb::postgresAvailable()) GTEST_SKIP() << "OZAR_TEST_PG not set";
+    OwnServer server;
+    ASSERT_TRUE(server.started());
+    auto conn = Connection::open(Provider::PostgreSQL, server.conninfo());
+    conn->executeScript(QStringLiteral("CREATE TABLE ZOZNAM (MENO varchar(20))"));
+    const auto pridaj = [&](const char* meno) {
+        Transaction t(*conn);
+        conn->execute(QStringLiteral("INSERT INTO ZOZNAM (MENO) VALUES (?)"),
+                      {QString::fromUtf8(meno)});
+        t.commit();
+    };
+    pridaj("pred");
+
+    ASSERT_TRUE(server.restart());
+    EXPECT_EQ(conn->query(QStringLiteral("SELECT MENO FROM ZOZNAM")).recordCount(), 1);
+    ASSERT_TRUE(server.restart());
+    EXPECT_NO_THROW(pridaj("po"));
+    ASSERT_TRUE(server.restart());
+    EXPECT_EQ(conn->execute(QStringLiteral("UPDATE ZOZNAM SET MENO = MENO || '!'")), 2);
+    EXPECT_EQ(conn->query(QStringLiteral("SELECT MENO FROM ZOZNAM ORDER BY MENO")).text(1, "MENO"),
+              QStringLiteral("pred!"));
 }
 
 TEST(ConnectionOpen, ProviderNames) {
