@@ -229,4 +229,4 @@ CREATE VIRTUAL TABLE PREV_HLADAJ_PREDMET USING fts5(PREDMET, tokenize='trigram',
 
 -- The version of this schema; the program upgrades an older register when it opens it.
 CREATE TABLE VERZIA_SCHEMY (VERZIA INTEGER NOT NULL);
-INSERT INTO VERZIA_SCHEMY (VERZIA) VALUES (6);
+INSERT INTO VERZIA_SCHEMY (VERZIA) VALUES (7);
