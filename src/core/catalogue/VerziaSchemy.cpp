@@ -85,12 +85,21 @@ QString DefiniciaFunkcie(const QString& meno) {
     return m.captured(0).replace(0, 6, QStringLiteral("CREATE OR REPLACE"));
 }
 
+// PostgreSQL's JETLIKE as the schema file makes it: the functions that build its regular
+// expression and the case data they read, all of them, so that a register left between two
+// steps still searches.
+void NahradJetLike(Connection& conn) {
+    if (conn.provider() != platform::db::Provider::PostgreSQL) return;
+    for (const char* meno : {"jetlike_folds", "jetlike_case_codes", "jetlike_case_chars",
+                             "jetlike_char", "jetlike_regex", "jetlike"})
+        conn.execute(DefiniciaFunkcie(QString::fromLatin1(meno)));
+}
+
 // 4 -> 5: on PostgreSQL, JETLIKE's regular expression without an anchor where the pattern has
-// a "%" at that end, which the regex engine searches much faster. SQLite's JETLIKE is the
-// program's own.
+// a "%" at that end, which the regex engine searches much faster (JETLIKE as this program
+// makes it). SQLite's JETLIKE is the program's own.
 void Verzia5(Connection& conn) {
-    if (conn.provider() == platform::db::Provider::PostgreSQL)
-        conn.execute(DefiniciaFunkcie(QStringLiteral("jetlike_regex")));
+    NahradJetLike(conn);
 }
 
 // 5 -> 6: on PostgreSQL too a table per searched column instead of views of one table, whose
@@ -108,10 +117,7 @@ void Verzia6(Connection& conn) {
 // character of a letter's simple case fold (the Kelvin sign for "k", "ſ" for "s", "ẞ" for "ß"),
 // instead of the letter's upper and lower case alone. The searched texts stay as they are.
 void Verzia7(Connection& conn) {
-    if (conn.provider() != platform::db::Provider::PostgreSQL) return;
-    for (const char* meno : {"jetlike_folds", "jetlike_case_codes", "jetlike_case_chars",
-                             "jetlike_char", "jetlike_regex", "jetlike"})
-        conn.execute(DefiniciaFunkcie(QString::fromLatin1(meno)));
+    NahradJetLike(conn);
 }
 
 // Step k brings version k + 1 to version k + 2.
