@@ -1,6 +1,7 @@
 #include "core/catalogue/VerziaSchemy.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <functional>
 
 #include "core/catalogue/Odvodene.h"
@@ -87,27 +88,42 @@ void Verzia4(Connection& conn) {
     odvodene::IndexyStlpcov(conn);
 }
 
-// The definition of a function as the PostgreSQL schema file makes it, to replace an older one.
+// The definition of a function as the PostgreSQL schema file makes it (the first of that name),
+// to replace an older one.
 QString DefiniciaFunkcie(const QString& meno) {
+    // From the name to the ";" after the body: a body in "$$" ends with "$$" alone at the start
+    // of a line, a body after RETURN (one expression) with the first ";" at a line's end.
+    static const QRegularExpression prikaz(
+        QStringLiteral("CREATE FUNCTION .*?(?:\\nRETURN .*?;|\\$\\$\\n.*?\\n\\$\\$;)(?=\\n)"),
+        QRegularExpression::DotMatchesEverythingOption);
     const QString schema = SchemaDatabazy(true);
-    const QString vytvor = QStringLiteral("CREATE FUNCTION ");
-    const qsizetype od = schema.indexOf(vytvor + meno + QLatin1Char('('));
-    // The body ends with "$$" alone at the start of a line, the statement with ";" after it.
-    const qsizetype po = od < 0 ? -1 : schema.indexOf(QStringLiteral("\n$$;"), od);
-    if (po < 0)
+    const qsizetype od = schema.indexOf(QStringLiteral("CREATE FUNCTION ") + meno + u'(');
+    const QRegularExpressionMatch m =
+        od < 0 ? QRegularExpressionMatch()
+               : prikaz.match(schema, od, QRegularExpression::NormalMatch,
+                              QRegularExpression::AnchorAtOffsetMatchOption);
+    if (!m.hasMatch())
         throw AppError(platform::db::DB_E_ERRORSINCOMMAND,
                        QStringLiteral("The schema file has no function %1.").arg(meno),
                        QStringLiteral("Ozar"));
-    const qsizetype telo = od + vytvor.size();
-    return QStringLiteral("CREATE OR REPLACE FUNCTION ") + schema.mid(telo, po + 3 - telo);
+    return m.captured(0).replace(0, 6, QStringLiteral("CREATE OR REPLACE"));
+}
+
+// PostgreSQL's JETLIKE as the schema file makes it: the functions that build its regular
+// expression and the case data they read, all of them, so that a register left between two
+// steps still searches.
+void NahradJetLike(Connection& conn) {
+    if (conn.provider() != platform::db::Provider::PostgreSQL) return;
+    for (const char* meno : {"jetlike_folds", "jetlike_case_codes", "jetlike_case_chars",
+                             "jetlike_char", "jetlike_regex", "jetlike"})
+        conn.execute(DefiniciaFunkcie(QString::fromLatin1(meno)));
 }
 
 // 4 -> 5: on PostgreSQL, JETLIKE's regular expression without an anchor where the pattern has
-// a "%" at that end, which the regex engine searches much faster. SQLite's JETLIKE is the
-// program's own.
+// a "%" at that end, which the regex engine searches much faster (JETLIKE as this program
+// makes it). SQLite's JETLIKE is the program's own.
 void Verzia5(Connection& conn) {
-    if (conn.provider() == platform::db::Provider::PostgreSQL)
-        conn.execute(DefiniciaFunkcie(QStringLiteral("jetlike_regex")));
+    NahradJetLike(conn);
 }
 
 // 5 -> 6: on PostgreSQL too a table per searched column instead of views of one table, whose
@@ -121,8 +137,12 @@ void Verzia6(Connection& conn) {
                            "(IDPODN, ULICA)"));
 }
 
-// 6 -> 7: reserved.
-void Verzia7(Connection&) {}
+// 6 -> 7: on PostgreSQL, JETLIKE finds what the program's own JETLIKE finds on SQLite: every
+// character of a letter's simple case fold (the Kelvin sign for "k", "ſ" for "s", "ẞ" for "ß"),
+// instead of the letter's upper and lower case alone. The searched texts stay as they are.
+void Verzia7(Connection& conn) {
+    NahradJetLike(conn);
+}
 
 // 7 -> 8: the ids whose derived rows may be stale, kept by the tables' own triggers whoever
 // writes a row (a register made by version 3 has them already). The derived rows are rebuilt

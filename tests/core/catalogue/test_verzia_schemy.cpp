@@ -67,9 +67,10 @@ QStringList popisSchemy(Connection& conn) {
                           rs.value(r, 2).toString(), definicia.toUpper());
     }
     if (conn.provider() == Provider::PostgreSQL) {
-        const auto funkcie = conn.query(QStringLiteral(
-            "SELECT proname, pg_get_function_identity_arguments(oid), prosrc FROM pg_proc "
-            "WHERE pronamespace = current_schema()::regnamespace"));
+        const auto funkcie = conn.query(
+            QStringLiteral("SELECT proname, pg_get_function_identity_arguments(oid), "
+                           "coalesce(pg_get_function_sqlbody(oid), prosrc) AS prosrc FROM pg_proc "
+                           "WHERE pronamespace = current_schema()::regnamespace"));
         for (int r = 0; r < funkcie.recordCount(); ++r)
             popis << QStringLiteral("function %1(%2) %3")
                          .arg(funkcie.text(r, QStringLiteral("proname")),
@@ -318,6 +319,35 @@ TEST_P(VerziaSchemy, ANewerRegisterIsRefusedInSlovak) {
 }
 
 OZAR_ON_BOTH_ENGINES(VerziaSchemy);
+
+// A PostgreSQL register of version 6 searched a letter's upper and lower case only; from version 7
+// on it finds what SQLite finds: every character of the letter's case fold.
+TEST(VerziaSchemy7, PostgreSqlSearchesAsSqliteDoes) {
+    if (!TestDb::postgresAvailable()) GTEST_SKIP() << "OZAR_TEST_PG not set";
+    TestDb nova(Provider::PostgreSQL);
+    TestDb db(Provider::PostgreSQL);
+    auto& conn = db.conn();
+    conn.executeScript(
+        citaj(QStringLiteral("tests/core/catalogue/fixtures/postgresql-v6-jetlike.sql")));
+    ASSERT_EQ(verzia_schemy::Verzia(conn), 6);
+    const auto najde = [&](const char16_t* hodnota, const char16_t* vzor) {
+        return conn
+            .query(QStringLiteral("SELECT JETLIKE(?, ?)"),
+                   {QString::fromUtf16(hodnota), QString::fromUtf16(vzor)})
+            .value(0, 0)
+            .toBool();
+    };
+    EXPECT_FALSE(najde(u"ſtredná škola", u"stredn%"));
+    EXPECT_TRUE(najde(u"Istrijská 5", u"ıst%"));
+
+    verzia_schemy::Aktualizuj(conn);
+    EXPECT_EQ(verzia_schemy::Verzia(conn), verzia_schemy::kAktualna);
+    EXPECT_EQ(popisSchemy(conn), popisSchemy(nova.conn()));
+    EXPECT_TRUE(najde(u"ſtredná škola", u"stredn%"));
+    EXPECT_TRUE(najde(u"\u212Aelvin obchod", u"%kelvin%"));
+    EXPECT_TRUE(najde(u"GROẞE Öko Bäcker", u"groß%"));
+    EXPECT_FALSE(najde(u"Istrijská 5", u"ıst%"));
+}
 
 // The register is a plain SQLite database: the sqlite3 shell alone checks, vacuums, dumps and
 // restores it, with users in it (whose unique index once named a function of the program's).

@@ -101,6 +101,47 @@ inline const JetLikeCase kJetLikeCases[] = {
     {u"a b", u"a b", true},
     {u"x*", u"x*", true},
     {u"xx", u"x*", false},
+    {u"+", u"[#-/]", true},
+    {u"0", u"[#-/]", false},
+    {u"^", u"[^a]", true},
+    {u"b", u"[^a]", false},
+    {u"a\\b", u"a[\\]b", true},
+    // One fold: a letter matches every character of its simple case fold, and those alone.
+    {u"GROẞE", u"groß%", true},
+    {u"große", u"GROẞ%", true},
+    {u"GROSSE", u"groß%", false},
+    {u"\u212Aelvin", u"kelvin", true},  // the Kelvin sign
+    {u"Kelvin", u"\u212AELVIN", true},
+    {u"ſtredná", u"stredn%", true},
+    {u"STREDNÁ", u"ſtredn%", true},
+    {u"Istrijská", u"ıst%", false},
+    {u"ıstakoz", u"Ist%", false},
+    {u"İstanbul", u"ist%", false},
+    {u"İstanbul", u"İST%", true},
+    {u"ǅemal", u"ǆ%", true},
+    {u"Ǆ", u"ǅ", true},
+    {u"οδος", u"ΟΔΟΣ", true},
+    {u"ΟΔΟΣ", u"οδος", true},
+    {u"σ", u"ς", true},
+    {u"µ", u"Μ", true},  // the micro sign folds to mu
+    {u"s\u030Ckola", u"škola", false},
+    {u"škola", u"s\u030Ckola", false},
+    {u"s\u030Ckola", u"S\u030CKOLA", true},
+    {u"ǅ", u"[!ǆ]", false},
+    {u"\u212A", u"[!k]", false},
+    {u"ß", u"[ẞ]", true},
+    // A range takes a character whose fold, lower or upper case lies in it.
+    {u"\u212A", u"[j-l]", true},
+    {u"\u212A", u"[J-L]", false},
+    {u"ſ", u"[A-Z]", true},
+    {u"ı", u"[H-J]", true},
+    {u"ı", u"[h-j]", false},
+    {u"İ", u"[h-j]", false},  // its lower case is two characters: none for one
+    {u"ẞ", u"[ß-ß]", true},
+    {u"ß", u"[ẞ-ẞ]", false},
+    {u"Σ", u"[α-ω]", true},
+    {u"ς", u"[Α-Ω]", true},
+    {u"ς", u"[!Α-Ω]", false},
 };
 
 // Each of these is refused: an unclosed "[" or a reversed range.
