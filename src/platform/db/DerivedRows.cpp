@@ -430,24 +430,32 @@ qint64 pendingCount(Connection& conn, const DerivedTable& t) {
 }
 
 void enqueueMissing(Connection& conn, const DerivedTable& t) {
-    const auto counts =
-        conn.query(QStringLiteral("SELECT (SELECT COUNT(*) FROM %1), (SELECT COUNT(*) FROM %2), "
-                                  "(SELECT COUNT(*) FROM %3)")
-                       .arg(t.table, t.sortTable, t.searchTable(t.searched.first())));
-    const qint64 rows = counts.value(0, 0).toLongLong();
-    if (counts.value(0, 1).toLongLong() == rows && counts.value(0, 2).toLongLong() == rows) return;
+    // The first and last ids of the rows, of their sort keys and of their searched texts: read
+    // from the indexes, so that every login can afford it. Derived rows emptied or cut off by
+    // hand show here; the triggers record every change of the rows themselves.
+    const QString search = t.searchTable(t.searched.first());
+    const QString ends = QStringLiteral("(SELECT %1 FROM %2 ORDER BY %1 LIMIT 1), (SELECT %1 FROM "
+                                        "%2 ORDER BY %1 DESC LIMIT 1)");
+    const auto rs = conn.query(QStringLiteral("SELECT ") + ends.arg(t.id, t.table) +
+                               QStringLiteral(", ") + ends.arg(t.id, t.sortTable) +
+                               QStringLiteral(", ") + ends.arg(QStringLiteral("rowid"), search));
+    const auto same = [&](int a, int b) {
+        const QVariant x = rs.value(0, a), y = rs.value(0, b);
+        return x.isNull() == y.isNull() && x.toLongLong() == y.toLongLong();
+    };
+    if (same(0, 2) && same(1, 3) && same(0, 4) && same(1, 5)) return;
     // An anti-join, which both engines run as one pass (NOT IN may compare row by row).
     const QString without = QStringLiteral(
         "SELECT a.%1 FROM %2 a WHERE NOT EXISTS (SELECT 1 FROM %4 b WHERE b.%3 = a.%1)");
     const QString insert = isPostgres(conn)
                                ? QStringLiteral("INSERT INTO %1 (%2) %3 ON CONFLICT DO NOTHING")
                                : QStringLiteral("INSERT OR IGNORE INTO %1 (%2) %3");
-    const Target search{t.searchTable(t.searched.first()), QStringLiteral("rowid"), QString()};
+    const QString rowid = QStringLiteral("rowid");
     const QString missing =
         without.arg(t.id, t.table, t.id, t.sortTable) + QStringLiteral(" UNION ") +
         without.arg(t.id, t.sortTable, t.id, t.table) + QStringLiteral(" UNION ") +
-        without.arg(t.id, t.table, search.id, search.name) + QStringLiteral(" UNION ") +
-        without.arg(search.id, search.name, t.id, t.table);
+        without.arg(t.id, t.table, rowid, search) + QStringLiteral(" UNION ") +
+        without.arg(rowid, search, t.id, t.table);
     conn.execute(insert.arg(t.changesTable, t.id, missing));
 }
 

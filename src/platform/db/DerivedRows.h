@@ -68,9 +68,10 @@ int refreshPending(Connection& conn, const DerivedTable& table, int limit);
 // The number of pending ids.
 qint64 pendingCount(Connection& conn, const DerivedTable& table);
 
-// Where rows and their sort keys do not match in number (derived rows deleted by hand, a
-// register restored in parts without its triggers), every row without a key and every key
-// without a row becomes pending. Reads both tables: for the login, not for every list.
+// Where the first or last ids of the rows and of their derived rows differ (derived rows emptied
+// or cut off by hand, a register restored in parts without its triggers), every row without a
+// key or searched texts and every derived row without its row becomes pending. Cheap when they
+// agree (the ends are read from the indexes): for the login.
 void enqueueMissing(Connection& conn, const DerivedTable& table);
 
 // Every derived row of the table anew, as the rows are now, the rows read a batch at a time;
