@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/catalogue/Odvodene.h"
 #include "core/catalogue/VerziaSchemy.h"
 #include "core/mainwindow/frmMain.h"
 #include "core/resources/Zdroje.h"
@@ -188,6 +189,48 @@ TEST_P(Login, AnOlderRegisterIsUpgradedAndTheLoginGoesOn) {
                   .value(0, 0)
                   .toInt(),
               1);
+}
+
+// Rows that a tool wrote wait for their derived rows: the login brings them all up to date on a
+// connection of its own, behind its progress window, and a search finds them at once.
+TEST_P(Login, RowsThatAToolWroteAreReadyForTheListsAfterTheLogin) {
+    db->conn().execute(QStringLiteral(
+        "INSERT INTO PODN (FIRMA) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+        "WHERE i < 4500) SELECT 'Firma ' || CAST(i AS VARCHAR(10)) FROM n"));
+    db->conn().execute(QStringLiteral("UPDATE PODN SET FIRMA = 'Štúr a syn' WHERE IDPODN = 4321"));
+    ASSERT_GT(odvodene::Cakajuce(db->conn()), 4000);
+    prihlas(QStringLiteral("Velko"), QString());
+    EXPECT_TRUE(env.messages.boxes.isEmpty()) << env.messages.lastText().toStdString();
+    ASSERT_NE(frmMain::instance(), nullptr);
+    EXPECT_EQ(odvodene::Cakajuce(*ConnGlob), 0);
+    EXPECT_EQ(ConnGlob
+                  ->query(QStringLiteral(
+                      "SELECT rowid FROM PODN_HLADAJ_FIRMA WHERE FIRMA LIKE '%stur a%'"))
+                  .value(0, 0)
+                  .toInt(),
+              4321);
+}
+
+// A name that a tool wrote twice in different case cannot log in, and the login says why; the
+// administrator still logs in.
+TEST_P(Login, ANameWrittenTwiceByAToolIsRefusedWithTheReason) {
+    naplnHesla();
+    for (const char* meno : {"ZUZKA", "zuzka"})
+        pridajPouzivatela(db->conn(), QString::fromUtf8(meno), QStringLiteral("z"),
+                          ZakodujPrava(QString::fromUtf8(meno), QStringLiteral("Z")),
+                          QStringLiteral("Zuzka"));
+    prihlas(QStringLiteral("zuzka"), QStringLiteral("z"));
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    EXPECT_TRUE(env.messages.lastText().contains(QStringLiteral("ZUZKA, zuzka")))
+        << env.messages.lastText().toStdString();
+    EXPECT_EQ(frmMain::instance(), nullptr);
+    EXPECT_EQ(env.ended, 1);
+
+    // Everybody else logs in.
+    env.messages.boxes.clear();
+    prihlas(QStringLiteral("JÁN"), QStringLiteral("tajne"));
+    EXPECT_TRUE(env.messages.boxes.isEmpty()) << env.messages.lastText().toStdString();
+    EXPECT_NE(frmMain::instance(), nullptr);
 }
 
 TEST_P(Login, ConnectionThatFailsIsReportedAndEnds) {
