@@ -61,7 +61,7 @@ public:
         layout->addWidget(browser_);
         resize(700, 550);
     }
-    void open(const QString& file, const QString& topic) {
+    void showPage(const QString& file, const QString& topic) {
         QUrl url = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
         if (!topic.isEmpty()) url.setFragment(topic);
         browser_->setSource(url);
@@ -149,7 +149,7 @@ private:
         // Modeless and without an owner, so closing any window of the program leaves it open.
         static QPointer<HelpWindow> window;
         if (!window) window = new HelpWindow;
-        window->open(helpFile, topic);
+        window->showPage(helpFile, topic);
         window->show();
         window->raise();
         window->activateWindow();
