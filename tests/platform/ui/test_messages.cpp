@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -172,7 +173,8 @@ TEST(RealMessages, SaveDialogAddsTheFiltersExtensionToABareName) {
     ASSERT_EQ(dynamic_cast<ScriptedMessageService*>(&real), nullptr);
     QTemporaryDir dir;
     const auto save = [&](const QString& typed, const QString& filter) {
-        QTimer::singleShot(0, [&] {
+        QObject call;  // what the dialog's step captures lives only as long as this call
+        QTimer::singleShot(0, &call, [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
                     d->selectFile(typed);
@@ -189,6 +191,31 @@ TEST(RealMessages, SaveDialogAddsTheFiltersExtensionToABareName) {
     EXPECT_EQ(save(QStringLiteral("stara.txt"), tlz), dir.filePath(QStringLiteral("stara.txt")));
 }
 
+namespace {
+
+// While it lives: every message box that shows is recorded and refused, and the file dialog
+// under it cancelled, so that a box the test does not expect ends the dialog instead of
+// blocking it. Acts on the box's own Show event, never after a pause.
+class RefuseEveryBox : public QObject {
+public:
+    RefuseEveryBox() { qApp->installEventFilter(this); }
+    QString seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (!box || event->type() != QEvent::Show) return false;
+        seen = box->text();
+        QPointer<QWidget> under = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        QMetaObject::invokeMethod(box, &QMessageBox::reject, Qt::QueuedConnection);
+        if (auto* dialog = qobject_cast<QFileDialog*>(under.data()))
+            QMetaObject::invokeMethod(dialog, &QFileDialog::reject, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+}  // namespace
+
 TEST(RealMessages, SaveDialogLeavesTheOverwriteQuestionToItsCaller) {
     MessageService& real = MessageService::instance();
     QTemporaryDir dir;
@@ -197,28 +224,20 @@ TEST(RealMessages, SaveDialogLeavesTheOverwriteQuestionToItsCaller) {
         QFile file(existing);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    // Picks the existing file and accepts; any box the dialog puts up on top is recorded and
-    // refused, and the dialog then cancelled.
-    QString extraBox;
+    // Picks the existing file and accepts; a box the dialog puts up on top would be refused.
+    RefuseEveryBox boxes;
     bool seenDialog = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &boxes, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
         seenDialog = true;
-        QTimer::singleShot(50, [&, dialog] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                extraBox = box->text();
-                box->reject();
-                QTimer::singleShot(0, dialog, &QDialog::reject);
-            }
-        });
         dialog->selectFile(existing);
         QMetaObject::invokeMethod(dialog, "accept");
     });
     const QString chosen =
         real.saveFile(nullptr, QStringLiteral("Uložiť"), dir.path(), QStringLiteral("(*.db)"));
     EXPECT_TRUE(seenDialog);
-    EXPECT_EQ(extraBox, QString());
+    EXPECT_EQ(boxes.seen, QString());
     EXPECT_EQ(chosen, existing);
 }
 
@@ -228,7 +247,8 @@ TEST(RealMessages, FileDialogsWithoutADirectoryStartAtHome) {
     for (const QString& directory :
          {QString(), dir.filePath(QStringLiteral("missing")), dir.path()}) {
         QString shown;
-        QTimer::singleShot(0, [&] {
+        QObject call;  // what the dialog's step captures lives only as long as this call
+        QTimer::singleShot(0, &call, [&] {
             if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
                 shown = dialog->directory().absolutePath();
                 dialog->reject();
