@@ -568,6 +568,50 @@ TEST_P(frmPODN_TABTest, KeyboardAlone) {
     EXPECT_TRUE(zastavenia.contains(QStringLiteral("cmdNastavitFilter")));
 }
 
+// The row a quick search finds is the list's current row: Enter, the arrows and the buttons take
+// the row the clerk sees. The panel and the buttons change only when the row is chosen.
+TEST_P(frmPODN_TABTest, QuickSearchMakesTheFoundRowCurrent) {
+    frmPODN_TAB& okno = Otvor();
+    Grid()->setFixedHeight(60);  // a few visible rows: the found row is out of the first view
+    ASSERT_TRUE(testing_support::Aktivuj(&okno));
+    QTest::keyClick(Grid(), Qt::Key_Right);
+    QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
+    ASSERT_EQ(okno.focusWidget(), okno.txtKriterium);
+    QTest::keyClicks(okno.txtKriterium, QStringLiteral("tro"));
+    const int trojka = Riadok(QStringLiteral("Trojka"));
+    EXPECT_EQ(Grid()->row(), trojka);
+    const int y = Grid()->rowViewportPosition(trojka - 1);  // on screen
+    EXPECT_TRUE(y >= 0 && y < Grid()->viewport()->height()) << y;
+    EXPECT_EQ(okno.VybraneID, reg_.podn["troj"]);
+    // Not chosen yet: an empty panel, the buttons of no choice.
+    EXPECT_EQ(Box(1), QString());
+    EXPECT_FALSE(okno.cmdOpravit->isEnabled());
+
+    QTest::keyClick(okno.txtKriterium, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(okno.focusWidget(), Grid());
+    QTest::keyClick(Grid(), Qt::Key_Return);
+    EXPECT_EQ(Box(1), QStringLiteral("Trojka"));
+    EXPECT_EQ(okno.VybraneID, reg_.podn["troj"]);
+    EXPECT_TRUE(okno.cmdOdstranit->isEnabled());
+
+    // A shorter text finds an earlier row; the arrows move on from the row found.
+    QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);  // ascending again
+    QTest::keyClicks(okno.txtKriterium, QStringLiteral("dvo"));
+    const int dvojnik = Riadok(QStringLiteral("Dvojník"));
+    EXPECT_EQ(Grid()->row(), dvojnik);
+    QTest::keyClick(okno.txtKriterium, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    EXPECT_EQ(Grid()->row(), dvojnik + 2);
+    EXPECT_EQ(Grid()->textMatrix(Grid()->row(), 4), QStringLiteral("Hrad"));
+    QTest::keyClick(Grid(), Qt::Key_Return);
+    EXPECT_EQ(Box(1), QStringLiteral("Hrad"));
+    // Ctrl+T still sorts by the searched column.
+    QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(Grid()->headerPicture(4), SortArrow::Down);
+}
+
 // Every button has its own Alt letter; a letter obeys the same rights as its button.
 TEST_P(frmPODN_TABTest, AltLettersFollowTheRights) {
     PouzPrava = QStringLiteral("C");
