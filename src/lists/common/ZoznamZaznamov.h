@@ -67,6 +67,7 @@ public:
     void NastavPrvyRiadok();
     // The id of a data row, 0 when its id cell holds no number.
     qint32 IdRiadku(int riadok) const;
+    platform::ui::FlexGrid* Mriezka() const { return mriezka_; }
 
     Smer SmerTriedenia = Smer::Ziadny;
     int StlpecTriedenia = 0;

@@ -612,6 +612,55 @@ TEST_P(frmPODN_TABTest, QuickSearchMakesTheFoundRowCurrent) {
     EXPECT_EQ(Grid()->headerPicture(4), SortArrow::Down);
 }
 
+// After every reload of the list, and when a detail window closes, the focus is in the list on
+// its current row, so that the arrows move it at once.
+TEST_P(frmPODN_TABTest, EveryReloadGivesTheListTheFocus) {
+    frmPODN_TAB& okno = Otvor();
+    ASSERT_TRUE(testing_support::Aktivuj(&okno));
+    const auto sipkaDole = [&](const char* po) {
+        SCOPED_TRACE(po);
+        QApplication::processEvents();
+        ASSERT_EQ(okno.focusWidget(), Grid());
+        const int riadok = Grid()->row();
+        ASSERT_GE(riadok, 1);
+        QTest::keyClick(okno.focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(Grid()->row(), riadok + 1);
+    };
+
+    Filter([](frmPODN_VYH* d) {
+        QTest::keyClicks(d->txtPodn[1], QStringLiteral("dvojn"));
+        QTest::keyClick(d->txtPodn[1], Qt::Key_Return);
+    });
+    sipkaDole("filter OK");
+
+    okno.cmdObnovit->setFocus();
+    okno.cmdObnovit->click();
+    sipkaDole("Obnoviť");
+
+    // A detail window closed without a save, and after one.
+    Klik(Riadok(QStringLiteral("Trojka")));
+    okno.cmdOpravit->setFocus();
+    okno.cmdOpravit->click();
+    ASSERT_NE(Detail(), nullptr);
+    Detail()->unload();
+    sipkaDole("closed without a save");
+
+    Klik(Riadok(QStringLiteral("Trojka")));
+    okno.cmdOpravit->click();
+    ASSERT_NE(Detail(), nullptr);
+    Detail()->cmdUlozit->click();
+    ASSERT_FALSE(Detail()->Uprav) << env_.messages.lastText().toStdString();
+    Detail()->unload();
+    sipkaDole("closed after a save");
+
+    Klik(Riadok(QStringLiteral("Bez prevádzok")));
+    okno.cmdOdstranit->setFocus();
+    env_.messages.answer(MsgResult::Yes);
+    okno.cmdOdstranit->click();
+    ASSERT_EQ(Riadok(QStringLiteral("Bez prevádzok")), 0);
+    sipkaDole("delete");
+}
+
 // Every button has its own Alt letter; a letter obeys the same rights as its button.
 TEST_P(frmPODN_TABTest, AltLettersFollowTheRights) {
     PouzPrava = QStringLiteral("C");
