@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "Application.h"
+#include "KeyHandover.h"
 #include "Keyboard.h"
 
 namespace platform::ui {
@@ -30,6 +31,7 @@ Form::Form(const QString& name, QWidget* parent) : QDialog(parent) {
     // Closing a window never ends the program; only the main window and "Koniec" do.
     setAttribute(Qt::WA_QuitOnClose, false);
     FormRegistry::add(this);
+    clickAltLettersAtOnce();
 }
 
 Form::~Form() {
@@ -56,6 +58,7 @@ void Form::setKeyPreview(bool on) {
 bool Form::load() {
     if (!loadCalled_) {
         loadCalled_ = true;
+        handover_ = KeyHandover::begin(this);
         loadedOk_ = onLoad();
     }
     return loadedOk_;
@@ -71,12 +74,17 @@ void Form::showModeless(QWidget* owner) {
 
 int Form::showModal(QWidget* owner) {
     if (owner && owner != parentWidget()) setParent(owner, windowFlags());
+    // Once the window is up, the keys the window system still sends to the opener would be
+    // dropped unseen: the ones typed during the load are collected first.
+    if (handover_) handover_->collectPending();
+    if (unloaded_) return result();  // closed meanwhile: nothing to show
     return exec();
 }
 
 void Form::unload() {
     if (unloaded_) return;
     unloaded_ = true;  // before the closing code, so that it cannot run twice
+    if (handover_) handover_->cancel();
     onUnload();
 
     // Windows this one owns outlive it (a detail window may stay open after its opener closed):

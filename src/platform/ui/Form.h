@@ -8,8 +8,12 @@
 
 namespace platform::ui {
 
+class KeyHandover;
+
 // Base of every window but the main window: the window life cycle of the program.
 //  - load(): builds the window's data (onLoad); false when it failed (the window's ChybaLoad).
+//    The keys typed from the start of the load until the window is active are the window's
+//    (KeyHandover), however long the load takes.
 //  - showModeless(owner) / showModal(owner): an owned window stays above its owner.
 //  - unload(): runs the closing code (onUnload) once, removes the window from the registry and
 //    deletes it later; windows it owns stay open and pass to its own owner. Closing by the title
@@ -69,6 +73,7 @@ private:
     void prepareKeyboard();
 
     QObject* keyPreview_ = nullptr;
+    QPointer<KeyHandover> handover_;
     QPointer<QWidget> openingFocus_;
     bool keyboardPrepared_ = false;
     bool escapeCloses_ = true;

@@ -13,8 +13,10 @@
 #include <QMap>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcutEvent>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -238,6 +240,36 @@ void setCaption(QAbstractButton* button, const QString& text) {
     for (QAbstractButton* b : buttonsOf(window))
         if (const QChar c = mnemonicOf(b->text()); b != button && !c.isNull()) taken.insert(c);
     button->setText(withMnemonic(text, taken));
+}
+
+namespace {
+
+class ImmediateAltLetters : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut) return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || !button->isEnabled()) return false;
+        const auto* shortcut = static_cast<QShortcutEvent*>(event);
+        // A letter that two buttons share moves the focus between them, as Qt does.
+        if (shortcut->isAmbiguous() || shortcut->key() != button->shortcut()) return false;
+        if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+            button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+        return true;
+    }
+};
+
+}  // namespace
+
+void clickAltLettersAtOnce() {
+    static QPointer<QObject> installed;
+    if (installed || !QCoreApplication::instance()) return;
+    installed = new ImmediateAltLetters(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(installed);
 }
 
 QStringList mnemonicProblems(QWidget* window) {

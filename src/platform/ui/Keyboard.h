@@ -38,6 +38,11 @@ void assignMnemonics(QMenu* menu);
 // A caption changed while the window is open ("Zrušiť" becomes "Ukončiť"): the button keeps an
 // Alt letter that no other button of its window uses.
 void setCaption(QAbstractButton* button, const QString& text);
+// From now on Alt with a button's letter clicks the button at once. Qt shows the button pressed
+// for a tenth of a second first and clicks afterwards: the keys typed meanwhile would reach the
+// window that was open before the one the button opens. Once per application; repeated calls do
+// nothing.
+void clickAltLettersAtOnce();
 // Buttons without an Alt letter and letters used twice, one line each; empty when all is well.
 QStringList mnemonicProblems(QWidget* window);
 QStringList mnemonicProblems(QMenu* menu);

@@ -9,8 +9,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <memory>
 
+#include "core/mainwindow/frmMain.h"
 #include "core/services/Globals.h"
 #include "core/services/Heslo.h"
 #include "core/users/Pouzivatelia.h"
@@ -18,8 +20,11 @@
 #include "core/users/frmPOUZIVATEL.h"
 #include "platform/settings/AppPaths.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Keyboard.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
+#include "support/Klavesnica.h"
+#include "support/WhenModal.h"
 #include "support/WorkerProcess.h"
 
 using platform::db::Provider;
@@ -330,6 +335,19 @@ TEST_P(Users, BoxesShowTheirTextsWhole) {
     f->hide();
 }
 
+// "Nový" by its letter, then the name typed at once: the name box has every letter.
+TEST_P(Users, NameTypedRightAfterNovyIsWhole) {
+    auto* f = otvor();
+    ASSERT_TRUE(testing_support::Aktivuj(f));
+    const QChar novy = platform::ui::mnemonicOf(f->cmdNovy->text());
+    ASSERT_FALSE(novy.isNull());
+    testing_support::ZaradKlavesy(testing_support::AltPismenoKlavesy(novy.toLatin1()) +
+                                  testing_support::TextKlavesy(QStringLiteral("Refer")));
+    EXPECT_EQ(testing_support::NapisaneDoOkna(QStringLiteral("frmPOUZIVATEL"), 5),
+              QStringLiteral("Refer"));
+    EXPECT_TRUE(f->novyRezim());
+}
+
 TEST_P(Users, BootstrapAdministratorCreatesAdministratorsOnly) {
     db_->conn().execute(QStringLiteral("DELETE FROM HESLA"));
     PouzMeno = MenoSpravcu().toUpper();  // compared without regard to case
@@ -621,6 +639,31 @@ TEST_P(OwnPassword, ChecksThenChangesAndCloses) {
     EXPECT_TRUE(OverHeslo(QStringLiteral("nové heslo"), nove));
     EXPECT_FALSE(OverHeslo(QStringLiteral("eva1"), nove));
     EXPECT_EQ(PouzMeno, QStringLiteral("eva"));  // the current login goes on unchanged
+}
+
+// "Zmena hesla" from the main window's menu, then the old password typed at once: the window
+// reads nothing before it shows, and still every letter reaches its first box.
+TEST_P(OwnPassword, PasswordTypedRightAfterTheMenuIsWhole) {
+    auto* hlavne = new frmMain();
+    PouzMeno = QStringLiteral("eva");
+    PouzPrava = QStringLiteral("C");
+    hlavne->Inicializacia();
+    ASSERT_TRUE(testing_support::Aktivuj(hlavne));
+    QString napisane;
+    auto token = std::make_shared<int>();
+    testing_support::WhenModal<frmMENOaHESLO>(
+        [&](frmMENOaHESLO* f) {
+            (void)QTest::qWaitFor([&] { return f->txtHesloP->text().size() >= 7; });
+            napisane = f->txtHesloP->text();
+            f->unload();
+        },
+        token);
+    QMetaObject::invokeMethod(
+        qApp, [hlavne] { hlavne->mnuServisZmenaHesla->trigger(); }, Qt::QueuedConnection);
+    testing_support::ZaradKlavesy(testing_support::TextKlavesy(QStringLiteral("heslo-1")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !napisane.isNull(); }));
+    EXPECT_EQ(napisane, QStringLiteral("heslo-1"));
+    delete hlavne;
 }
 
 TEST_P(OwnPassword, OwnAccountDeletedMeanwhileIsReported) {

@@ -468,6 +468,20 @@ TEST_P(PodnDetTest, ViewOpensOnItsFirstButton) {
     EXPECT_TRUE(testing_support::ZastaveniaTab(okno).filter(QStringLiteral("txtPodn")).isEmpty());
 }
 
+// What a fast clerk types right after Alt+letter of "Vložiť" reaches the new establishment window
+// whole, though the window reads the database before it shows.
+TEST_P(PodnDetTest, KeysTypedWhileTheEstablishmentWindowOpensReachIt) {
+    frmPODN_DET* okno = Otvor(Rezim::Zobraz, Podnik(QStringLiteral("1")));
+    ASSERT_TRUE(okno);
+    ASSERT_TRUE(testing_support::Aktivuj(okno));
+    const QChar vlozit = platform::ui::mnemonicOf(okno->cmdVlozit_1->text());
+    ASSERT_FALSE(vlozit.isNull());
+    testing_support::ZaradKlavesy(testing_support::AltPismenoKlavesy(vlozit.toLatin1()) +
+                                  testing_support::TextKlavesy(QStringLiteral("Predajna")));
+    EXPECT_EQ(testing_support::NapisaneDoOkna(QStringLiteral("frmPREV_DET"), 8),
+              QStringLiteral("Predajna"));
+}
+
 OZAR_ON_BOTH_ENGINES(PodnDetTest);
 
 }  // namespace

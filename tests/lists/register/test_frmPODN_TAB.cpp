@@ -661,6 +661,44 @@ TEST_P(frmPODN_TABTest, EveryReloadGivesTheListTheFocus) {
     sipkaDole("delete");
 }
 
+// What a fast clerk types right after the key that opens a window reaches that window whole:
+// the filter dialog (modal) and the entity window (modeless), each opened by its Alt letter.
+TEST_P(frmPODN_TABTest, KeysTypedWhileAWindowOpensReachIt) {
+    frmPODN_TAB& okno = Otvor();
+    ASSERT_TRUE(testing_support::Aktivuj(&okno));
+    ASSERT_EQ(okno.focusWidget(), Grid());
+    const auto pismeno = [](QAbstractButton* b) { return platform::ui::mnemonicOf(b->text()); };
+
+    QString napisane;
+    auto token = std::make_shared<int>();
+    testing_support::WhenModal<frmPODN_VYH>(
+        [&](frmPODN_VYH* d) {
+            (void)QTest::qWaitFor([&] { return d->txtPodn[0]->text().size() >= 8; });
+            napisane = d->txtPodn[0]->text();
+            d->cmdZrusit->click();
+        },
+        token);
+    testing_support::ZaradKlavesy(
+        testing_support::AltPismenoKlavesy(pismeno(okno.cmdNastavitFilter).toLatin1()) +
+        testing_support::TextKlavesy(QStringLiteral("45027390")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !napisane.isNull(); }));
+    EXPECT_EQ(napisane, QStringLiteral("45027390"));
+    EXPECT_EQ(Mena().size(), 13);  // the list did not take a key either
+
+    QApplication::processEvents();
+    ASSERT_TRUE(testing_support::Aktivuj(&okno));
+    Grid()->setFocus();
+    testing_support::ZaradKlavesy(
+        testing_support::AltPismenoKlavesy(pismeno(okno.cmdVlozit).toLatin1()) +
+        testing_support::TextKlavesy(QStringLiteral("12345678")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Detail() && Detail()->Text(0).size() >= 8; }))
+        << (Detail() ? Detail()->Text(0).toStdString() : "no window");
+    EXPECT_EQ(Detail()->Text(0), QStringLiteral("12345678"));
+    EXPECT_EQ(Grid()->row(), 1);
+    Detail()->unload();
+    QApplication::processEvents();
+}
+
 // Every button has its own Alt letter; a letter obeys the same rights as its button.
 TEST_P(frmPODN_TABTest, AltLettersFollowTheRights) {
     PouzPrava = QStringLiteral("C");

@@ -163,9 +163,10 @@ TEST_F(KeyboardTest, FirstShowSetsTabOrderLettersAndFocus) {
     setCaption(okno->zrusit, QStringLiteral("Zrušiť"));
     EXPECT_EQ(okno->zrusit->text(), QStringLiteral("&Zrušiť"));
 
+    // The letter clicks at once: what is typed next already finds the button's work done.
     QSignalSpy zrusene(okno->zrusit, &QPushButton::clicked);
     QTest::keyClick(Fokus(), Qt::Key_Z, Qt::AltModifier);
-    ASSERT_TRUE(zrusene.wait(5000));
+    EXPECT_EQ(zrusene.count(), 1);
     // A disabled button's letter does nothing.
     okno->zobrazit->setEnabled(false);
     QSignalSpy zobrazene(okno->zobrazit, &QPushButton::clicked);
