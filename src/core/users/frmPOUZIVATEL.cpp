@@ -149,7 +149,8 @@ void frmPOUZIVATEL::obnovZoznam() {
 }
 
 bool frmPOUZIVATEL::onLoad() {
-    sChybou(QStringLiteral("14-4"), [this] {
+    // A list of names that could not be read (a lost connection) is no window to work in.
+    return sChybou(QStringLiteral("14-4"), [this] {
         rezimUpravy();
         naplnZoznam();
         if (jeSpravcaAplikacie()) {
@@ -158,7 +159,6 @@ bool frmPOUZIVATEL::onLoad() {
             optSpravca->setChecked(true);
         }
     });
-    return true;
 }
 
 void frmPOUZIVATEL::rezimUpravy() {

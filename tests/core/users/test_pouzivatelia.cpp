@@ -12,6 +12,7 @@
 #include <QTest>
 #include <memory>
 
+#include "core/mainwindow/MenuOkna.h"
 #include "core/mainwindow/frmMain.h"
 #include "core/services/Globals.h"
 #include "core/services/Heslo.h"
@@ -333,6 +334,25 @@ TEST_P(Users, BoxesShowTheirTextsWhole) {
             << text.toStdString();
     }
     f->hide();
+}
+
+// A window that could not read the accounts (here: the table is gone, as after a lost
+// connection) reports it and does not open.
+TEST_P(Users, WindowWhoseLoadFailedDoesNotOpen) {
+    db_->conn().execute(QStringLiteral("DROP TABLE HESLA"));
+    auto token = std::make_shared<int>();
+    bool otvorene = false;
+    testing_support::WhenModal<frmPOUZIVATEL>(
+        [&](frmPOUZIVATEL* f) {
+            otvorene = true;
+            f->unload();
+        },
+        token);
+    OtvorPouzivatelov(nullptr);
+    EXPECT_FALSE(otvorene);
+    EXPECT_EQ(FormRegistry::find(QStringLiteral("frmPOUZIVATEL")), nullptr);
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    EXPECT_EQ(env.messages.boxes[0].icon, MsgIcon::Critical);
 }
 
 // "Nový" by its letter, then the name typed at once: the name box has every letter.
