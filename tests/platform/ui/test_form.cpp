@@ -7,10 +7,12 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <functional>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
+#include "support/Klavesnica.h"
 
 using namespace platform::ui;
 
@@ -229,6 +231,59 @@ TEST_F(FormTest, OwnedWindowStaysAboveItsOwnerAndOutlivesIt) {
     EXPECT_EQ(detail->parentWidget(), &mainWindow);
     EXPECT_TRUE(detail->isVisible());
     EXPECT_TRUE(FormRegistry::isLoaded("frmPODN_DET"));
+}
+
+// A window with one box, for typing into.
+class TypingForm : public Form {
+public:
+    TypingForm() : Form(QStringLiteral("frmPisanie")), box(new QLineEdit(this)) {
+        (new QVBoxLayout(this))->addWidget(box);
+    }
+    QLineEdit* box;
+};
+
+// Keys typed while a window loads are kept from the window that had the keyboard and reach the
+// new window once it is active; a window that closes first gets none, and the keys typed after
+// it closed go where they always went.
+TEST_F(FormTest, KeysTypedWhileAWindowOpensReachItOrNobody) {
+    QWidget opener;
+    auto* typed = new QLineEdit(&opener);
+    (new QVBoxLayout(&opener))->addWidget(typed);
+    ASSERT_TRUE(testing_support::Aktivuj(&opener));
+    typed->setFocus();
+
+    QPointer<TypingForm> form;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            form = new TypingForm;
+            form->load();
+            form->showModeless(&opener);
+        },
+        Qt::QueuedConnection);
+    testing_support::ZaradKlavesy(testing_support::TextKlavesy(QStringLiteral("abc")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form && form->box->text().size() >= 3; }));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->box->text(), QStringLiteral("abc"));
+    EXPECT_EQ(typed->text(), QString());
+    form->unload();
+    runDeferredDeletes();
+
+    ASSERT_TRUE(testing_support::Aktivuj(&opener));
+    typed->setFocus();
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            form = new TypingForm;
+            form->load();  // a load that ends in closing the window
+        },
+        Qt::QueuedConnection);
+    testing_support::ZaradKlavesy(testing_support::TextKlavesy(QStringLiteral("xyz")));
+    QMetaObject::invokeMethod(
+        qApp, [&] { form->unload(); }, Qt::QueuedConnection);
+    testing_support::ZaradKlavesy(testing_support::TextKlavesy(QStringLiteral("q")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !typed->text().isEmpty(); }));
+    EXPECT_EQ(typed->text(), QStringLiteral("q"));
 }
 
 TEST_F(FormTest, KeyPreviewAndCentringOnTheScreen) {
