@@ -60,6 +60,8 @@ public:
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(browser_);
         resize(700, 550);
+        // The arrows and PageUp/PageDown scroll the page at once; Esc closes the window.
+        setFocusProxy(browser_);
     }
     void showPage(const QString& file, const QString& topic) {
         QUrl url = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
@@ -147,8 +149,15 @@ private:
             return;
         }
         // Modeless and without an owner, so closing any window of the program leaves it open.
+        // Over a modal dialog it belongs to the dialog instead: a window outside it would be
+        // blocked by it, out of the clerk's reach until the dialog closed.
         static QPointer<HelpWindow> window;
+        QWidget* owner = QApplication::activeModalWidget();
         if (!window) window = new HelpWindow;
+        if (window->parentWidget() != owner) {
+            window->setParent(owner, window->windowFlags());
+            window->setWindowModality(Qt::NonModal);
+        }
         window->showPage(helpFile, topic);
         window->show();
         window->raise();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/ui/MessageService.h"
@@ -95,6 +97,39 @@ TEST(HelpWindow, CaptionNamesTheProgramOnce) {
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// F1 in a modal dialog: the help shows over it and takes the keyboard (typed keys reach it as
+// the window system sends them, which a window blocked by the dialog would never get); Esc
+// closes the help and the dialog stays open.
+TEST(HelpWindow, UsableOverAModalDialogAndClosedByEsc) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("help.html"));
+    QFile html(file);
+    ASSERT_TRUE(html.open(QIODevice::WriteOnly));
+    html.write("<html><body><p>x</p></body></html>");
+    html.close();
+
+    QDialog dialog;
+    QPointer<QWidget> help;
+    bool dialogOpenAfter = false;
+    QObject step;
+    QTimer::singleShot(0, &step, [&] {
+        ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+        MessageService::instance().showHelp(&dialog, file);
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String("HelpWindow") && w->isVisible()) help = w;
+        ASSERT_TRUE(help);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+        qt_handleKeyEvent(help->windowHandle(), QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        qt_handleKeyEvent(help->windowHandle(), QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dialogOpenAfter = dialog.isVisible();
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_FALSE(help && help->isVisible()) << "Esc closes the help";
+    EXPECT_TRUE(dialogOpenAfter);
 }
 
 TEST(ScriptedMessages, DestructorRestoresTheServiceItReplaced) {
