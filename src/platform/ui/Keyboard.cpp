@@ -340,6 +340,13 @@ bool focusFirst(QWidget* container) {
     return true;
 }
 
+void showTabPage(QTabWidget* tabs, int index) {
+    tabs->setCurrentIndex(index);
+    if (focusFirst(tabs->currentWidget())) return;
+    QWidget* focus = tabs->window()->focusWidget();
+    if (!focus || !focus->isVisible()) tabs->tabBar()->setFocus(Qt::TabFocusReason);
+}
+
 namespace {
 
 // Sees the key presses of the whole application and hands those of one window's controls to

@@ -11,6 +11,7 @@ class QAbstractButton;
 class QKeyEvent;
 class QMenu;
 class QObject;
+class QTabWidget;
 class QWidget;
 
 // What every window shares for working by the keyboard alone: Alt letters, the tab order, the
@@ -66,6 +67,10 @@ bool isTabStop(const QWidget* widget);
 QWidget* firstFocus(QWidget* container);
 // Puts the focus on firstFocus(container); false when nothing takes it.
 bool focusFirst(QWidget* container);
+// Shows page `index` of `tabs` (Ctrl+Tab) and puts the focus into the page's first box. A page
+// with nothing to type in keeps the focus where it was, unless that went out of sight with the
+// page left: then the tab bar takes it.
+void showTabPage(QTabWidget* tabs, int index);
 
 // --- Key preview. ---
 
