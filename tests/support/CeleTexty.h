@@ -22,6 +22,9 @@
 #include <QTextDocumentFragment>
 #include <QWidget>
 
+#include "platform/ui/Form.h"
+#include "platform/ui/Keyboard.h"
+
 namespace testing_support {
 
 // The smallest screen the office's computers have, and what its title bar and the desktop's
@@ -181,10 +184,15 @@ inline QString PresahObrazovky(const QWidget* okno) {
         .arg(velkost.height());
 }
 
-// Both checks on a loaded window: every text whole and the window on the small screen.
+// Both checks on a loaded window: every text whole and the window on the small screen; a
+// window of the program also has an Alt letter, unique in it, on every button, check box,
+// option and tab.
 inline void OcakavajCeleTexty(QWidget* okno) {
     EXPECT_EQ(OrezaneTexty(okno).join('\n').toStdString(), "");
     EXPECT_EQ(PresahObrazovky(okno).toStdString(), "");
+    if (qobject_cast<platform::ui::Form*>(okno)) {
+        EXPECT_EQ(platform::ui::mnemonicProblems(okno).join('\n').toStdString(), "");
+    }
 }
 
 }  // namespace testing_support

@@ -78,6 +78,8 @@ QHBoxLayout* DetailneOkno::RiadokUlozenia() {
         platform::ui::makeButton(this, QStringLiteral("cmdUlozit"), QStringLiteral("&Uložiť"));
     cmdZrusit =
         platform::ui::makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("&Zrušiť"));
+    // "Ukončiť" takes Alt+K later: no tab or check box of the window may have it.
+    platform::ui::reserveMnemonics(this, QStringLiteral("k"));
     cmdUlozit->setAutoDefault(false);
     cmdZrusit->setAutoDefault(false);
     cmdUlozit->setDefault(true);

@@ -95,15 +95,16 @@ public:
         QMessageBox box(toQtIcon(icon), caption(), shown, QMessageBox::NoButton,
                         QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
+        // Alt letters the keys of every layout have ("Á" is no key of its own).
         if (buttons == MsgButtons::YesNo) {
-            QPushButton* yes = box.addButton(QStringLiteral("Áno"), QMessageBox::YesRole);
-            QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
+            QPushButton* yes = box.addButton(QStringLiteral("Án&o"), QMessageBox::YesRole);
+            QPushButton* no = box.addButton(QStringLiteral("&Nie"), QMessageBox::NoRole);
             box.setDefaultButton(yes);
             box.setEscapeButton(no);
             box.exec();
             return box.clickedButton() == yes ? MsgResult::Yes : MsgResult::No;
         }
-        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        QPushButton* ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
         box.exec();
@@ -188,8 +189,8 @@ QString MessageService::inputBox(QWidget* parent, const QString& prompt, const Q
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Zrušiť"));
+    dialog.setOkButtonText(QStringLiteral("&OK"));
+    dialog.setCancelButtonText(QStringLiteral("&Zrušiť"));
     if (dialog.exec() != QDialog::Accepted) return QString();
     return dialog.textValue();
 }

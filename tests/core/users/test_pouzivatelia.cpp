@@ -355,6 +355,21 @@ TEST_P(Users, WindowWhoseLoadFailedDoesNotOpen) {
     EXPECT_EQ(env.messages.boxes[0].icon, MsgIcon::Critical);
 }
 
+// Tab runs as the window reads: the name and its two buttons, the boxes, the chosen right (the
+// arrows choose another), the save row; in new mode the name box stands in the list's place.
+TEST_P(Users, TabFollowsTheScreen) {
+    auto* f = otvor();
+    ASSERT_TRUE(testing_support::Aktivuj(f));
+    vyber(f, QStringLiteral("Peter"));
+    f->cboMeno->setFocus();
+    EXPECT_EQ(testing_support::ZastaveniaTab(f),
+              (QStringList{"cboMeno", "cmdNovy", "cmdOdstranit", "txtCeleMeno", "txtHeslo1",
+                           "txtHeslo2", "optZmena", "cmdUlozit", "cmdZrusit"}));
+    f->cmdNovy->click();
+    EXPECT_EQ(testing_support::ZastaveniaTab(f).mid(0, 3),
+              (QStringList{"txtMeno", "cmdNovy", "txtCeleMeno"}));
+}
+
 // "Nový" by its letter, then the name typed at once: the name box has every letter.
 TEST_P(Users, NameTypedRightAfterNovyIsWhole) {
     auto* f = otvor();

@@ -254,7 +254,7 @@ TEST_P(frmPODN_TABTest, RowChoiceFillsThePanel) {
 TEST_P(frmPODN_TABTest, TabsAndCtrlTab) {
     frmPODN_TAB& okno = Otvor();
     ASSERT_EQ(okno.tbsPodn->count(), 3);
-    EXPECT_EQ(okno.tbsPodn->tabText(2), QStringLiteral("Prevádzky"));
+    EXPECT_EQ(platform::ui::plainCaption(okno.tbsPodn->tabText(2)), QStringLiteral("Prevádzky"));
     for (const int ocakavana : {1, 2, 0}) {
         QTest::keyClick(Grid(), Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(okno.tbsPodn->currentIndex(), ocakavana);

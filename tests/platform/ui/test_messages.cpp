@@ -182,23 +182,46 @@ TEST(RealMessages, SlovakButtonsPlainTextAndTheCaption) {
     ASSERT_EQ(dynamic_cast<ScriptedMessageService*>(&real), nullptr);
 
     BoxSeen seen;
-    pressWhenShown(QStringLiteral("Nie"), &seen);
+    pressWhenShown(QStringLiteral("&Nie"), &seen);
     EXPECT_EQ(real.message("Zmazať?\r\n   <b>IČO</b>", MsgIcon::Question, MsgButtons::YesNo),
               MsgResult::No);
     EXPECT_EQ(seen.title, QStringLiteral("Ozar"));
     EXPECT_EQ(seen.text, QStringLiteral("Zmazať?\n   <b>IČO</b>"));
     EXPECT_EQ(seen.format, Qt::PlainText);
     EXPECT_EQ(seen.icon, QMessageBox::Question);
-    EXPECT_EQ(seen.buttons, QStringLiteral("Nie|Áno"));
-    EXPECT_EQ(seen.defaultButton, QStringLiteral("Áno"));
+    // Each button has an Alt letter, "o" for "Áno" as the keyboard has no key "Á".
+    EXPECT_EQ(seen.buttons, QStringLiteral("&Nie|Án&o"));
+    EXPECT_EQ(seen.defaultButton, QStringLiteral("Án&o"));
 
-    pressWhenShown(QStringLiteral("Áno"), &seen);
+    pressWhenShown(QStringLiteral("Án&o"), &seen);
     EXPECT_EQ(real.message("Pokračovať?", MsgIcon::Question, MsgButtons::YesNo), MsgResult::Yes);
 
-    pressWhenShown(QStringLiteral("OK"), &seen);
+    pressWhenShown(QStringLiteral("&OK"), &seen);
     EXPECT_EQ(real.message("Hotovo", MsgIcon::Exclamation), MsgResult::Ok);
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
-    EXPECT_EQ(seen.buttons, QStringLiteral("OK"));
+    EXPECT_EQ(seen.buttons, QStringLiteral("&OK"));
+}
+
+// A question is answered by the keyboard alone: Alt+N "Nie", Alt+O "Áno".
+TEST(RealMessages, ButtonsAnswerToTheirAltLetters) {
+    MessageService& real = MessageService::instance();
+    const struct {
+        Qt::Key key;
+        MsgResult result;
+    } cases[] = {{Qt::Key_N, MsgResult::No}, {Qt::Key_O, MsgResult::Yes}};
+    for (const auto& c : cases) {
+        QObject call;
+        QTimer::singleShot(0, &call, [&c] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            // Alt letters work in the active window; the box is refused if it never becomes so.
+            if (QTest::qWaitForWindowActive(box))
+                QTest::keyClick(box, c.key, Qt::AltModifier);
+            else
+                box->reject();
+        });
+        EXPECT_EQ(real.message("Pokračovať?", MsgIcon::Question, MsgButtons::YesNo), c.result);
+    }
 }
 
 // A name typed without an extension is saved with the extension of the dialog's filter; a name
