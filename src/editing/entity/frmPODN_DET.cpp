@@ -339,6 +339,7 @@ void frmPODN_DET::cmdUlozit_Click() {
         }
         NastavRezim(Rezim::Zobraz);
         RezimZobrazenia(true);
+        FokusVZobrazeni();
     });
 }
 

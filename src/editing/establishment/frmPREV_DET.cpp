@@ -474,6 +474,7 @@ void frmPREV_DET::cmdUlozit_Click() {
         rtbPopCinn->setFocusPolicy(Qt::NoFocus);
         NastavText(12, PouzCeleMeno);
         NastavText(11, KratkyDatum(dnes));
+        FokusVZobrazeni();
     });
 }
 

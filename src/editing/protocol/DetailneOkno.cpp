@@ -141,6 +141,10 @@ void DetailneOkno::onUnload() {
     otvarac_ = nullptr;
 }
 
+void DetailneOkno::FokusVZobrazeni() {
+    platform::ui::keepFocusUsable(this);
+}
+
 void DetailneOkno::UvolniZamokZaznamu() {
     if (!ZamknutyZaznam) return;
     if (ZamkniZaznam(nazovZamku_, idGlobal_, false)) {
@@ -199,6 +203,7 @@ void DetailneOkno::ZrusZmeny(const std::function<void()>& zobrazUlozene) {
         UvolniZamokZaznamu();
         NastavRezim(Rezim::Zobraz);
         zobrazUlozene();
+        FokusVZobrazeni();
     } else if (Novy) {
         if (msgBox(QStringLiteral("Naozaj chcete ukončiť zaevidovanie nových údajov bez uloženia?"),
                    MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)

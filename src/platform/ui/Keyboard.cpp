@@ -440,6 +440,14 @@ bool focusFirst(QWidget* container) {
     return true;
 }
 
+void keepFocusUsable(QWidget* window) {
+    QWidget* focus = window->focusWidget();
+    const bool box = qobject_cast<QLineEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus) ||
+                     qobject_cast<QTextEdit*>(focus) || qobject_cast<QAbstractSpinBox*>(focus);
+    if (focus && focus != window && isTabStop(focus) && (!box || isEditableBox(focus))) return;
+    focusFirst(window);
+}
+
 void showTabPage(QTabWidget* tabs, int index) {
     tabs->setCurrentIndex(index);
     if (focusFirst(tabs->currentWidget())) return;

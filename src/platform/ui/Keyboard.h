@@ -73,6 +73,10 @@ bool isTabStop(const QWidget* widget);
 QWidget* firstFocus(QWidget* container);
 // Puts the focus on firstFocus(container); false when nothing takes it.
 bool focusFirst(QWidget* container);
+// After a window changed its mode: the focus on a control that no longer takes it (disabled, out
+// of the Tab order, a box that became read-only) goes to firstFocus(window), where the window in
+// that mode would open.
+void keepFocusUsable(QWidget* window);
 // Shows page `index` of `tabs` (Ctrl+Tab) and puts the focus into the page's first box. A page
 // with nothing to type in keeps the focus where it was, unless that went out of sight with the
 // page left: then the tab bar takes it.

@@ -444,6 +444,10 @@ TEST_P(PodnDetTest, NewEntityByKeyboard) {
     EXPECT_TRUE(okno->Novy) << "Enter in the note is a new line";
     QTest::keyClick(okno->Pole(7), Qt::Key_Return);
     ASSERT_TRUE(okno->Zobraz) << env_.messages.texts().join(u'\n').toStdString();
+    // The box the Enter was typed in is read-only now: the focus is where a view opens.
+    auto* tlacidlo = qobject_cast<QPushButton*>(okno->focusWidget());
+    ASSERT_NE(tlacidlo, nullptr) << okno->focusWidget()->objectName().toStdString();
+    EXPECT_TRUE(tlacidlo->isEnabled());
     EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM PODN WHERE FIRMA = ? AND ICO = ? AND "
                                    "TITUL = ?"),
                     {QStringLiteral("Klávesnica s.r.o."), QStringLiteral("87654321"),
@@ -456,6 +460,22 @@ TEST_P(PodnDetTest, NewEntityByKeyboard) {
     QPointer<frmPODN_DET> otvorene(okno);
     EXPECT_TRUE(testing_support::AltPismeno(okno, 'k', okno->cmdZrusit));
     EXPECT_TRUE(!otvorene || otvorene->isUnloaded());
+}
+
+// An edit cancelled from a box: the window turns into a view, and the focus leaves the box that
+// became read-only.
+TEST_P(PodnDetTest, CancelledEditLeavesTheFocusOnAUsableControl) {
+    frmPODN_DET* okno = Otvor(Rezim::Uprav, Podnik(QStringLiteral("1")));
+    ASSERT_TRUE(okno);
+    ASSERT_TRUE(testing_support::Aktivuj(okno));
+    okno->Pole(1)->setFocus();
+    env_.messages.answer(MsgResult::Yes);
+    QTest::keyClick(okno->Pole(1), Qt::Key_Escape);
+    ASSERT_TRUE(okno->Zobraz);
+    QWidget* fokus = okno->focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    EXPECT_NE(fokus, okno->Pole(1));
+    EXPECT_TRUE(platform::ui::isTabStop(fokus)) << fokus->objectName().toStdString();
 }
 
 // A view opens with the focus on its first button, the boxes out of the tab order.
