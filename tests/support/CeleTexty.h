@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -19,7 +20,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocumentFragment>
+#include <QTreeView>
 #include <QWidget>
 
 #include "platform/ui/Form.h"
@@ -184,12 +187,33 @@ inline QString PresahObrazovky(const QWidget* okno) {
         .arg(velkost.height());
 }
 
+// The grids and lists of the window whose columns do not fit side by side in their view (the last
+// column cut, a scroll bar sideways), each as `name: columns n px, view m px`.
+inline QStringList OrezaneStlpce(QWidget* okno) {
+    detail::Rozloz();
+    QStringList vysledok;
+    for (QAbstractItemView* v : okno->findChildren<QAbstractItemView*>()) {
+        if (!v->isVisible()) continue;
+        const QHeaderView* h = nullptr;
+        if (auto* t = qobject_cast<QTableView*>(v)) h = t->horizontalHeader();
+        if (auto* t = qobject_cast<QTreeView*>(v)) h = t->header();
+        if (!h || h->isHidden() || h->count() == 0) continue;
+        if (h->length() > v->viewport()->width())
+            vysledok << QStringLiteral("%1: stĺpce %2 px, vidno %3 px")
+                            .arg(detail::Meno(v))
+                            .arg(h->length())
+                            .arg(v->viewport()->width());
+    }
+    return vysledok;
+}
+
 // Both checks on a loaded window: every text whole and the window on the small screen; a
 // window of the program also has an Alt letter, unique in it, on every button, check box,
 // option and tab.
 inline void OcakavajCeleTexty(QWidget* okno) {
     EXPECT_EQ(OrezaneTexty(okno).join('\n').toStdString(), "");
     EXPECT_EQ(PresahObrazovky(okno).toStdString(), "");
+    EXPECT_EQ(OrezaneStlpce(okno).join('\n').toStdString(), "");
     if (qobject_cast<platform::ui::Form*>(okno)) {
         EXPECT_EQ(platform::ui::mnemonicProblems(okno).join('\n').toStdString(), "");
     }
