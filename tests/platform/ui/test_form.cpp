@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -284,6 +286,40 @@ TEST_F(FormTest, KeysTypedWhileAWindowOpensReachItOrNobody) {
     testing_support::ZaradKlavesy(testing_support::TextKlavesy(QStringLiteral("q")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !typed->text().isEmpty(); }));
     EXPECT_EQ(typed->text(), QStringLiteral("q"));
+}
+
+// A window taller than its screen opens as tall as the screen holds, its contents in a scroll
+// area; a control the focus reaches out of sight scrolls into view.
+TEST_F(FormTest, WindowTallerThanTheScreenScrollsToTheFocus) {
+    auto* form = new TestForm(QStringLiteral("frmVysoke"));
+    auto* layout = new QVBoxLayout(form);
+    auto* first = new QLineEdit(form);
+    auto* last = new QPushButton(QStringLiteral("Uložiť"), form);
+    auto* spacer = new QWidget(form);
+    spacer->setFixedHeight(form->screen()->availableGeometry().height() * 2);
+    layout->addWidget(first);
+    layout->addWidget(spacer);
+    layout->addWidget(last);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    form->load();
+    form->showModeless(nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+
+    const QRect screen = form->screen()->availableGeometry();
+    EXPECT_LE(form->frameGeometry().height(), screen.height());
+    EXPECT_TRUE(screen.contains(form->frameGeometry())) << form->frameGeometry().y();
+    auto* area = form->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    const auto inView = [area](QWidget* w) {
+        const QRect kde(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+        return area->viewport()->rect().contains(kde);
+    };
+    EXPECT_EQ(form->focusWidget(), first);
+    EXPECT_FALSE(inView(last));
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_EQ(form->focusWidget(), last);
+    EXPECT_TRUE(inView(last));
+    form->unload();
 }
 
 TEST_F(FormTest, KeyPreviewAndCentringOnTheScreen) {
