@@ -697,6 +697,20 @@ TEST_P(frmPODN_TABTest, KeysTypedWhileAWindowOpensReachIt) {
     EXPECT_EQ(Grid()->row(), 1);
     Detail()->unload();
     QApplication::processEvents();
+
+    // An Alt letter typed at once belongs to the new window too: the list's button with that
+    // letter is not pressed.
+    ASSERT_TRUE(testing_support::Aktivuj(&okno));
+    Grid()->setFocus();
+    QSignalSpy obnovene(okno.cmdObnovit, &QPushButton::clicked);
+    testing_support::ZaradKlavesy(
+        testing_support::AltPismenoKlavesy(pismeno(okno.cmdVlozit).toLatin1()) +
+        testing_support::AltPismenoKlavesy(pismeno(okno.cmdObnovit).toLatin1()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Detail() && Detail()->isActiveWindow(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(obnovene.count(), 0);
+    if (Detail()) Detail()->unload();
+    QApplication::processEvents();
 }
 
 // Every button has its own Alt letter; a letter obeys the same rights as its button.
