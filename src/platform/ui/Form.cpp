@@ -125,7 +125,7 @@ void Form::setVisible(bool visible) {
 
 void Form::fitToScreen() {
     QLayout* contents = layout();
-    if (!contents) return;
+    if (!contents || !isWindow()) return;
     QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     QScreen* screen = owner && !centeredOnScreen_ ? owner->screen() : this->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
