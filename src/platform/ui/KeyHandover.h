@@ -29,8 +29,9 @@ public:
     // with it.
     static KeyHandover* begin(QWidget* window);
 
-    // Lets the events queued so far run, keeping the keys among them. Before a modal window
-    // shows: once it is up, the window system's keys for the opener would be dropped unseen.
+    // Lets the events queued so far run, keeping the keys among them (and dropping the mouse
+    // presses, which the modal window would refuse). Before a modal window shows: once it is
+    // up, the window system's keys for the opener would be dropped unseen.
     void collectPending();
     // Ends the handover; the keys kept so far are dropped.
     void cancel();
