@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "core/services/Globals.h"
 #include "editing/Registracia.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
+#include "support/WhenModal.h"
 
 namespace testing_support {
 
@@ -47,15 +49,18 @@ protected:
     }
     platform::ui::FlexGrid* Grid() { return okno_->mshfgPODN; }
     void Klik(int riadok) { emit Grid()->rowClicked(riadok, Qt::LeftButton); }
-    // Runs the filter dialog that the window's button opens; co works on it.
+    // Runs the filter dialog that the window's button opens; co works on it once it is up.
     void Filter(const std::function<void(frmPODN_VYH*)>& co) {
-        QTimer::singleShot(0, [co] {
-            auto* d = qobject_cast<frmPODN_VYH*>(
-                platform::ui::FormRegistry::find(QStringLiteral("frmPODN_VYH")));
-            ASSERT_NE(d, nullptr);
-            co(d);
-        });
+        auto token = std::make_shared<int>();
+        bool hotovo = false;
+        WhenModal<frmPODN_VYH>(
+            [&](frmPODN_VYH* d) {
+                hotovo = true;
+                co(d);
+            },
+            token);
         okno_->cmdNastavitFilter->click();
+        EXPECT_TRUE(hotovo);
     }
 
     AppEnv env_;

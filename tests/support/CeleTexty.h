@@ -6,21 +6,31 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocumentFragment>
+#include <QTreeView>
 #include <QWidget>
+#include <QtMath>
+
+#include "platform/ui/Form.h"
+#include "platform/ui/Keyboard.h"
 
 namespace testing_support {
 
@@ -168,12 +178,19 @@ inline QStringList OrezaneTexty(QWidget* okno) {
     return vysledok;
 }
 
-// "" when the window with its title bar fits on the small screen above the desktop's panel,
-// else by how much it does not.
+// The scale the window is shown at (QT_SCALE_FACTOR): the program's pixels per screen pixel.
+inline qreal Mierka(const QWidget* okno) {
+    const QScreen* obrazovka = okno->screen();
+    return obrazovka ? obrazovka->devicePixelRatio() : 1.0;
+}
+
+// "" when the window with its title bar fits on the small screen above the desktop's panel (at
+// the scale in use, in the program's pixels: 911 x 512 at 1.5), else by how much it does not.
 inline QString PresahObrazovky(const QWidget* okno) {
     const QSize velkost = okno->frameGeometry().size();
-    if (velkost.width() <= kMalaObrazovka.width() &&
-        velkost.height() + kTitulokAPanel <= kMalaObrazovka.height())
+    const qreal mierka = Mierka(okno);
+    if (velkost.width() * mierka <= kMalaObrazovka.width() &&
+        velkost.height() * mierka + kTitulokAPanel <= kMalaObrazovka.height())
         return QString();
     return QStringLiteral("%1: %2 x %3 px")
         .arg(detail::Meno(okno))
@@ -181,10 +198,77 @@ inline QString PresahObrazovky(const QWidget* okno) {
         .arg(velkost.height());
 }
 
-// Both checks on a loaded window: every text whole and the window on the small screen.
-inline void OcakavajCeleTexty(QWidget* okno) {
+// The command buttons the clerk cannot reach: shown cut or outside the window, and not in a part
+// that scrolls them into view.
+inline QStringList NedosiahnutelneTlacidla(QWidget* okno) {
+    detail::Rozloz();
+    QStringList vysledok;
+    for (QPushButton* b : okno->findChildren<QPushButton*>()) {
+        if (!b->isVisible() || b->window() != okno) continue;
+        bool posuva = false;
+        for (QWidget* w = b->parentWidget(); w && w != okno && !posuva; w = w->parentWidget())
+            posuva = qobject_cast<QScrollArea*>(w) != nullptr;
+        const QRect kde(b->mapTo(okno, QPoint(0, 0)), b->size());
+        if (!posuva && !okno->rect().contains(kde))
+            vysledok
+                << QStringLiteral("%1 at %2,%3").arg(detail::Meno(b)).arg(kde.x()).arg(kde.y());
+    }
+    return vysledok;
+}
+
+// Saves the window as the clerk sees it into the tests' output folder (OZAR_TEST_OUTPUT), named
+// after it, the screen and the scale: "frmPODN_TAB 1366x768 x1.5.png". Without the folder, nothing.
+inline void UlozSnimku(QWidget* okno, const QString& meno) {
+    const QString priecinok = qEnvironmentVariable("OZAR_TEST_OUTPUT");
+    if (priecinok.isEmpty()) return;
+    QDir().mkpath(priecinok);
+    const QScreen* obrazovka = okno->screen();
+    const qreal mierka = Mierka(okno);
+    const QSize rozmer = obrazovka ? QSize(qFloor(obrazovka->size().width() * mierka),
+                                           qFloor(obrazovka->size().height() * mierka))
+                                   : QSize();
+    QString nazov = QStringLiteral("%1 %2x%3 x%4.png")
+                        .arg(meno)
+                        .arg(rozmer.width())
+                        .arg(rozmer.height())
+                        .arg(mierka);
+    nazov.replace(QLatin1Char('/'), QLatin1Char('-'));
+    EXPECT_TRUE(okno->grab().save(QDir(priecinok).filePath(nazov))) << nazov.toStdString();
+}
+
+// The grids and lists of the window whose columns do not fit side by side in their view (the last
+// column cut, a scroll bar sideways), each as `name: columns n px, view m px`.
+inline QStringList OrezaneStlpce(QWidget* okno) {
+    detail::Rozloz();
+    QStringList vysledok;
+    for (QAbstractItemView* v : okno->findChildren<QAbstractItemView*>()) {
+        if (!v->isVisible()) continue;
+        const QHeaderView* h = nullptr;
+        if (auto* t = qobject_cast<QTableView*>(v)) h = t->horizontalHeader();
+        if (auto* t = qobject_cast<QTreeView*>(v)) h = t->header();
+        if (!h || h->isHidden() || h->count() == 0) continue;
+        if (h->length() > v->viewport()->width())
+            vysledok << QStringLiteral("%1: stĺpce %2 px, vidno %3 px")
+                            .arg(detail::Meno(v))
+                            .arg(h->length())
+                            .arg(v->viewport()->width());
+    }
+    return vysledok;
+}
+
+// The checks on a loaded window: every text whole, the window on the small screen with every
+// button in reach, every grid's columns side by side; a window of the program also has an Alt
+// letter, unique in it, on every button, check box, option and tab.
+// The window is saved as a picture (UlozSnimku) under `meno`, else under its object name.
+inline void OcakavajCeleTexty(QWidget* okno, const QString& meno = QString()) {
     EXPECT_EQ(OrezaneTexty(okno).join('\n').toStdString(), "");
     EXPECT_EQ(PresahObrazovky(okno).toStdString(), "");
+    EXPECT_EQ(NedosiahnutelneTlacidla(okno).join('\n').toStdString(), "");
+    UlozSnimku(okno, meno.isEmpty() ? detail::Meno(okno) : meno);
+    EXPECT_EQ(OrezaneStlpce(okno).join('\n').toStdString(), "");
+    if (qobject_cast<platform::ui::Form*>(okno)) {
+        EXPECT_EQ(platform::ui::mnemonicProblems(okno).join('\n').toStdString(), "");
+    }
 }
 
 }  // namespace testing_support

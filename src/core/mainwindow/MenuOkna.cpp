@@ -55,8 +55,9 @@ void OtvorZmenuHesla(QWidget* hlavne) {
     openForm<frmMENOaHESLO>(hlavne, {.modal = true});
 }
 
+// Accounts are kept only in a window that read them: one whose load failed does not open.
 void OtvorPouzivatelov(QWidget* hlavne) {
-    openForm<frmPOUZIVATEL>(hlavne, {.modal = true});
+    openForm<frmPOUZIVATEL>(hlavne, {.modal = true, .closeIfLoadFails = true});
 }
 
 void OtvorImportZoZivnostenskehoUradu(QWidget* hlavne) {

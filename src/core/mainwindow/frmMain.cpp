@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <algorithm>
 #include <memory>
 
 #include "core/mainwindow/MenuOkna.h"
@@ -244,6 +246,14 @@ void frmMain::loadGeometry() {
     // the font as every size in twips does.
     move(left / platform::ui::kTwipsPerPixel, top / platform::ui::kTwipsPerPixel);
     resize(twipsToPixels(width), twipsToPixels(height));
+    // Kept whole on the screen it opens on (a smaller screen, a larger scale than before).
+    if (const QScreen* obrazovka = screen()) {
+        resize(
+            size().boundedTo(platform::ui::windowRoom(this, obrazovka)).expandedTo(minimumSize()));
+        const QRect volne = obrazovka->availableGeometry();
+        move(std::clamp(x(), volne.left(), std::max(volne.left(), volne.right() - this->width())),
+             std::clamp(y(), volne.top(), std::max(volne.top(), volne.bottom() - this->height())));
+    }
 }
 
 void frmMain::saveGeometry() {

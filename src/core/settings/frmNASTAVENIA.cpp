@@ -22,6 +22,7 @@
 #include "core/settings/frmCESTA.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Twips.h"
 
@@ -163,8 +164,9 @@ bool frmNASTAVENIA::onKeyPreview(const QKeyEvent* key) {
     // Ctrl+Shift+Tab arrives as Backtab on most platforms; Alt does not matter.
     const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
     const int count = tbsNastavenia->count();
-    tbsNastavenia->setCurrentIndex((tbsNastavenia->currentIndex() + (back ? count - 1 : 1)) %
-                                   count);
+    // The page's frame is enabled as it shows, then its first box takes the focus.
+    platform::ui::showTabPage(tbsNastavenia,
+                              (tbsNastavenia->currentIndex() + (back ? count - 1 : 1)) % count);
     return true;
 }
 

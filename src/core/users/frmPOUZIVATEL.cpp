@@ -93,24 +93,19 @@ frmPOUZIVATEL::frmPOUZIVATEL(QWidget* parent) : Form(QStringLiteral("frmPOUZIVAT
     cmdUlozit->setDefault(true);
     cmdZrusit = makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("Zrušiť"));
 
-    // The name list and the name box share one place; only one of them is shown.
+    // The name list and the name box share one place; only one of them is shown. The buttons
+    // that act on the name stand beside it, so that Tab reaches them before the boxes below, as
+    // the window reads.
     auto* top = new QGridLayout;
     top->addWidget(new QLabel(QStringLiteral("Meno:"), this), 0, 0);
     top->addWidget(cboMeno, 0, 1);
     top->addWidget(txtMeno, 0, 1);
+    top->addWidget(cmdNovy, 0, 2);
+    top->addWidget(cmdOdstranit, 0, 3);
     top->setColumnStretch(1, 1);
-    auto* left = new QVBoxLayout;
-    left->addLayout(top);
-    left->addWidget(frame);
-    auto* right = new QVBoxLayout;
-    right->addWidget(cmdNovy);
-    right->addWidget(cmdOdstranit);
-    right->addStretch();
-    auto* upper = new QHBoxLayout;
-    upper->addLayout(left, 1);
-    upper->addLayout(right);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(upper);
+    layout->addLayout(top);
+    layout->addWidget(frame);
     layout->addWidget(frPristup);
     layout->addLayout(buttonRow({cmdUlozit, cmdZrusit}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -151,7 +146,8 @@ void frmPOUZIVATEL::obnovZoznam() {
 }
 
 bool frmPOUZIVATEL::onLoad() {
-    sChybou(QStringLiteral("14-4"), [this] {
+    // A list of names that could not be read (a lost connection) is no window to work in.
+    return sChybou(QStringLiteral("14-4"), [this] {
         rezimUpravy();
         naplnZoznam();
         if (jeSpravcaAplikacie()) {
@@ -160,7 +156,6 @@ bool frmPOUZIVATEL::onLoad() {
             optSpravca->setChecked(true);
         }
     });
-    return true;
 }
 
 void frmPOUZIVATEL::rezimUpravy() {

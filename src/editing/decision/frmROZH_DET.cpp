@@ -355,6 +355,7 @@ void frmROZH_DET::cmdUlozit_Click() {
             UvolniZamokZaznamu(QStringLiteral("18-6"));
         NastavRezim(editing::Rezim::Zobraz);
         OvladaciePrvky(1);
+        FokusVZobrazeni();
     });
     KurzorCakaj(false);
 }

@@ -126,6 +126,8 @@ void frmPODN_DET::VytvorPrevadzky() {
     mshfgPrev->setRows(2);
     mshfgPrev->setMinimumHeight(platform::ui::twipsToPixels(2250));
     HlavickaSecond();
+    // The columns side by side, without a scroll bar sideways: the window widens for them.
+    mshfgPrev->setMinimumWidth(mshfgPrev->widthForColumns());
 }
 
 void frmPODN_DET::Prepoj() {
@@ -339,6 +341,7 @@ void frmPODN_DET::cmdUlozit_Click() {
         }
         NastavRezim(Rezim::Zobraz);
         RezimZobrazenia(true);
+        FokusVZobrazeni();
     });
 }
 

@@ -202,6 +202,8 @@ void frmPREV_DET::VytvorRozhodnutia() {
     mshfgRozh->setRows(2);
     mshfgRozh->setMinimumHeight(platform::ui::twipsToPixels(1800));
     HlavickaSecond();
+    // The columns side by side, the last one whole: the window widens for them.
+    mshfgRozh->setMinimumWidth(mshfgRozh->widthForColumns());
 }
 
 void frmPREV_DET::Prepoj() {
@@ -474,6 +476,7 @@ void frmPREV_DET::cmdUlozit_Click() {
         rtbPopCinn->setFocusPolicy(Qt::NoFocus);
         NastavText(12, PouzCeleMeno);
         NastavText(11, KratkyDatum(dnes));
+        FokusVZobrazeni();
     });
 }
 

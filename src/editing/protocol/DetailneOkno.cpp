@@ -78,6 +78,8 @@ QHBoxLayout* DetailneOkno::RiadokUlozenia() {
         platform::ui::makeButton(this, QStringLiteral("cmdUlozit"), QStringLiteral("&Uložiť"));
     cmdZrusit =
         platform::ui::makeButton(this, QStringLiteral("cmdZrusit"), QStringLiteral("&Zrušiť"));
+    // "Ukončiť" takes Alt+K later: no tab or check box of the window may have it.
+    platform::ui::reserveMnemonics(this, QStringLiteral("k"));
     cmdUlozit->setAutoDefault(false);
     cmdZrusit->setAutoDefault(false);
     cmdUlozit->setDefault(true);
@@ -139,6 +141,10 @@ void DetailneOkno::onUnload() {
     otvarac_ = nullptr;
 }
 
+void DetailneOkno::FokusVZobrazeni() {
+    platform::ui::keepFocusUsable(this);
+}
+
 void DetailneOkno::UvolniZamokZaznamu(const QString& miesto) {
     if (!ZamknutyZaznam) return;
     if (ZamkniZaznam(nazovZamku_, idGlobal_, false)) {
@@ -197,6 +203,7 @@ void DetailneOkno::ZrusZmeny(const QString& miesto, const std::function<void()>&
         UvolniZamokZaznamu(miesto);
         NastavRezim(Rezim::Zobraz);
         zobrazUlozene();
+        FokusVZobrazeni();
     } else if (Novy) {
         if (msgBox(QStringLiteral("Naozaj chcete ukončiť zaevidovanie nových údajov bez uloženia?"),
                    MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)

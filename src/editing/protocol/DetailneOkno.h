@@ -76,6 +76,10 @@ protected:
     void TextZrusenia(bool ukoncit);
     void reject() override;
 
+    // After a save or a cancelled edit turned the window into a view: the focus leaves a box that
+    // became read-only for the control a view opens on.
+    void FokusVZobrazeni();
+
     // Releases the record lock this window holds; a failed release is reported ("UNLOCK", with
     // the handler's location code) and the flag stays set, so that the close tries again.
     void UvolniZamokZaznamu(const QString& miesto);

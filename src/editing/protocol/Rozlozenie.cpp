@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -151,13 +150,7 @@ bool CtrlTab(const QKeyEvent* key, QTabWidget* zalozky) {
     if (mod != Qt::ControlModifier) return true;
     const int pocet = zalozky->count();
     if (pocet == 0) return true;
-    zalozky->setCurrentIndex((zalozky->currentIndex() + 1) % pocet);
-    // The focus goes into the tab's first box; a tab with nothing to type in keeps the focus
-    // where it was, unless that went out of sight with the tab left.
-    if (!platform::ui::focusFirst(zalozky->currentWidget())) {
-        QWidget* fokus = zalozky->window()->focusWidget();
-        if (!fokus || !fokus->isVisible()) zalozky->tabBar()->setFocus(Qt::TabFocusReason);
-    }
+    platform::ui::showTabPage(zalozky, (zalozky->currentIndex() + 1) % pocet);
     return true;
 }
 

@@ -88,6 +88,11 @@ void NacitajZoznam(ZoznamZaznamov& zoznam, const Dotaz& dotaz,
     zoznam.ZoradZnova();
     rs.close();
     zoznam.NastavPrvyRiadok();
+    ZaostriZoznam(zoznam);
+}
+
+void ZaostriZoznam(ZoznamZaznamov& zoznam) {
+    zoznam.Mriezka()->setFocus(Qt::OtherFocusReason);
 }
 
 void PovolMenuZoznamov() {

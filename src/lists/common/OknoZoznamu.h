@@ -54,11 +54,16 @@ bool KlavesTriedenia(const QKeyEvent* key, const platform::ui::FlexGrid* mriezka
 int StlpecKurzora(const platform::ui::FlexGrid* mriezka);
 
 // Reads the list again: runs `dotaz` into `rs` (counts in stavovyRiadok), hands the rows to
-// `naplnMriezku`, repeats the last sort, closes the rowset and selects the first row.
+// `naplnMriezku`, repeats the last sort, closes the rowset, selects the first row and gives the
+// list the focus.
 void NacitajZoznam(ZoznamZaznamov& zoznam, const Dotaz& dotaz,
                    platform::ui::PanelStatusBar* stavovyRiadok, platform::db::Rowset& rs,
                    QWidget* okno,
                    const std::function<void(const platform::db::Rowset&)>& naplnMriezku);
+
+// The list takes the focus (of its window, when that is not the active one), so that the arrows
+// move its current row at once: after every reload and when a detail window closes.
+void ZaostriZoznam(ZoznamZaznamov& zoznam);
 
 // A list window closed: both list menus of the main window usable again, the main window active.
 void PovolMenuZoznamov();

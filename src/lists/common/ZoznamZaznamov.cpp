@@ -75,6 +75,8 @@ void ZoznamZaznamov::NastavPrimFlex(const platform::db::Rowset& rs) {
 }
 
 void ZoznamZaznamov::ZoradStlpec(int stlpec, bool zachovajSmer) {
+    // Hiding the grid takes the focus from it: it gets it back when it shows again.
+    const bool fokus = mriezka_->hasFocus();
     mriezka_->setVisible(false);
     ZrusZnackyTriedenia(mriezka_);
     if (!zachovajSmer) {
@@ -92,7 +94,14 @@ void ZoznamZaznamov::ZoradStlpec(int stlpec, bool zachovajSmer) {
     mriezka_->setTextMatrix(0, stlpec, kZnackaTriedenia + mriezka_->textMatrix(0, stlpec));
     mriezka_->setHeaderPicture(stlpec, vzostupne ? SortArrow::Up : SortArrow::Down);
     if (NovyStlpec) txtKriterium_->clear();
+    // The sorted column's first row is the current cell: the arrows move from it, a search
+    // moves it, and Ctrl+T sorts that column again.
+    if (mriezka_->rows() > 1) {
+        mriezka_->setCol(stlpec);
+        mriezka_->setRow(1);
+    }
     mriezka_->setVisible(true);
+    if (fokus) mriezka_->setFocus();
 }
 
 void ZoznamZaznamov::ZoradZnova() {
@@ -129,13 +138,19 @@ void ZoznamZaznamov::KlikNaHlavicku(int stlpec) {
 
 void ZoznamZaznamov::Hladaj(const QString& text) {
     if (!HladanieZapnute || mriezka_->rows() < 2) return;
+    // The found row becomes the current row as well as the first visible one, so that Enter,
+    // the arrows and the buttons take the row the clerk sees.
+    const auto najdeny = [this](int riadok) {
+        mriezka_->setRow(riadok);
+        mriezka_->setTopRow(riadok);
+    };
     if (text.isEmpty()) {
-        mriezka_->setTopRow(1);
+        najdeny(1);
         return;
     }
     for (int riadok = 1; riadok < mriezka_->rows(); ++riadok) {
         if (mriezka_->textMatrix(riadok, StlpecHladania).startsWith(text, Qt::CaseInsensitive)) {
-            mriezka_->setTopRow(riadok);
+            najdeny(riadok);
             return;
         }
     }

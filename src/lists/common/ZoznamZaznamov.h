@@ -48,7 +48,8 @@ public:
     // Sorts by a column: on a header click (zachovajSmer false) the same column turns the
     // direction over and another column sorts ascending; zachovajSmer true repeats the last
     // sort (after a reload). The id column sorts by number, the others in Slovak order without
-    // regard to case; the sorted header gets five leading blanks and the arrow picture.
+    // regard to case; the sorted header gets five leading blanks and the arrow picture. The
+    // current cell is then the first row of the sorted column.
     void ZoradStlpec(int stlpec, bool zachovajSmer);
     // Repeats the last sort, if there was one.
     void ZoradZnova();
@@ -58,12 +59,15 @@ public:
     // the search box emptied with the focus and the list shown from its first row.
     void KlikNaHlavicku(int stlpec);
     // The Change of the search box: the first row whose text in the searched column begins
-    // with the text (any case) becomes the first visible row; no match beeps.
+    // with the text (any case) becomes the current row and the first visible one (an empty
+    // text: row 1); no match beeps and leaves the current row. The row is not chosen: the
+    // window's panel and buttons wait for Enter or a click.
     void Hladaj(const QString& text);
     // The current cell and selection at row 1 and the id column.
     void NastavPrvyRiadok();
     // The id of a data row, 0 when its id cell holds no number.
     qint32 IdRiadku(int riadok) const;
+    platform::ui::FlexGrid* Mriezka() const { return mriezka_; }
 
     Smer SmerTriedenia = Smer::Ziadny;
     int StlpecTriedenia = 0;

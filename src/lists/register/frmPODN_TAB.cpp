@@ -267,6 +267,7 @@ void frmPODN_TAB::PovolForm() {
     PovolTlacidlaTab(1, this);
     VymazDetailPodn();
     zoznam_->NastavPrvyRiadok();
+    zoznamy::ZaostriZoznam(*zoznam_);
 }
 
 void frmPODN_TAB::NastavPrimFlex(const platform::db::Rowset& rs) {

@@ -5,14 +5,17 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLayout>
 #include <QListView>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QTreeView>
 
+#include "Form.h"
 #include "MessageService.h"
 #include "platform/db/Connection.h"
 
@@ -165,10 +168,29 @@ void FileDialog::fitColumns() {
     auto* view = findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!view) return;
     QHeaderView* header = view->header();
-    // Every column but the name as wide as its widest entry; the name takes what is left.
+    // Every column but the name as wide as its widest entry; the name takes what is left, so
+    // that the last column (the date) shows whole. A long name ends in "…" (its tooltip and the
+    // name box show it whole); when even a short name would not fit, the dialog widens, as far
+    // as the screen allows.
+    header->setStretchLastSection(false);
     for (int column = 0; column < header->count(); ++column) view->resizeColumnToContents(column);
     const int others = header->length() - header->sectionSize(0);
-    header->resizeSection(0, std::max(header->sectionSize(0), view->viewport()->width() - others));
+    const int shortest = view->fontMetrics().averageCharWidth() * 16;
+    // A scroll bar that a longer listing brings takes its width from the columns too.
+    const auto room = [view] {
+        const QScrollBar* bar = view->verticalScrollBar();
+        return view->viewport()->width() -
+               (bar->isVisible() ? 0 : view->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    };
+    const int lacking = others + shortest - room();
+    if (lacking > 0 && screen()) {
+        const int wider = std::min(width() + lacking, screenRoom(screen()).width());
+        if (wider > width()) {
+            resize(wider, height());
+            if (layout()) layout()->activate();
+        }
+    }
+    header->resizeSection(0, std::max(shortest, room() - others));
 }
 
 void FileDialog::accept() {

@@ -189,7 +189,8 @@ public:
         endResetModel();
     }
 
-    void sort(int col, bool ascending, bool numeric) {
+    // Not QAbstractItemModel::sort: the grid sorts by number or by Slovak text, never by role.
+    void sortRows(int col, bool ascending, bool numeric) {
         const int n = static_cast<int>(rows.size());
         std::vector<int> order(n);
         std::iota(order.begin(), order.end(), 0);
@@ -648,7 +649,7 @@ void FlexGrid::setData(const QStringList& headers, std::vector<QStringList> rows
 
 void FlexGrid::sortByColumn(int col, bool ascending, bool numeric) {
     checkCol(col);
-    model_->sort(col, ascending, numeric);
+    model_->sortRows(col, ascending, numeric);
 }
 
 bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {

@@ -1,18 +1,30 @@
 #include "Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <QtMath>
+#include <algorithm>
 #include <functional>
 
 #include "Application.h"
+#include "KeyHandover.h"
 #include "Keyboard.h"
 
 namespace platform::ui {
 
 namespace {
+
+// The title bar and frame a window manager adds, and a margin for a desktop panel the screen
+// does not report, in physical pixels (the window manager does not scale them with the program).
+constexpr QSize kFramePixels(24, 72);
 
 QList<QPointer<QWidget>>& registry() {
     static QList<QPointer<QWidget>> windows;
@@ -30,6 +42,7 @@ Form::Form(const QString& name, QWidget* parent) : QDialog(parent) {
     // Closing a window never ends the program; only the main window and "Koniec" do.
     setAttribute(Qt::WA_QuitOnClose, false);
     FormRegistry::add(this);
+    clickAltLettersAtOnce();
 }
 
 Form::~Form() {
@@ -56,6 +69,7 @@ void Form::setKeyPreview(bool on) {
 bool Form::load() {
     if (!loadCalled_) {
         loadCalled_ = true;
+        handover_ = KeyHandover::begin(this);
         loadedOk_ = onLoad();
     }
     return loadedOk_;
@@ -71,12 +85,17 @@ void Form::showModeless(QWidget* owner) {
 
 int Form::showModal(QWidget* owner) {
     if (owner && owner != parentWidget()) setParent(owner, windowFlags());
+    // Once the window is up, the keys the window system still sends to the opener would be
+    // dropped unseen: the ones typed during the load are collected first.
+    if (handover_) handover_->collectPending();
+    if (unloaded_) return result();  // closed meanwhile: nothing to show
     return exec();
 }
 
 void Form::unload() {
     if (unloaded_) return;
     unloaded_ = true;  // before the closing code, so that it cannot run twice
+    if (handover_) handover_->cancel();
     onUnload();
 
     // Windows this one owns outlive it (a detail window may stay open after its opener closed):
@@ -94,6 +113,62 @@ void Form::unload() {
     FormRegistry::remove(this);
     hide();  // also ends exec() of a modal window
     deleteLater();
+}
+
+void Form::setVisible(bool visible) {
+    if (visible && !fitted_ && !isVisible()) {
+        fitted_ = true;
+        fitToScreen();
+    }
+    QDialog::setVisible(visible);
+}
+
+void Form::fitToScreen() {
+    QLayout* contents = layout();
+    if (!contents || !isWindow()) return;
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* screen = owner && !centeredOnScreen_ ? owner->screen() : this->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QSize room = windowRoom(this, screen);
+    contents->activate();
+    QSize need = size();
+    if (!testAttribute(Qt::WA_Resized)) {
+        // What Qt's own first size would be, without its cut to two thirds of the screen, and
+        // with the height that wrapped texts take at the width the window really gets.
+        const int width = std::max(sizeHint().width(), minimumWidth());
+        need = QSize(width, contents->hasHeightForWidth() ? contents->totalHeightForWidth(width)
+                                                          : sizeHint().height());
+    }
+    need = need.expandedTo(minimumSize()).expandedTo(contents->totalMinimumSize());
+    if (need.width() <= room.width() && need.height() <= room.height()) {
+        if (!testAttribute(Qt::WA_Resized)) resize(need);
+        return;
+    }
+
+    auto* inside = new QWidget;
+    inside->setObjectName(QStringLiteral("ozarObsah"));
+    inside->setLayout(contents);  // takes the layout and the controls it places
+    inside->setMinimumSize(need);
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("ozarPosuvnik"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(inside);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    const QSize whole = need + QSize(bar, bar);
+    setMinimumSize(QSize(std::min(whole.width(), room.width() / 2),
+                         std::min(whole.height(), room.height() / 2)));
+    setMaximumSize(whole);
+    resize(whole.boundedTo(room));
+    // Tab, an Alt letter or a click that reaches a control out of sight scrolls it into view.
+    connect(qApp, &QApplication::focusChanged, area, [area, inside](QWidget*, QWidget* now) {
+        if (now && inside->isAncestorOf(now)) area->ensureWidgetVisible(now);
+    });
 }
 
 void Form::prepareKeyboard() {
@@ -170,6 +245,24 @@ void Form::reject() {
 void Form::done(int result) {
     setResult(result);
     unload();
+}
+
+QSize screenRoom(const QScreen* screen) {
+    if (!screen) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Room for them in physical pixels, and for a desktop panel the screen may not report.
+    const qreal scale = screen->devicePixelRatio();
+    return screen->availableGeometry().size() -
+           QSize(qCeil(kFramePixels.width() / scale), qCeil(kFramePixels.height() / scale));
+}
+
+QSize windowRoom(QWidget* window, const QScreen* screen) {
+    QSize room = screenRoom(screen);
+    if (!window->windowHandle()) window->winId();  // the frame is known from here on
+    if (const QWindow* handle = window->windowHandle()) {
+        const QMargins frame = handle->frameMargins();
+        room -= QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    }
+    return room;
 }
 
 void FormRegistry::add(QWidget* window) {

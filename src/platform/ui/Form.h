@@ -4,12 +4,19 @@
 #include <QKeyEvent>
 #include <QList>
 #include <QPointer>
+#include <QSize>
 #include <functional>
+
+class QScreen;
 
 namespace platform::ui {
 
+class KeyHandover;
+
 // Base of every window but the main window: the window life cycle of the program.
 //  - load(): builds the window's data (onLoad); false when it failed (the window's ChybaLoad).
+//    The keys typed from the start of the load until the window is active are the window's
+//    (KeyHandover), however long the load takes.
 //  - showModeless(owner) / showModal(owner): an owned window stays above its owner.
 //  - unload(): runs the closing code (onUnload) once, removes the window from the registry and
 //    deletes it later; windows it owns stay open and pass to its own owner. Closing by the title
@@ -28,6 +35,8 @@ public:
     int showModal(QWidget* owner);
     void unload();
     bool isUnloaded() const { return unloaded_; }
+    // The first show fits the window to its screen (fitToScreen) before it appears.
+    void setVisible(bool visible) override;
 
 protected:
     // Fixed border and a title bar without minimise or maximise buttons; closeButton keeps the
@@ -67,10 +76,15 @@ protected:
 
 private:
     void prepareKeyboard();
+    // A window taller or wider than its screen (a small screen, a large scale) gets its contents
+    // in a scroll area and a size the screen holds; the focus brings what it reaches into view.
+    void fitToScreen();
 
     QObject* keyPreview_ = nullptr;
+    QPointer<KeyHandover> handover_;
     QPointer<QWidget> openingFocus_;
     bool keyboardPrepared_ = false;
+    bool fitted_ = false;
     bool escapeCloses_ = true;
     bool centeredOnScreen_ = false;
     bool loadCalled_ = false;
@@ -90,6 +104,14 @@ public:
     // close; each Form's closing code runs (Form::unload), other widgets get close().
     static void unloadAllExcept(QWidget* keep);
 };
+
+// The size a window may take on `screen`: the screen's free area without the title bar and frame
+// the window manager adds (which are not scaled with the program and not known before a window
+// first shows), in the program's pixels.
+QSize screenRoom(const QScreen* screen);
+// The size `window` may take on `screen`: screenRoom less the frame its platform draws, which is
+// known once the window exists for the platform (it is made to exist here).
+QSize windowRoom(QWidget* window, const QScreen* screen);
 
 // How openForm shows a window.
 struct OpenMode {

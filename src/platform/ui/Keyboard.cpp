@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -13,8 +15,11 @@
 #include <QMap>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
+#include <QShortcutEvent>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -29,6 +34,8 @@ namespace {
 
 // Marks a window whose buttons have their Alt letters (set at its first show).
 constexpr char kMnemonicsAssigned[] = "ozarMnemonics";
+// The letters a window keeps for captions its buttons take later.
+constexpr char kMnemonicsReserved[] = "ozarMnemonicsReserved";
 
 bool isAsciiKey(QChar c) {
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
@@ -48,13 +55,53 @@ QList<QAbstractButton*> buttonsOf(QWidget* window) {
     return buttons;
 }
 
-QList<QPushButton*> pushButtonsInOrder(QWidget* window) {
-    QList<QPushButton*> ordered;
+// The window's own widgets of type T, in the order of its layouts, then the rest.
+template <typename T>
+QList<T*> inLayoutOrder(QWidget* window) {
+    QList<T*> ordered;
     for (QWidget* w : layoutOrder(window))
-        if (auto* b = qobject_cast<QPushButton*>(w); b && b->window() == window) ordered.append(b);
-    for (QPushButton* b : window->findChildren<QPushButton*>())
-        if (b->window() == window && !ordered.contains(b)) ordered.append(b);
+        if (auto* t = qobject_cast<T*>(w); t && t->window() == window) ordered.append(t);
+    for (T* t : window->findChildren<T*>())
+        if (t->window() == window && !ordered.contains(t)) ordered.append(t);
     return ordered;
+}
+
+QList<QPushButton*> pushButtonsInOrder(QWidget* window) {
+    return inLayoutOrder<QPushButton>(window);
+}
+
+// The check boxes and option buttons the clerk sets; a check box that only shows a state (no Tab
+// stop) gets no letter. (An option off the Tab order is one of a group; the arrows reach it.)
+QList<QAbstractButton*> choicesInOrder(QWidget* window) {
+    QList<QAbstractButton*> choices;
+    for (QAbstractButton* b : inLayoutOrder<QAbstractButton>(window))
+        if (qobject_cast<QRadioButton*>(b) ||
+            (qobject_cast<QCheckBox*>(b) && (b->focusPolicy() & Qt::TabFocus)))
+            choices.append(b);
+    return choices;
+}
+
+QList<QTabBar*> tabBarsOf(QWidget* window) {
+    QList<QTabBar*> bars;
+    for (QWidget* w : layoutOrder(window))
+        if (auto* bar = qobject_cast<QTabBar*>(w); bar && bar->window() == window) bars.append(bar);
+    for (QTabBar* bar : window->findChildren<QTabBar*>())
+        if (bar->window() == window && !bars.contains(bar)) bars.append(bar);
+    return bars;
+}
+
+// The Alt letters the window's buttons, tabs and labels use, but `except`'s.
+QSet<QChar> lettersTaken(QWidget* window, const QAbstractButton* except = nullptr) {
+    QSet<QChar> taken;
+    for (QAbstractButton* b : buttonsOf(window))
+        if (const QChar c = mnemonicOf(b->text()); b != except && !c.isNull()) taken.insert(c);
+    for (QTabBar* bar : tabBarsOf(window))
+        for (int i = 0; i < bar->count(); ++i)
+            if (const QChar c = mnemonicOf(bar->tabText(i)); !c.isNull()) taken.insert(c);
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (const QChar c = mnemonicOf(label->text()); label->buddy() && !c.isNull())
+            taken.insert(c);
+    return taken;
 }
 
 // Letters of the captions, each with the names of its owners.
@@ -167,8 +214,8 @@ QString plainCaption(const QString& caption) {
 
 QString withMnemonic(const QString& caption, const QSet<QChar>& taken) {
     if (!mnemonicOf(caption).isNull()) return caption;
-    // Places a letter could take, skipping the "&&" of a plain "&".
-    QList<qsizetype> first, wordStarts, others;
+    // Places a letter could take, skipping the "&&" of a plain "&"; the accented letters last.
+    QList<qsizetype> first, wordStarts, others, accented;
     bool inWord = false;
     for (qsizetype i = 0; i < caption.size(); ++i) {
         const QChar c = caption[i];
@@ -185,10 +232,12 @@ QString withMnemonic(const QString& caption, const QSet<QChar>& taken) {
                 wordStarts.append(i);
             else
                 others.append(i);
+        } else if (c.isLetter()) {
+            accented.append(i);
         }
         inWord = letter;
     }
-    for (const QList<qsizetype>* places : {&first, &wordStarts, &others}) {
+    for (const QList<qsizetype>* places : {&first, &wordStarts, &others, &accented}) {
         for (qsizetype i : *places) {
             if (taken.contains(caption[i].toLower())) continue;
             QString result = caption;
@@ -199,17 +248,31 @@ QString withMnemonic(const QString& caption, const QSet<QChar>& taken) {
     return caption;
 }
 
+void reserveMnemonics(QWidget* window, const QString& letters) {
+    window->setProperty(kMnemonicsReserved,
+                        window->property(kMnemonicsReserved).toString() + letters.toLower());
+}
+
 void assignMnemonics(QWidget* window) {
-    QSet<QChar> taken;
-    for (QAbstractButton* b : buttonsOf(window))
-        if (const QChar c = mnemonicOf(b->text()); !c.isNull()) taken.insert(c);
-    for (QPushButton* b : pushButtonsInOrder(window)) {
-        if (!mnemonicOf(b->text()).isNull()) continue;
-        const QString text = withMnemonic(b->text(), taken);
-        if (text == b->text()) continue;
-        b->setText(text);
+    QSet<QChar> taken = lettersTaken(window);
+    for (const QChar c : window->property(kMnemonicsReserved).toString()) taken.insert(c);
+    // Gives a caption without a letter a free one, when one is free.
+    const auto give = [&taken](const QString& caption, const auto& setCaption) {
+        if (!mnemonicOf(caption).isNull()) return;
+        const QString text = withMnemonic(caption, taken);
+        if (text == caption) return;
+        setCaption(text);
         taken.insert(mnemonicOf(text));
-    }
+    };
+    // The command buttons first, so that they keep the letters they had before the others got
+    // theirs; then the check boxes and options; then the tabs.
+    for (QPushButton* b : pushButtonsInOrder(window))
+        give(b->text(), [b](const QString& t) { b->setText(t); });
+    for (QAbstractButton* b : choicesInOrder(window))
+        give(b->text(), [b](const QString& t) { b->setText(t); });
+    for (QTabBar* bar : tabBarsOf(window))
+        for (int i = 0; i < bar->count(); ++i)
+            give(bar->tabText(i), [bar, i](const QString& t) { bar->setTabText(i, t); });
     window->setProperty(kMnemonicsAssigned, true);
 }
 
@@ -234,15 +297,65 @@ void setCaption(QAbstractButton* button, const QString& text) {
         button->setText(text);
         return;
     }
-    QSet<QChar> taken;
-    for (QAbstractButton* b : buttonsOf(window))
-        if (const QChar c = mnemonicOf(b->text()); b != button && !c.isNull()) taken.insert(c);
-    button->setText(withMnemonic(text, taken));
+    button->setText(withMnemonic(text, lettersTaken(window, button)));
+}
+
+namespace {
+
+class ImmediateAltLetters : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut) return false;
+        const auto* shortcut = static_cast<QShortcutEvent*>(event);
+        if (auto* bar = qobject_cast<QTabBar*>(watched)) return showTab(bar, shortcut);
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || !button->isEnabled()) return false;
+        // A letter that two buttons share moves the focus between them, as Qt does.
+        if (shortcut->isAmbiguous() || shortcut->key() != button->shortcut()) return false;
+        if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+            button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+        return true;
+    }
+
+    // A tab's letter shows its page as Ctrl+Tab does: with the focus in the page's first box.
+    static bool showTab(QTabBar* bar, const QShortcutEvent* shortcut) {
+        auto* tabs = qobject_cast<QTabWidget*>(bar->parentWidget());
+        if (!tabs || shortcut->isAmbiguous()) return false;
+        for (int i = 0; i < bar->count(); ++i) {
+            if (bar->isTabEnabled(i) &&
+                QKeySequence::mnemonic(bar->tabText(i)) == shortcut->key()) {
+                showTabPage(tabs, i);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void clickAltLettersAtOnce() {
+    static QPointer<QObject> installed;
+    if (installed || !QCoreApplication::instance()) return;
+    installed = new ImmediateAltLetters(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(installed);
 }
 
 QStringList mnemonicProblems(QWidget* window) {
     QList<std::pair<QString, QString>> captions;
     for (QPushButton* b : pushButtonsInOrder(window)) captions.append({b->objectName(), b->text()});
+    for (QAbstractButton* b : choicesInOrder(window)) captions.append({b->objectName(), b->text()});
+    for (QTabBar* bar : tabBarsOf(window)) {
+        const QString name = bar->parentWidget() && qobject_cast<QTabWidget*>(bar->parentWidget())
+                                 ? bar->parentWidget()->objectName()
+                                 : bar->objectName();
+        for (int i = 0; i < bar->count(); ++i)
+            captions.append({QStringLiteral("%1[%2]").arg(name).arg(i), bar->tabText(i)});
+    }
     return problems(captions);
 }
 
@@ -285,9 +398,28 @@ bool isEditableBox(const QWidget* w) {
     return qobject_cast<const QComboBox*>(w) != nullptr;
 }
 
+namespace {
+
+// An option of an exclusive group while another option of it is chosen: Tab enters a group at its
+// chosen option, the arrows move within it.
+bool isUnchosenOption(const QWidget* w) {
+    const auto* option = qobject_cast<const QRadioButton*>(w);
+    if (!option || option->isChecked()) return false;
+    if (const QButtonGroup* group = option->group())
+        return group->exclusive() && group->checkedButton();
+    if (!option->autoExclusive() || !option->parentWidget()) return false;
+    for (const QRadioButton* other :
+         option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (other != option && other->autoExclusive() && !other->group() && other->isChecked())
+            return true;
+    return false;
+}
+
+}  // namespace
+
 bool isTabStop(const QWidget* w) {
     if (!w || !w->isEnabled() || !w->isVisibleTo(w->window())) return false;
-    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !isUnchosenOption(w);
 }
 
 QWidget* firstFocus(QWidget* container) {
@@ -306,6 +438,21 @@ bool focusFirst(QWidget* container) {
     if (!w) return false;
     w->setFocus(Qt::TabFocusReason);
     return true;
+}
+
+void keepFocusUsable(QWidget* window) {
+    QWidget* focus = window->focusWidget();
+    const bool box = qobject_cast<QLineEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus) ||
+                     qobject_cast<QTextEdit*>(focus) || qobject_cast<QAbstractSpinBox*>(focus);
+    if (focus && focus != window && isTabStop(focus) && (!box || isEditableBox(focus))) return;
+    focusFirst(window);
+}
+
+void showTabPage(QTabWidget* tabs, int index) {
+    tabs->setCurrentIndex(index);
+    if (focusFirst(tabs->currentWidget())) return;
+    QWidget* focus = tabs->window()->focusWidget();
+    if (!focus || !focus->isVisible()) tabs->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 namespace {

@@ -60,8 +60,10 @@ public:
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(browser_);
         resize(700, 550);
+        // The arrows and PageUp/PageDown scroll the page at once; Esc closes the window.
+        setFocusProxy(browser_);
     }
-    void open(const QString& file, const QString& topic) {
+    void showPage(const QString& file, const QString& topic) {
         QUrl url = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
         if (!topic.isEmpty()) url.setFragment(topic);
         browser_->setSource(url);
@@ -93,15 +95,16 @@ public:
         QMessageBox box(toQtIcon(icon), caption(), shown, QMessageBox::NoButton,
                         QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
+        // Alt letters the keys of every layout have ("Á" is no key of its own).
         if (buttons == MsgButtons::YesNo) {
-            QPushButton* yes = box.addButton(QStringLiteral("Áno"), QMessageBox::YesRole);
-            QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
+            QPushButton* yes = box.addButton(QStringLiteral("Án&o"), QMessageBox::YesRole);
+            QPushButton* no = box.addButton(QStringLiteral("&Nie"), QMessageBox::NoRole);
             box.setDefaultButton(yes);
             box.setEscapeButton(no);
             box.exec();
             return box.clickedButton() == yes ? MsgResult::Yes : MsgResult::No;
         }
-        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        QPushButton* ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
         box.exec();
@@ -147,9 +150,16 @@ private:
             return;
         }
         // Modeless and without an owner, so closing any window of the program leaves it open.
+        // Over a modal dialog it belongs to the dialog instead: a window outside it would be
+        // blocked by it, out of the clerk's reach until the dialog closed.
         static QPointer<HelpWindow> window;
+        QWidget* owner = QApplication::activeModalWidget();
         if (!window) window = new HelpWindow;
-        window->open(helpFile, topic);
+        if (window->parentWidget() != owner) {
+            window->setParent(owner, window->windowFlags());
+            window->setWindowModality(Qt::NonModal);
+        }
+        window->showPage(helpFile, topic);
         window->show();
         window->raise();
         window->activateWindow();
@@ -179,8 +189,8 @@ QString MessageService::inputBox(QWidget* parent, const QString& prompt, const Q
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Zrušiť"));
+    dialog.setOkButtonText(QStringLiteral("&OK"));
+    dialog.setCancelButtonText(QStringLiteral("&Zrušiť"));
     if (dialog.exec() != QDialog::Accepted) return QString();
     return dialog.textValue();
 }

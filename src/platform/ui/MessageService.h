@@ -31,7 +31,8 @@ public:
                                  const QString& filter);
     virtual QString saveFile(QWidget* parent, const QString& title, const QString& directory,
                              const QString& filter) = 0;
-    // Shows the program's help file; topic: the anchor of a page in it ("" its beginning).
+    // Shows the program's help file; topic: the anchor of a page in it ("" its beginning). The
+    // help window stays usable over a modal dialog, and Esc closes it.
     virtual void showHelp(QWidget* parent, const QString& helpFile,
                           const QString& topic = QString()) = 0;
     // A modal prompt: title, prompt text, one line to type in, OK and Cancel. Returns the

@@ -170,7 +170,7 @@ frmTLAC::frmTLAC(QWidget* parent) : Form(QStringLiteral("frmTLAC"), parent) {
         if (it != akcie().end() && it->second) it->second(this);
     };
     connect(cmdExcel, &QPushButton::clicked, this, [akcia] { akcia(Akcia::ExportExcel); });
-    connect(cmdImport, &QPushButton::clicked, this, [this, akcia] {
+    connect(cmdImport, &QPushButton::clicked, this, [akcia] {
         if (zoznam::MozeMenit(PouzPrava)) akcia(Akcia::Importovat);
     });
     connect(cmdExportovat, &QPushButton::clicked, this, [this, akcia] {

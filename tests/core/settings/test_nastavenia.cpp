@@ -28,6 +28,7 @@
 #include "core/settings/frmNASTAVENIA.h"
 #include "platform/ui/Form.h"
 #include "support/AppEnv.h"
+#include "support/Klavesnica.h"
 
 using platform::ui::FormRegistry;
 using platform::ui::MsgIcon;
@@ -252,6 +253,7 @@ TEST_F(Settings, UnwritableIniIsReported) {
 
 TEST_F(Settings, CtrlTabSwitchesTabsFromAnyControl) {
     auto* f = otvor();
+    ASSERT_TRUE(testing_support::Aktivuj(f));
     const struct {
         int from;
         Qt::Key key;
@@ -272,6 +274,10 @@ TEST_F(Settings, CtrlTabSwitchesTabsFromAnyControl) {
         EXPECT_EQ(f->tbsNastavenia->currentIndex(), c.to) << c.from << " " << int(c.modifiers);
         EXPECT_TRUE(f->frNastavenia[c.to]->isEnabled());
         EXPECT_FALSE(f->frNastavenia[1 - c.to]->isEnabled());
+        // The page shown has the focus in its first box.
+        if (c.to != c.from) {
+            EXPECT_EQ(f->focusWidget(), c.to == 0 ? f->txtPocet : f->txtSablona) << c.from;
+        }
     }
 }
 

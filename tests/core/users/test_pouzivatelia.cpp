@@ -9,8 +9,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <memory>
 
+#include "core/mainwindow/MenuOkna.h"
+#include "core/mainwindow/frmMain.h"
 #include "core/services/Globals.h"
 #include "core/services/Heslo.h"
 #include "core/users/Pouzivatelia.h"
@@ -19,8 +22,11 @@
 #include "platform/db/DbErrors.h"
 #include "platform/settings/AppPaths.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Keyboard.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
+#include "support/Klavesnica.h"
+#include "support/WhenModal.h"
 #include "support/WorkerProcess.h"
 
 using platform::db::Provider;
@@ -331,6 +337,53 @@ TEST_P(Users, BoxesShowTheirTextsWhole) {
     f->hide();
 }
 
+// A window that could not read the accounts (here: the table is gone, as after a lost
+// connection) reports it and does not open.
+TEST_P(Users, WindowWhoseLoadFailedDoesNotOpen) {
+    db_->conn().execute(QStringLiteral("DROP TABLE HESLA"));
+    auto token = std::make_shared<int>();
+    bool otvorene = false;
+    testing_support::WhenModal<frmPOUZIVATEL>(
+        [&](frmPOUZIVATEL* f) {
+            otvorene = true;
+            f->unload();
+        },
+        token);
+    OtvorPouzivatelov(nullptr);
+    EXPECT_FALSE(otvorene);
+    EXPECT_EQ(FormRegistry::find(QStringLiteral("frmPOUZIVATEL")), nullptr);
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    EXPECT_EQ(env.messages.boxes[0].icon, MsgIcon::Critical);
+}
+
+// Tab runs as the window reads: the name and its two buttons, the boxes, the chosen right (the
+// arrows choose another), the save row; in new mode the name box stands in the list's place.
+TEST_P(Users, TabFollowsTheScreen) {
+    auto* f = otvor();
+    ASSERT_TRUE(testing_support::Aktivuj(f));
+    vyber(f, QStringLiteral("Peter"));
+    f->cboMeno->setFocus();
+    EXPECT_EQ(testing_support::ZastaveniaTab(f),
+              (QStringList{"cboMeno", "cmdNovy", "cmdOdstranit", "txtCeleMeno", "txtHeslo1",
+                           "txtHeslo2", "optZmena", "cmdUlozit", "cmdZrusit"}));
+    f->cmdNovy->click();
+    EXPECT_EQ(testing_support::ZastaveniaTab(f).mid(0, 3),
+              (QStringList{"txtMeno", "cmdNovy", "txtCeleMeno"}));
+}
+
+// "Nový" by its letter, then the name typed at once: the name box has every letter.
+TEST_P(Users, NameTypedRightAfterNovyIsWhole) {
+    auto* f = otvor();
+    ASSERT_TRUE(testing_support::Aktivuj(f));
+    const QChar novy = platform::ui::mnemonicOf(f->cmdNovy->text());
+    ASSERT_FALSE(novy.isNull());
+    testing_support::ZaradKlavesy(testing_support::AltPismenoKlavesy(novy.toLatin1()) +
+                                  testing_support::TextKlavesy(QStringLiteral("Refer")));
+    EXPECT_EQ(testing_support::NapisaneDoOkna(QStringLiteral("frmPOUZIVATEL"), 5),
+              QStringLiteral("Refer"));
+    EXPECT_TRUE(f->novyRezim());
+}
+
 TEST_P(Users, BootstrapAdministratorCreatesAdministratorsOnly) {
     db_->conn().execute(QStringLiteral("DELETE FROM HESLA"));
     PouzMeno = MenoSpravcu().toUpper();  // compared without regard to case
@@ -622,6 +675,31 @@ TEST_P(OwnPassword, ChecksThenChangesAndCloses) {
     EXPECT_TRUE(OverHeslo(QStringLiteral("nové heslo"), nove));
     EXPECT_FALSE(OverHeslo(QStringLiteral("eva1"), nove));
     EXPECT_EQ(PouzMeno, QStringLiteral("eva"));  // the current login goes on unchanged
+}
+
+// "Zmena hesla" from the main window's menu, then the old password typed at once: the window
+// reads nothing before it shows, and still every letter reaches its first box.
+TEST_P(OwnPassword, PasswordTypedRightAfterTheMenuIsWhole) {
+    auto* hlavne = new frmMain();
+    PouzMeno = QStringLiteral("eva");
+    PouzPrava = QStringLiteral("C");
+    hlavne->Inicializacia();
+    ASSERT_TRUE(testing_support::Aktivuj(hlavne));
+    QString napisane;
+    auto token = std::make_shared<int>();
+    testing_support::WhenModal<frmMENOaHESLO>(
+        [&](frmMENOaHESLO* f) {
+            (void)QTest::qWaitFor([&] { return f->txtHesloP->text().size() >= 7; });
+            napisane = f->txtHesloP->text();
+            f->unload();
+        },
+        token);
+    QMetaObject::invokeMethod(
+        qApp, [hlavne] { hlavne->mnuServisZmenaHesla->trigger(); }, Qt::QueuedConnection);
+    testing_support::ZaradKlavesy(testing_support::TextKlavesy(QStringLiteral("heslo-1")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !napisane.isNull(); }));
+    EXPECT_EQ(napisane, QStringLiteral("heslo-1"));
+    delete hlavne;
 }
 
 TEST_P(OwnPassword, OwnAccountDeletedMeanwhileIsReported) {

@@ -444,6 +444,10 @@ TEST_P(PodnDetTest, NewEntityByKeyboard) {
     EXPECT_TRUE(okno->Novy) << "Enter in the note is a new line";
     QTest::keyClick(okno->Pole(7), Qt::Key_Return);
     ASSERT_TRUE(okno->Zobraz) << env_.messages.texts().join(u'\n').toStdString();
+    // The box the Enter was typed in is read-only now: the focus is where a view opens.
+    auto* tlacidlo = qobject_cast<QPushButton*>(okno->focusWidget());
+    ASSERT_NE(tlacidlo, nullptr) << okno->focusWidget()->objectName().toStdString();
+    EXPECT_TRUE(tlacidlo->isEnabled());
     EXPECT_EQ(Pocet(QStringLiteral("SELECT COUNT(*) FROM PODN WHERE FIRMA = ? AND ICO = ? AND "
                                    "TITUL = ?"),
                     {QStringLiteral("Klávesnica s.r.o."), QStringLiteral("87654321"),
@@ -458,6 +462,22 @@ TEST_P(PodnDetTest, NewEntityByKeyboard) {
     EXPECT_TRUE(!otvorene || otvorene->isUnloaded());
 }
 
+// An edit cancelled from a box: the window turns into a view, and the focus leaves the box that
+// became read-only.
+TEST_P(PodnDetTest, CancelledEditLeavesTheFocusOnAUsableControl) {
+    frmPODN_DET* okno = Otvor(Rezim::Uprav, Podnik(QStringLiteral("1")));
+    ASSERT_TRUE(okno);
+    ASSERT_TRUE(testing_support::Aktivuj(okno));
+    okno->Pole(1)->setFocus();
+    env_.messages.answer(MsgResult::Yes);
+    QTest::keyClick(okno->Pole(1), Qt::Key_Escape);
+    ASSERT_TRUE(okno->Zobraz);
+    QWidget* fokus = okno->focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    EXPECT_NE(fokus, okno->Pole(1));
+    EXPECT_TRUE(platform::ui::isTabStop(fokus)) << fokus->objectName().toStdString();
+}
+
 // A view opens with the focus on its first button, the boxes out of the tab order.
 TEST_P(PodnDetTest, ViewOpensOnItsFirstButton) {
     frmPODN_DET* okno = Otvor(Rezim::Zobraz, Podnik(QStringLiteral("1")));
@@ -466,6 +486,20 @@ TEST_P(PodnDetTest, ViewOpensOnItsFirstButton) {
     ASSERT_NE(tlacidlo, nullptr);
     EXPECT_TRUE(tlacidlo->isEnabled());
     EXPECT_TRUE(testing_support::ZastaveniaTab(okno).filter(QStringLiteral("txtPodn")).isEmpty());
+}
+
+// What a fast clerk types right after Alt+letter of "Vložiť" reaches the new establishment window
+// whole, though the window reads the database before it shows.
+TEST_P(PodnDetTest, KeysTypedWhileTheEstablishmentWindowOpensReachIt) {
+    frmPODN_DET* okno = Otvor(Rezim::Zobraz, Podnik(QStringLiteral("1")));
+    ASSERT_TRUE(okno);
+    ASSERT_TRUE(testing_support::Aktivuj(okno));
+    const QChar vlozit = platform::ui::mnemonicOf(okno->cmdVlozit_1->text());
+    ASSERT_FALSE(vlozit.isNull());
+    testing_support::ZaradKlavesy(testing_support::AltPismenoKlavesy(vlozit.toLatin1()) +
+                                  testing_support::TextKlavesy(QStringLiteral("Predajna")));
+    EXPECT_EQ(testing_support::NapisaneDoOkna(QStringLiteral("frmPREV_DET"), 8),
+              QStringLiteral("Predajna"));
 }
 
 OZAR_ON_BOTH_ENGINES(PodnDetTest);

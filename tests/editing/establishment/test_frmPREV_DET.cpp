@@ -314,6 +314,21 @@ TEST_P(PrevDetTest, OpeningHoursByKeyboard) {
         << platform::ui::mnemonicProblems(okno).join(u'\n').toStdString();
 }
 
+// What a fast clerk types right after Alt+letter of the decisions' "Vložiť" reaches the new
+// decision window: Tab from the kind to the year, then the year.
+TEST_P(PrevDetTest, KeysTypedWhileTheDecisionWindowOpensReachIt) {
+    frmPREV_DET* okno = Otvor(Rezim::Zobraz, Prevadzka(QStringLiteral("B000001")));
+    ASSERT_TRUE(okno);
+    ASSERT_TRUE(testing_support::Aktivuj(okno));
+    const QChar vlozit = platform::ui::mnemonicOf(okno->cmdVlozit_1->text());
+    ASSERT_FALSE(vlozit.isNull());
+    testing_support::ZaradKlavesy(testing_support::AltPismenoKlavesy(vlozit.toLatin1()) +
+                                  testing_support::KlavesKlavesy(Qt::Key_Tab) +
+                                  testing_support::TextKlavesy(QStringLiteral("2024")));
+    EXPECT_EQ(testing_support::NapisaneDoOkna(QStringLiteral("frmROZH_DET"), 4),
+              QStringLiteral("2024"));
+}
+
 OZAR_ON_BOTH_ENGINES(PrevDetTest);
 
 }  // namespace

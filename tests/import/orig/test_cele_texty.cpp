@@ -30,7 +30,7 @@ TEST_P(ImportWindowsFit, NoTextCutAndTheWindowFitsTheScreen) {
         SCOPED_TRACE(o.meno);
         QPointer<platform::ui::Form> okno = o.vytvor();
         ASSERT_TRUE(okno->load());
-        testing_support::OcakavajCeleTexty(okno);
+        testing_support::OcakavajCeleTexty(okno, QString::fromUtf8(o.meno));
         okno->unload();
     }
 }

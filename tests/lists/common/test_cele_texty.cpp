@@ -53,7 +53,7 @@ TEST_P(ListWindowsFit, NoTextCutAndTheWindowFitsTheScreen) {
         SCOPED_TRACE(o.meno);
         QPointer<platform::ui::Form> okno = o.vytvor();
         ASSERT_TRUE(okno->load());
-        testing_support::OcakavajCeleTexty(okno);
+        testing_support::OcakavajCeleTexty(okno, QString::fromUtf8(o.meno));
         okno->unload();
         delete okno.data();
     }

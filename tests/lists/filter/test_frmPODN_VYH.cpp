@@ -14,6 +14,7 @@
 #include "lists/RegisterFixture.h"
 #include "lists/common/Filter.h"
 #include "lists/filter/frmPODN_VYH.h"
+#include "platform/ui/Keyboard.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
 
@@ -57,8 +58,9 @@ TEST_P(frmPODN_VYHTest, OpensEmptyWithKindsAndTickedBoxes) {
          {d.chkAkt, d.chkZrus, d.chkSZK, d.chkZO, d.chkAktP, d.chkZrusP, d.chkSZKP, d.chkZOP})
         EXPECT_TRUE(c->isChecked()) << c->objectName().toStdString();
     EXPECT_FALSE(d.chkCitVyh->isChecked());
-    EXPECT_EQ(d.chkZrus->text(), QStringLiteral("       Zrušený"));
-    EXPECT_EQ(d.chkSZKP->text(), QStringLiteral("       obecným úradom"));
+    EXPECT_EQ(platform::ui::plainCaption(d.chkZrus->text()), QStringLiteral("       Zrušený"));
+    EXPECT_EQ(platform::ui::plainCaption(d.chkSZKP->text()),
+              QStringLiteral("       obecným úradom"));
     for (const filter::Kriterium& k : filter::kKriteria) {
         auto* box = d.findChild<QLineEdit*>(QLatin1String(k.box));
         ASSERT_NE(box, nullptr) << k.box;

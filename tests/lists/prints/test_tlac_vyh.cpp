@@ -11,9 +11,12 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <memory>
 
 #include "lists/prints/frmTLAC_VYH.h"
 #include "support/AppEnv.h"
+#include "support/WhenModal.h"
 
 namespace {
 
@@ -72,12 +75,13 @@ TEST(frmTLAC_VYH, TlacReturnsEveryChoiceAsOneValue) {
 TEST(frmTLAC_VYH, CloseBoxEscAndUkoncitPrintNothingAlsoAfterAConfirmedPrint) {
     testing_support::AppEnv env;
     // A confirmed print first, through the modal dialog as the list window shows it.
-    QTimer::singleShot(0, [] {
-        auto* d = qobject_cast<frmTLAC_VYH*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(d);
-        d->txtZah->setText("Prvá");
-        d->cmdTlac->click();
-    });
+    auto token = std::make_shared<int>();
+    testing_support::WhenModal<frmTLAC_VYH>(
+        [](frmTLAC_VYH* d) {
+            d->txtZah->setText("Prvá");
+            d->cmdTlac->click();
+        },
+        token);
     EXPECT_TRUE(frmTLAC_VYH::Zobraz(ZdrojTlace::Evidencia).TlacZos);
 
     const std::vector<std::function<void(frmTLAC_VYH*)>> ways = {
@@ -86,13 +90,13 @@ TEST(frmTLAC_VYH, CloseBoxEscAndUkoncitPrintNothingAlsoAfterAConfirmedPrint) {
         [](frmTLAC_VYH* d) { d->cmdZrusit->click(); },
     };
     for (const auto& way : ways) {
-        QTimer::singleShot(0, [&way] {
-            auto* d = qobject_cast<frmTLAC_VYH*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(d);
-            EXPECT_TRUE(d->txtZah->text().isEmpty());  // starts afresh
-            d->txtZah->setText("Nie");
-            way(d);
-        });
+        testing_support::WhenModal<frmTLAC_VYH>(
+            [&way](frmTLAC_VYH* d) {
+                EXPECT_TRUE(d->txtZah->text().isEmpty());  // starts afresh
+                d->txtZah->setText("Nie");
+                way(d);
+            },
+            token);
         const TlacoveVolby v = frmTLAC_VYH::Zobraz(ZdrojTlace::Evidencia);
         EXPECT_FALSE(v.TlacZos);
     }

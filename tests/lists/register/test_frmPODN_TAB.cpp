@@ -254,7 +254,7 @@ TEST_P(frmPODN_TABTest, RowChoiceFillsThePanel) {
 TEST_P(frmPODN_TABTest, TabsAndCtrlTab) {
     frmPODN_TAB& okno = Otvor();
     ASSERT_EQ(okno.tbsPodn->count(), 3);
-    EXPECT_EQ(okno.tbsPodn->tabText(2), QStringLiteral("Prevádzky"));
+    EXPECT_EQ(platform::ui::plainCaption(okno.tbsPodn->tabText(2)), QStringLiteral("Prevádzky"));
     for (const int ocakavana : {1, 2, 0}) {
         QTest::keyClick(Grid(), Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(okno.tbsPodn->currentIndex(), ocakavana);
@@ -566,6 +566,151 @@ TEST_P(frmPODN_TABTest, KeyboardAlone) {
         << zastavenia.join(u' ').toStdString();
     EXPECT_FALSE(zastavenia.contains(QStringLiteral("chkZruseny")));
     EXPECT_TRUE(zastavenia.contains(QStringLiteral("cmdNastavitFilter")));
+}
+
+// The row a quick search finds is the list's current row: Enter, the arrows and the buttons take
+// the row the clerk sees. The panel and the buttons change only when the row is chosen.
+TEST_P(frmPODN_TABTest, QuickSearchMakesTheFoundRowCurrent) {
+    frmPODN_TAB& okno = Otvor();
+    Grid()->setFixedHeight(60);  // a few visible rows: the found row is out of the first view
+    ASSERT_TRUE(testing_support::Aktivuj(&okno));
+    QTest::keyClick(Grid(), Qt::Key_Right);
+    QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
+    ASSERT_EQ(okno.focusWidget(), okno.txtKriterium);
+    QTest::keyClicks(okno.txtKriterium, QStringLiteral("tro"));
+    const int trojka = Riadok(QStringLiteral("Trojka"));
+    EXPECT_EQ(Grid()->row(), trojka);
+    const int y = Grid()->rowViewportPosition(trojka - 1);  // on screen
+    EXPECT_TRUE(y >= 0 && y < Grid()->viewport()->height()) << y;
+    EXPECT_EQ(okno.VybraneID, reg_.podn["troj"]);
+    // Not chosen yet: an empty panel, the buttons of no choice.
+    EXPECT_EQ(Box(1), QString());
+    EXPECT_FALSE(okno.cmdOpravit->isEnabled());
+
+    QTest::keyClick(okno.txtKriterium, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(okno.focusWidget(), Grid());
+    QTest::keyClick(Grid(), Qt::Key_Return);
+    EXPECT_EQ(Box(1), QStringLiteral("Trojka"));
+    EXPECT_EQ(okno.VybraneID, reg_.podn["troj"]);
+    EXPECT_TRUE(okno.cmdOdstranit->isEnabled());
+
+    // A shorter text finds an earlier row; the arrows move on from the row found.
+    QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);  // ascending again
+    QTest::keyClicks(okno.txtKriterium, QStringLiteral("dvo"));
+    const int dvojnik = Riadok(QStringLiteral("Dvojník"));
+    EXPECT_EQ(Grid()->row(), dvojnik);
+    QTest::keyClick(okno.txtKriterium, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    EXPECT_EQ(Grid()->row(), dvojnik + 2);
+    EXPECT_EQ(Grid()->textMatrix(Grid()->row(), 4), QStringLiteral("Hrad"));
+    QTest::keyClick(Grid(), Qt::Key_Return);
+    EXPECT_EQ(Box(1), QStringLiteral("Hrad"));
+    // Ctrl+T still sorts by the searched column.
+    QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(Grid()->headerPicture(4), SortArrow::Down);
+}
+
+// After every reload of the list, and when a detail window closes, the focus is in the list on
+// its current row, so that the arrows move it at once.
+TEST_P(frmPODN_TABTest, EveryReloadGivesTheListTheFocus) {
+    frmPODN_TAB& okno = Otvor();
+    ASSERT_TRUE(testing_support::Aktivuj(&okno));
+    const auto sipkaDole = [&](const char* po) {
+        SCOPED_TRACE(po);
+        QApplication::processEvents();
+        ASSERT_EQ(okno.focusWidget(), Grid());
+        const int riadok = Grid()->row();
+        ASSERT_GE(riadok, 1);
+        QTest::keyClick(okno.focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(Grid()->row(), riadok + 1);
+    };
+
+    Filter([](frmPODN_VYH* d) {
+        QTest::keyClicks(d->txtPodn[1], QStringLiteral("dvojn"));
+        QTest::keyClick(d->txtPodn[1], Qt::Key_Return);
+    });
+    sipkaDole("filter OK");
+
+    okno.cmdObnovit->setFocus();
+    okno.cmdObnovit->click();
+    sipkaDole("Obnoviť");
+
+    // A detail window closed without a save, and after one.
+    Klik(Riadok(QStringLiteral("Trojka")));
+    okno.cmdOpravit->setFocus();
+    okno.cmdOpravit->click();
+    ASSERT_NE(Detail(), nullptr);
+    Detail()->unload();
+    sipkaDole("closed without a save");
+
+    Klik(Riadok(QStringLiteral("Trojka")));
+    okno.cmdOpravit->click();
+    ASSERT_NE(Detail(), nullptr);
+    Detail()->cmdUlozit->click();
+    ASSERT_FALSE(Detail()->Uprav) << env_.messages.lastText().toStdString();
+    Detail()->unload();
+    sipkaDole("closed after a save");
+
+    Klik(Riadok(QStringLiteral("Bez prevádzok")));
+    okno.cmdOdstranit->setFocus();
+    env_.messages.answer(MsgResult::Yes);
+    okno.cmdOdstranit->click();
+    ASSERT_EQ(Riadok(QStringLiteral("Bez prevádzok")), 0);
+    sipkaDole("delete");
+}
+
+// What a fast clerk types right after the key that opens a window reaches that window whole:
+// the filter dialog (modal) and the entity window (modeless), each opened by its Alt letter.
+TEST_P(frmPODN_TABTest, KeysTypedWhileAWindowOpensReachIt) {
+    frmPODN_TAB& okno = Otvor();
+    ASSERT_TRUE(testing_support::Aktivuj(&okno));
+    ASSERT_EQ(okno.focusWidget(), Grid());
+    const auto pismeno = [](QAbstractButton* b) { return platform::ui::mnemonicOf(b->text()); };
+
+    QString napisane;
+    auto token = std::make_shared<int>();
+    testing_support::WhenModal<frmPODN_VYH>(
+        [&](frmPODN_VYH* d) {
+            (void)QTest::qWaitFor([&] { return d->txtPodn[0]->text().size() >= 8; });
+            napisane = d->txtPodn[0]->text();
+            d->cmdZrusit->click();
+        },
+        token);
+    testing_support::ZaradKlavesy(
+        testing_support::AltPismenoKlavesy(pismeno(okno.cmdNastavitFilter).toLatin1()) +
+        testing_support::TextKlavesy(QStringLiteral("45027390")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !napisane.isNull(); }));
+    EXPECT_EQ(napisane, QStringLiteral("45027390"));
+    EXPECT_EQ(Mena().size(), 13);  // the list did not take a key either
+
+    QApplication::processEvents();
+    ASSERT_TRUE(testing_support::Aktivuj(&okno));
+    Grid()->setFocus();
+    testing_support::ZaradKlavesy(
+        testing_support::AltPismenoKlavesy(pismeno(okno.cmdVlozit).toLatin1()) +
+        testing_support::TextKlavesy(QStringLiteral("12345678")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Detail() && Detail()->Text(0).size() >= 8; }))
+        << (Detail() ? Detail()->Text(0).toStdString() : "no window");
+    EXPECT_EQ(Detail()->Text(0), QStringLiteral("12345678"));
+    EXPECT_EQ(Grid()->row(), 1);
+    Detail()->unload();
+    QApplication::processEvents();
+
+    // An Alt letter typed at once belongs to the new window too: the list's button with that
+    // letter is not pressed.
+    ASSERT_TRUE(testing_support::Aktivuj(&okno));
+    Grid()->setFocus();
+    QSignalSpy obnovene(okno.cmdObnovit, &QPushButton::clicked);
+    testing_support::ZaradKlavesy(
+        testing_support::AltPismenoKlavesy(pismeno(okno.cmdVlozit).toLatin1()) +
+        testing_support::AltPismenoKlavesy(pismeno(okno.cmdObnovit).toLatin1()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Detail() && Detail()->isActiveWindow(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(obnovene.count(), 0);
+    if (Detail()) Detail()->unload();
+    QApplication::processEvents();
 }
 
 // Every button has its own Alt letter; a letter obeys the same rights as its button.

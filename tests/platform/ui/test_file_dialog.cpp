@@ -6,6 +6,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QListView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +15,42 @@
 #include "platform/ui/FileDialog.h"
 
 namespace {
+
+// On the small screen (the tests' 1366 x 768) the columns stand side by side with the date whole,
+// also beside a name longer than the list is wide; the long name ends in "…".
+TEST(FileDialog, FitsItsColumnsWithALongNameOnTheSmallScreen) {
+    QTemporaryDir priecinok;
+    for (const QString& nazov :
+         {QStringLiteral("rozhodnutie o povolení prevádzky pohostinstva s predĺženou "
+                         "prevádzkovou dobou v letnej sezóne na námestí SNP číslo 12.docx"),
+          QStringLiteral("a.db")}) {
+        QFile subor(priecinok.filePath(nazov));
+        ASSERT_TRUE(subor.open(QIODevice::WriteOnly));
+    }
+    platform::ui::FileDialog dialog(nullptr, QStringLiteral("Otvoriť"), priecinok.path(), QString(),
+                                    QFileDialog::AcceptOpen);
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    ASSERT_TRUE(model);
+    QSignalSpy nacitany(model, &QFileSystemModel::directoryLoaded);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !nacitany.isEmpty(); }, 30000));
+    QCoreApplication::processEvents();
+
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_TRUE(view);
+    const QHeaderView* h = view->header();
+    const int datum = h->sectionViewportPosition(3) + h->sectionSize(3);
+    EXPECT_LE(datum, view->viewport()->width());
+    EXPECT_LE(h->length(), view->viewport()->width());
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(dialog.frameGeometry().width(), dialog.screen()->availableGeometry().width());
+    const QFontMetrics pismo(view->font());
+    const QModelIndex koren = view->rootIndex();
+    for (int r = 0; r < view->model()->rowCount(koren); ++r)
+        EXPECT_GE(h->sectionSize(3),
+                  pismo.horizontalAdvance(view->model()->index(r, 3, koren).data().toString()));
+    dialog.reject();
+}
 
 TEST(FileDialog, SlovakColumnsWideEnoughForTheirContents) {
     const QLocale predtym;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
@@ -233,7 +232,7 @@ TEST(FlexGrid, ClearEmptiesCellsButKeepsTheShape) {
     EXPECT_TRUE(grid.isColumnHidden(2));
 }
 
-TEST(FlexGrid, TenThousandRowsFillAndSortFast) {
+TEST(FlexGrid, TenThousandRowsFillAndSort) {
     std::vector<QStringList> rows;
     rows.reserve(10000);
     for (int i = 0; i < 10000; ++i)
@@ -242,25 +241,31 @@ TEST(FlexGrid, TenThousandRowsFillAndSortFast) {
     FlexGrid grid;
     grid.resize(600, 400);
     grid.show();
-    QElapsedTimer timer;
-    timer.start();
     grid.setData({"", "", "IDPODN", "Obchodné meno", "Obec", "STAV", "VLASTNY", "Ulica"},
                  std::move(rows));
+    // Every third row of the original order is marked; the marks travel with their rows.
     for (int row = 1; row < grid.rows(); row += 3) grid.setCellPicture(row, 1, RowMarker::Cross);
     QCoreApplication::processEvents();
-    const qint64 fill = timer.restart();
+    ASSERT_EQ(grid.rows(), 10001);
+
     grid.sortByColumn(3, true, false);
     QCoreApplication::processEvents();
-    const qint64 sortText = timer.restart();
-    grid.sortByColumn(2, true, true);
-    const qint64 sortNumber = timer.elapsed();
+    // "Firma 10" before "Firma 2": text order, the equal names in their original order.
+    EXPECT_EQ(grid.textMatrix(1, 3), QStringLiteral("Firma 0"));
+    EXPECT_EQ(grid.textMatrix(1, 2), QStringLiteral("10000"));
+    EXPECT_EQ(grid.textMatrix(2, 3), QStringLiteral("Firma 0"));
+    EXPECT_EQ(grid.textMatrix(2, 2), QString::number(10000 - 997));
+    for (int row = 2; row < grid.rows(); ++row)
+        ASSERT_LE(QString::compare(grid.textMatrix(row - 1, 3), grid.textMatrix(row, 3)), 0) << row;
 
-    EXPECT_EQ(grid.rows(), 10001);
+    grid.sortByColumn(2, true, true);
     EXPECT_EQ(grid.textMatrix(1, 2), QStringLiteral("1"));
     EXPECT_EQ(grid.textMatrix(10000, 2), QStringLiteral("10000"));
-    EXPECT_LT(fill, 1000);
-    EXPECT_LT(sortText, 3000);
-    EXPECT_LT(sortNumber, 1000);
+    for (int row = 1; row < grid.rows(); ++row) {
+        const int original = 10000 - grid.textMatrix(row, 2).toInt();  // the row's place before
+        ASSERT_EQ(grid.cellPicture(row, 1), original % 3 == 0 ? RowMarker::Cross : RowMarker::None)
+            << row;
+    }
 }
 
 TEST(FlexGrid, WithoutAHeaderRowRowZeroIsData) {

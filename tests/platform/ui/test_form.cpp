@@ -4,13 +4,17 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <functional>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
+#include "support/Klavesnica.h"
 
 using namespace platform::ui;
 
@@ -229,6 +233,93 @@ TEST_F(FormTest, OwnedWindowStaysAboveItsOwnerAndOutlivesIt) {
     EXPECT_EQ(detail->parentWidget(), &mainWindow);
     EXPECT_TRUE(detail->isVisible());
     EXPECT_TRUE(FormRegistry::isLoaded("frmPODN_DET"));
+}
+
+// A window with one box, for typing into.
+class TypingForm : public Form {
+public:
+    TypingForm() : Form(QStringLiteral("frmPisanie")), box(new QLineEdit(this)) {
+        (new QVBoxLayout(this))->addWidget(box);
+    }
+    QLineEdit* box;
+};
+
+// Keys typed while a window loads are kept from the window that had the keyboard and reach the
+// new window once it is active; a window that closes first gets none, and the keys typed after
+// it closed go where they always went.
+TEST_F(FormTest, KeysTypedWhileAWindowOpensReachItOrNobody) {
+    QWidget opener;
+    auto* typed = new QLineEdit(&opener);
+    (new QVBoxLayout(&opener))->addWidget(typed);
+    ASSERT_TRUE(testing_support::Aktivuj(&opener));
+    typed->setFocus();
+
+    QPointer<TypingForm> form;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            form = new TypingForm;
+            form->load();
+            form->showModeless(&opener);
+        },
+        Qt::QueuedConnection);
+    testing_support::ZaradKlavesy(testing_support::TextKlavesy(QStringLiteral("abc")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form && form->box->text().size() >= 3; }));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->box->text(), QStringLiteral("abc"));
+    EXPECT_EQ(typed->text(), QString());
+    form->unload();
+    runDeferredDeletes();
+
+    ASSERT_TRUE(testing_support::Aktivuj(&opener));
+    typed->setFocus();
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            form = new TypingForm;
+            form->load();  // a load that ends in closing the window
+        },
+        Qt::QueuedConnection);
+    testing_support::ZaradKlavesy(testing_support::TextKlavesy(QStringLiteral("xyz")));
+    QMetaObject::invokeMethod(
+        qApp, [&] { form->unload(); }, Qt::QueuedConnection);
+    testing_support::ZaradKlavesy(testing_support::TextKlavesy(QStringLiteral("q")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !typed->text().isEmpty(); }));
+    EXPECT_EQ(typed->text(), QStringLiteral("q"));
+}
+
+// A window taller than its screen opens as tall as the screen holds, its contents in a scroll
+// area; a control the focus reaches out of sight scrolls into view.
+TEST_F(FormTest, WindowTallerThanTheScreenScrollsToTheFocus) {
+    auto* form = new TestForm(QStringLiteral("frmVysoke"));
+    auto* layout = new QVBoxLayout(form);
+    auto* first = new QLineEdit(form);
+    auto* last = new QPushButton(QStringLiteral("Uložiť"), form);
+    auto* spacer = new QWidget(form);
+    spacer->setFixedHeight(form->screen()->availableGeometry().height() * 2);
+    layout->addWidget(first);
+    layout->addWidget(spacer);
+    layout->addWidget(last);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    form->load();
+    form->showModeless(nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+
+    const QRect screen = form->screen()->availableGeometry();
+    EXPECT_LE(form->frameGeometry().height(), screen.height());
+    EXPECT_TRUE(screen.contains(form->frameGeometry())) << form->frameGeometry().y();
+    auto* area = form->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    const auto inView = [area](QWidget* w) {
+        const QRect kde(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+        return area->viewport()->rect().contains(kde);
+    };
+    EXPECT_EQ(form->focusWidget(), first);
+    EXPECT_FALSE(inView(last));
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_EQ(form->focusWidget(), last);
+    EXPECT_TRUE(inView(last));
+    form->unload();
 }
 
 TEST_F(FormTest, KeyPreviewAndCentringOnTheScreen) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -22,7 +24,7 @@ namespace {
 
 QSet<QChar> letters(const char* taken) {
     QSet<QChar> set;
-    for (const char* c = taken; *c; ++c) set.insert(QLatin1Char(*c));
+    for (const QChar c : QString::fromUtf8(taken)) set.insert(c);
     return set;
 }
 
@@ -112,12 +114,14 @@ TEST(Mnemonics, ALetterIsPickedFromTheCaption) {
         {"Uložiť", "", "&Uložiť"},                     // the first letter
         {"Nastaviť filter", "n", "Nastaviť &filter"},  // else a later word's first letter
         {"Opraviť", "op", "Op&raviť"},                 // else any later letter
-        {"Čierna hora", "", "Čierna &hora"},           // only keys of every keyboard layout
-        {"       Zrušený", "", "       &Zrušený"},     // leading blanks stay
-        {"Tlač && export", "t", "Tlač && &export"},    // a plain "&" is no letter
-        {"U&končiť", "k", "U&končiť"},                 // a letter written in the caption stays
-        {"<<", "", "<<"},                              // nothing to underline
-        {"ab", "ab", "ab"},                            // no letter free
+        {"Čierna hora", "", "Čierna &hora"},           // keys of every keyboard layout first
+        {"ŽO OÚ", "o", "&ŽO OÚ"},                      // else an accented one
+        {"ŽO OÚ", "ož", "ŽO O&Ú"},
+        {"       Zrušený", "", "       &Zrušený"},   // leading blanks stay
+        {"Tlač && export", "t", "Tlač && &export"},  // a plain "&" is no letter
+        {"U&končiť", "k", "U&končiť"},               // a letter written in the caption stays
+        {"<<", "", "<<"},                            // nothing to underline
+        {"ab", "ab", "ab"},                          // no letter free
     };
     for (const Case& c : cases) {
         const QString result = withMnemonic(QString::fromUtf8(c.caption), letters(c.taken));
@@ -142,6 +146,50 @@ TEST(Mnemonics, MenuItemsGetLettersUniqueWithinTheirMenu) {
     EXPECT_EQ(menu.actions()[3]->text(), QStringLiteral("&Koniec"));
 }
 
+// After the command buttons, the check boxes and options the clerk sets get letters, then the
+// tabs, each unique in the window; a check box that only shows a state gets none. A tab's letter
+// shows its page with the focus in the page's first box.
+TEST(Mnemonics, ChoicesAndTabsGetLettersAfterTheButtons) {
+    Form okno(QStringLiteral("frmVOLBY"));
+    auto* layout = new QVBoxLayout(&okno);
+    auto* hladat = new QPushButton(QStringLiteral("Vyhľadať"), &okno);
+    auto* bezDiakritiky = new QCheckBox(QStringLiteral("Vyhľadávanie bez diakritiky"), &okno);
+    auto* spravca = new QRadioButton(QStringLiteral("Správca"), &okno);
+    auto* zruseny = new QCheckBox(QStringLiteral("Zrušený"), &okno);
+    zruseny->setFocusPolicy(Qt::ClickFocus);  // shows the record's state only
+    auto* zalozky = new QTabWidget(&okno);
+    QLineEdit* naStrane[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto* strana = new QWidget;
+        naStrane[i] = new QLineEdit(strana);
+        (new QVBoxLayout(strana))->addWidget(naStrane[i]);
+        zalozky->addTab(strana,
+                        i == 0 ? QStringLiteral("Prevádzka") : QStringLiteral("Vyjadrenia"));
+    }
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{hladat, bezDiakritiky, spravca, zruseny, zalozky})
+        layout->addWidget(w);
+    EXPECT_EQ(mnemonicProblems(&okno).size(), 5);
+
+    okno.showModeless(nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    EXPECT_EQ(hladat->text(), QStringLiteral("&Vyhľadať"));
+    EXPECT_EQ(bezDiakritiky->text(), QStringLiteral("Vyhľadávanie &bez diakritiky"));
+    EXPECT_EQ(spravca->text(), QStringLiteral("&Správca"));
+    EXPECT_EQ(zruseny->text(), QStringLiteral("Zrušený"));
+    EXPECT_EQ(zalozky->tabText(0), QStringLiteral("&Prevádzka"));
+    EXPECT_EQ(zalozky->tabText(1), QStringLiteral("V&yjadrenia"));
+    EXPECT_TRUE(mnemonicProblems(&okno).isEmpty())
+        << mnemonicProblems(&okno).join(u'\n').toStdString();
+
+    QTest::keyClick(okno.focusWidget(), Qt::Key_Y, Qt::AltModifier);
+    EXPECT_EQ(zalozky->currentIndex(), 1);
+    EXPECT_EQ(okno.focusWidget(), naStrane[1]);
+    QTest::keyClick(okno.focusWidget(), Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(bezDiakritiky->isChecked());
+    okno.unload();
+}
+
 // The first show: the tab order follows the layouts, the buttons get their letters in that order
 // and the focus goes to the first box that takes typing.
 TEST_F(KeyboardTest, FirstShowSetsTabOrderLettersAndFocus) {
@@ -163,9 +211,10 @@ TEST_F(KeyboardTest, FirstShowSetsTabOrderLettersAndFocus) {
     setCaption(okno->zrusit, QStringLiteral("Zrušiť"));
     EXPECT_EQ(okno->zrusit->text(), QStringLiteral("&Zrušiť"));
 
+    // The letter clicks at once: what is typed next already finds the button's work done.
     QSignalSpy zrusene(okno->zrusit, &QPushButton::clicked);
     QTest::keyClick(Fokus(), Qt::Key_Z, Qt::AltModifier);
-    ASSERT_TRUE(zrusene.wait(5000));
+    EXPECT_EQ(zrusene.count(), 1);
     // A disabled button's letter does nothing.
     okno->zobrazit->setEnabled(false);
     QSignalSpy zobrazene(okno->zobrazit, &QPushButton::clicked);

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/ui/MessageService.h"
@@ -96,6 +99,39 @@ TEST(HelpWindow, CaptionNamesTheProgramOnce) {
     }
 }
 
+// F1 in a modal dialog: the help shows over it and takes the keyboard (typed keys reach it as
+// the window system sends them, which a window blocked by the dialog would never get); Esc
+// closes the help and the dialog stays open.
+TEST(HelpWindow, UsableOverAModalDialogAndClosedByEsc) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("help.html"));
+    QFile html(file);
+    ASSERT_TRUE(html.open(QIODevice::WriteOnly));
+    html.write("<html><body><p>x</p></body></html>");
+    html.close();
+
+    QDialog dialog;
+    QPointer<QWidget> help;
+    bool dialogOpenAfter = false;
+    QObject step;
+    QTimer::singleShot(0, &step, [&] {
+        ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+        MessageService::instance().showHelp(&dialog, file);
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String("HelpWindow") && w->isVisible()) help = w;
+        ASSERT_TRUE(help);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+        qt_handleKeyEvent(help->windowHandle(), QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        qt_handleKeyEvent(help->windowHandle(), QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dialogOpenAfter = dialog.isVisible();
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_FALSE(help && help->isVisible()) << "Esc closes the help";
+    EXPECT_TRUE(dialogOpenAfter);
+}
+
 TEST(ScriptedMessages, DestructorRestoresTheServiceItReplaced) {
     MessageService* real = &MessageService::instance();
     {
@@ -146,23 +182,46 @@ TEST(RealMessages, SlovakButtonsPlainTextAndTheCaption) {
     ASSERT_EQ(dynamic_cast<ScriptedMessageService*>(&real), nullptr);
 
     BoxSeen seen;
-    pressWhenShown(QStringLiteral("Nie"), &seen);
+    pressWhenShown(QStringLiteral("&Nie"), &seen);
     EXPECT_EQ(real.message("Zmazať?\r\n   <b>IČO</b>", MsgIcon::Question, MsgButtons::YesNo),
               MsgResult::No);
     EXPECT_EQ(seen.title, QStringLiteral("Ozar"));
     EXPECT_EQ(seen.text, QStringLiteral("Zmazať?\n   <b>IČO</b>"));
     EXPECT_EQ(seen.format, Qt::PlainText);
     EXPECT_EQ(seen.icon, QMessageBox::Question);
-    EXPECT_EQ(seen.buttons, QStringLiteral("Nie|Áno"));
-    EXPECT_EQ(seen.defaultButton, QStringLiteral("Áno"));
+    // Each button has an Alt letter, "o" for "Áno" as the keyboard has no key "Á".
+    EXPECT_EQ(seen.buttons, QStringLiteral("&Nie|Án&o"));
+    EXPECT_EQ(seen.defaultButton, QStringLiteral("Án&o"));
 
-    pressWhenShown(QStringLiteral("Áno"), &seen);
+    pressWhenShown(QStringLiteral("Án&o"), &seen);
     EXPECT_EQ(real.message("Pokračovať?", MsgIcon::Question, MsgButtons::YesNo), MsgResult::Yes);
 
-    pressWhenShown(QStringLiteral("OK"), &seen);
+    pressWhenShown(QStringLiteral("&OK"), &seen);
     EXPECT_EQ(real.message("Hotovo", MsgIcon::Exclamation), MsgResult::Ok);
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
-    EXPECT_EQ(seen.buttons, QStringLiteral("OK"));
+    EXPECT_EQ(seen.buttons, QStringLiteral("&OK"));
+}
+
+// A question is answered by the keyboard alone: Alt+N "Nie", Alt+O "Áno".
+TEST(RealMessages, ButtonsAnswerToTheirAltLetters) {
+    MessageService& real = MessageService::instance();
+    const struct {
+        Qt::Key key;
+        MsgResult result;
+    } cases[] = {{Qt::Key_N, MsgResult::No}, {Qt::Key_O, MsgResult::Yes}};
+    for (const auto& c : cases) {
+        QObject call;
+        QTimer::singleShot(0, &call, [&c] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            // Alt letters work in the active window; the box is refused if it never becomes so.
+            if (QTest::qWaitForWindowActive(box))
+                QTest::keyClick(box, c.key, Qt::AltModifier);
+            else
+                box->reject();
+        });
+        EXPECT_EQ(real.message("Pokračovať?", MsgIcon::Question, MsgButtons::YesNo), c.result);
+    }
 }
 
 // A name typed without an extension is saved with the extension of the dialog's filter; a name
@@ -172,7 +231,8 @@ TEST(RealMessages, SaveDialogAddsTheFiltersExtensionToABareName) {
     ASSERT_EQ(dynamic_cast<ScriptedMessageService*>(&real), nullptr);
     QTemporaryDir dir;
     const auto save = [&](const QString& typed, const QString& filter) {
-        QTimer::singleShot(0, [&] {
+        QObject call;  // what the dialog's step captures lives only as long as this call
+        QTimer::singleShot(0, &call, [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
                     d->selectFile(typed);
@@ -189,6 +249,31 @@ TEST(RealMessages, SaveDialogAddsTheFiltersExtensionToABareName) {
     EXPECT_EQ(save(QStringLiteral("stara.txt"), tlz), dir.filePath(QStringLiteral("stara.txt")));
 }
 
+namespace {
+
+// While it lives: every message box that shows is recorded and refused, and the file dialog
+// under it cancelled, so that a box the test does not expect ends the dialog instead of
+// blocking it. Acts on the box's own Show event, never after a pause.
+class RefuseEveryBox : public QObject {
+public:
+    RefuseEveryBox() { qApp->installEventFilter(this); }
+    QString seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (!box || event->type() != QEvent::Show) return false;
+        seen = box->text();
+        QPointer<QWidget> under = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        QMetaObject::invokeMethod(box, &QMessageBox::reject, Qt::QueuedConnection);
+        if (auto* dialog = qobject_cast<QFileDialog*>(under.data()))
+            QMetaObject::invokeMethod(dialog, &QFileDialog::reject, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+}  // namespace
+
 TEST(RealMessages, SaveDialogLeavesTheOverwriteQuestionToItsCaller) {
     MessageService& real = MessageService::instance();
     QTemporaryDir dir;
@@ -197,28 +282,20 @@ TEST(RealMessages, SaveDialogLeavesTheOverwriteQuestionToItsCaller) {
         QFile file(existing);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    // Picks the existing file and accepts; any box the dialog puts up on top is recorded and
-    // refused, and the dialog then cancelled.
-    QString extraBox;
+    // Picks the existing file and accepts; a box the dialog puts up on top would be refused.
+    RefuseEveryBox boxes;
     bool seenDialog = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &boxes, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
         seenDialog = true;
-        QTimer::singleShot(50, [&, dialog] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                extraBox = box->text();
-                box->reject();
-                QTimer::singleShot(0, dialog, &QDialog::reject);
-            }
-        });
         dialog->selectFile(existing);
         QMetaObject::invokeMethod(dialog, "accept");
     });
     const QString chosen =
         real.saveFile(nullptr, QStringLiteral("Uložiť"), dir.path(), QStringLiteral("(*.db)"));
     EXPECT_TRUE(seenDialog);
-    EXPECT_EQ(extraBox, QString());
+    EXPECT_EQ(boxes.seen, QString());
     EXPECT_EQ(chosen, existing);
 }
 
@@ -228,7 +305,8 @@ TEST(RealMessages, FileDialogsWithoutADirectoryStartAtHome) {
     for (const QString& directory :
          {QString(), dir.filePath(QStringLiteral("missing")), dir.path()}) {
         QString shown;
-        QTimer::singleShot(0, [&] {
+        QObject call;  // what the dialog's step captures lives only as long as this call
+        QTimer::singleShot(0, &call, [&] {
             if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
                 shown = dialog->directory().absolutePath();
                 dialog->reject();

@@ -70,7 +70,10 @@ TEST_P(VzhladNavrhara, EveryStepWholeAtSmallAndLargeFontsAndWideScrollBars) {
         okno_ = new frmTLAC_UPR(frmTLAC_UPR::NovaZostava, 0);
         ASSERT_TRUE(okno_->load());
         frmTLAC_UPR& w = *okno_;
-        testing_support::OcakavajCeleTexty(&w);
+        testing_support::OcakavajCeleTexty(
+            &w, QStringLiteral("frmTLAC_UPR %1 pt%2")
+                    .arg(p.body)
+                    .arg(*p.scrollBar ? QStringLiteral(" siroky posuvnik") : QString()));
         // The lying sheet with its sample, shown only for landscape.
         w.stranky->setCurrentIndex(0);
         w.optLand->click();

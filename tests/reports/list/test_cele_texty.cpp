@@ -63,7 +63,7 @@ TEST_P(ReportWindowsFit, NoTextCutAndTheWindowFitsTheScreen) {
         SCOPED_TRACE(o.meno);
         QPointer<platform::ui::Form> okno = o.otvor();
         ASSERT_TRUE(okno);
-        testing_support::OcakavajCeleTexty(okno);
+        testing_support::OcakavajCeleTexty(okno, QString::fromUtf8(o.meno));
         okno->unload();
     }
 }
