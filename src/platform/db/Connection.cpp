@@ -20,8 +20,6 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
-#include <QSqlResult>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <atomic>
@@ -33,6 +31,7 @@
 
 #include "AppError.h"
 #include "DbErrors.h"
+#include "PostgresWire.h"
 #include "SharedTexts.h"
 #include "SqliteExtensions.h"
 
@@ -395,6 +394,7 @@ struct LibPq {
     decltype(&PQexec) exec = nullptr;
     decltype(&PQresultStatus) resultStatus = nullptr;
     decltype(&PQresultErrorField) resultErrorField = nullptr;
+    decltype(&PQresultErrorMessage) resultErrorMessage = nullptr;
     decltype(&PQerrorMessage) errorMessage = nullptr;
     decltype(&PQclear) clear = nullptr;
     decltype(&PQstatus) status = nullptr;
@@ -403,6 +403,24 @@ struct LibPq {
     decltype(&PQcancel) cancel = nullptr;
     decltype(&PQconsumeInput) consumeInput = nullptr;
     decltype(&PQsocket) socket = nullptr;
+    decltype(&PQsendQuery) sendQuery = nullptr;
+    decltype(&PQsendQueryParams) sendQueryParams = nullptr;
+    decltype(&PQsendPrepare) sendPrepare = nullptr;
+    decltype(&PQsendQueryPrepared) sendQueryPrepared = nullptr;
+    decltype(&PQsetSingleRowMode) setSingleRowMode = nullptr;
+    decltype(&PQgetResult) getResult = nullptr;
+    decltype(&PQntuples) ntuples = nullptr;
+    decltype(&PQnfields) nfields = nullptr;
+    decltype(&PQfname) fname = nullptr;
+    decltype(&PQftype) ftype = nullptr;
+    decltype(&PQgetvalue) getvalue = nullptr;
+    decltype(&PQgetlength) getlength = nullptr;
+    decltype(&PQgetisnull) getisnull = nullptr;
+    decltype(&PQcmdTuples) cmdTuples = nullptr;
+    decltype(&PQcmdStatus) cmdStatus = nullptr;
+    decltype(&PQtransactionStatus) transactionStatus = nullptr;
+    decltype(&PQunescapeBytea) unescapeBytea = nullptr;
+    decltype(&PQfreemem) freemem = nullptr;
 };
 
 const LibPq* libpq() {
@@ -410,18 +428,43 @@ const LibPq* libpq() {
         void* handle = ::dlopen("libpq.so.5", RTLD_NOW | RTLD_LOCAL);
         if (!handle) return nullptr;
         auto* l = new LibPq;
-        const auto find = [handle](auto& fn, const char* name) {
+        bool found = true;
+        const auto find = [handle, &found](auto& fn, const char* name) {
             fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(handle, name));
-            return fn != nullptr;
+            found = found && fn != nullptr;
         };
-        if (find(l->ftable, "PQftable") && find(l->exec, "PQexec") &&
-            find(l->resultStatus, "PQresultStatus") &&
-            find(l->resultErrorField, "PQresultErrorField") &&
-            find(l->errorMessage, "PQerrorMessage") && find(l->clear, "PQclear") &&
-            find(l->status, "PQstatus") && find(l->getCancel, "PQgetCancel") &&
-            find(l->freeCancel, "PQfreeCancel") && find(l->cancel, "PQcancel") &&
-            find(l->consumeInput, "PQconsumeInput") && find(l->socket, "PQsocket"))
-            return l;
+        find(l->ftable, "PQftable");
+        find(l->exec, "PQexec");
+        find(l->resultStatus, "PQresultStatus");
+        find(l->resultErrorField, "PQresultErrorField");
+        find(l->resultErrorMessage, "PQresultErrorMessage");
+        find(l->errorMessage, "PQerrorMessage");
+        find(l->clear, "PQclear");
+        find(l->status, "PQstatus");
+        find(l->getCancel, "PQgetCancel");
+        find(l->freeCancel, "PQfreeCancel");
+        find(l->cancel, "PQcancel");
+        find(l->consumeInput, "PQconsumeInput");
+        find(l->socket, "PQsocket");
+        find(l->sendQuery, "PQsendQuery");
+        find(l->sendQueryParams, "PQsendQueryParams");
+        find(l->sendPrepare, "PQsendPrepare");
+        find(l->sendQueryPrepared, "PQsendQueryPrepared");
+        find(l->setSingleRowMode, "PQsetSingleRowMode");
+        find(l->getResult, "PQgetResult");
+        find(l->ntuples, "PQntuples");
+        find(l->nfields, "PQnfields");
+        find(l->fname, "PQfname");
+        find(l->ftype, "PQftype");
+        find(l->getvalue, "PQgetvalue");
+        find(l->getlength, "PQgetlength");
+        find(l->getisnull, "PQgetisnull");
+        find(l->cmdTuples, "PQcmdTuples");
+        find(l->cmdStatus, "PQcmdStatus");
+        find(l->transactionStatus, "PQtransactionStatus");
+        find(l->unescapeBytea, "PQunescapeBytea");
+        find(l->freemem, "PQfreemem");
+        if (found) return l;
         delete l;
         return nullptr;
     }();
@@ -453,33 +496,17 @@ bool postgresSessionEnded(const QSqlDatabase& db) {
 
 // ---- running statements ----------------------------------------------------------------
 
-// A statement that failed because the server connection is gone says so, with the driver's
-// words where it has any.
-AppError statementError(const QSqlDriver* driver, Provider provider, const QSqlError& error) {
-    if (provider != Provider::PostgreSQL) return fromSqlError(provider, error);
-    PGconn* handle = driver && driver->isOpen()
-                         ? nativeHandle<PGconn>(driver->handle(), "PGconn*", "pg_conn*")
-                         : nullptr;
-    const LibPq* pq = handle ? libpq() : nullptr;
-    if (handle && (!pq || pq->status(handle) == CONNECTION_OK))
-        return fromSqlError(provider, error);
-    QString text = postgresMessage(error.databaseText());
-    if (text.isEmpty()) text = kConnectionLost;
-    return serverError(kPreruseny, text);
-}
-
-QSqlQuery run(const QSqlDatabase& db, Provider provider, const QString& sql,
-              const QVariantList& params) {
+// SQLite statements that the driver runs (the rows of queries are read directly, readSqlite).
+QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& params) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (provider == Provider::PostgreSQL) q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     if (params.isEmpty()) {
-        if (!q.exec(sql)) throw statementError(db.driver(), provider, q.lastError());
+        if (!q.exec(sql)) throw fromSqlError(Provider::SQLite, q.lastError());
         return q;
     }
-    if (!q.prepare(sql)) throw statementError(db.driver(), provider, q.lastError());
-    for (const QVariant& value : params) q.addBindValue(toDatabase(value, provider));
-    if (!q.exec()) throw statementError(db.driver(), provider, q.lastError());
+    if (!q.prepare(sql)) throw fromSqlError(Provider::SQLite, q.lastError());
+    for (const QVariant& value : params) q.addBindValue(toDatabase(value, Provider::SQLite));
+    if (!q.exec()) throw fromSqlError(Provider::SQLite, q.lastError());
     return q;
 }
 
@@ -490,74 +517,178 @@ struct RawResult {
     std::optional<Rowset::Builder> rows;
 };
 
-// A value of a result as a bound on the result counts it (Confinement::maxBytes): a text its
-// length in UTF-8, as the engines hand it over, a byte array its bytes, any other value eight.
-qint64 valueBytes(const QVariant& value) {
-    switch (value.typeId()) {
-        case QMetaType::QString: {
-            qint64 bytes = 0;
-            for (const QChar c : *static_cast<const QString*>(value.constData()))
-                bytes += c.unicode() < 0x80 ? 1 : (c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3);
-            return bytes;
-        }
-        case QMetaType::QByteArray:
-            return static_cast<const QByteArray*>(value.constData())->size();
-        default:
-            return 8;
-    }
-}
-
 AppError resultTooLargeError(qint64 maxBytes) {
     return dbError(DB_E_RESULTTOOLARGE,
                    QStringLiteral("The result holds more than %1 bytes.").arg(maxBytes));
-}
-
-// PostgreSQL through the driver (SQLite's rows are read directly, readSqlite). With maxBytes > 0
-// reading stops at the first row that passes the bound (see Confinement::maxBytes).
-RawResult readAll(QSqlQuery& q, Provider provider, qint64 maxBytes = 0) {
-    RawResult result;
-    if (!q.isSelect()) return result;
-    result.select = true;
-    const QSqlRecord record = q.record();
-    const int columns = record.count();
-    result.names.reserve(columns);
-    for (int i = 0; i < columns; ++i) result.names.append(record.fieldName(i));
-
-    const PGresult* pg = nativeHandle<PGresult>(q.result()->handle(), "PGresult*", "pg_result*");
-    const LibPq* pq = pg ? libpq() : nullptr;
-    for (int i = 0; i < columns; ++i) result.sourceTables.append(pq ? pq->ftable(pg, i) : 0);
-
-    result.rows.emplace(columns);
-    qint64 bytes = 0;
-    while (q.next()) {
-        for (int i = 0; i < columns; ++i) {
-            QVariant v = q.value(i);
-            if (maxBytes > 0) bytes += valueBytes(v);
-            result.rows->add(v.isNull() ? QVariant() : std::move(v));
-        }
-        if (maxBytes > 0 && bytes > maxBytes) {
-            // The driver reads the rows one at a time: the server is told to stop producing
-            // them, and the driver drops the rest of the result when the query ends.
-            PGconn* connection = nativeHandle<PGconn>(q.driver()->handle(), "PGconn*", "pg_conn*");
-            if (pq && connection) {
-                if (PGcancel* cancel = pq->getCancel(connection)) {
-                    char error[256];
-                    pq->cancel(cancel, error, sizeof error);
-                    pq->freeCancel(cancel);
-                }
-            }
-            throw resultTooLargeError(maxBytes);
-        }
-    }
-    // A failure while fetching ends next() early.
-    if (q.lastError().isValid()) throw fromSqlError(provider, q.lastError());
-    return result;
 }
 
 // The rowset of a result; an empty one for a statement that is no query.
 Rowset toRowset(RawResult&& raw) {
     if (!raw.select) return Rowset(QStringList(), {});
     return std::move(*raw.rows).finish(std::move(raw.names));
+}
+
+// ---- PostgreSQL statements, one exchange each -------------------------------------------
+
+// A statement's failure on the server: the server's refusal known by its SQLSTATE, or a session
+// that is gone. result: the failed result, or null when the statement could not be sent.
+AppError postgresError(PGconn* handle, const PGresult* result) {
+    const LibPq* pq = libpq();
+    const char* message = result ? pq->resultErrorMessage(result) : nullptr;
+    if (!message || !*message) message = pq->errorMessage(handle);
+    const QString text = postgresMessage(QString::fromUtf8(message));
+    if (pq->status(handle) != CONNECTION_OK)
+        return serverError(kPreruseny, text.isEmpty() ? kConnectionLost : text);
+    const char* state = result ? pq->resultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    return postgresEngineError(QString::fromLatin1(state ? state : ""),
+                               text.isEmpty() ? QStringLiteral("The statement failed.") : text);
+}
+
+AppError markerCountError(qsizetype values, int markers) {
+    return dbError(DB_E_ERRORSINCOMMAND,
+                   QStringLiteral("Parameter count mismatch: %1 values for %2 markers.")
+                       .arg(values)
+                       .arg(markers));
+}
+
+// The values of a statement's markers, after the one conversion of every value.
+pg::Parameters postgresValues(const QVariantList& params) {
+    QVariantList converted;
+    converted.reserve(params.size());
+    for (const QVariant& value : params) converted.append(toDatabase(value, Provider::PostgreSQL));
+    return pg::Parameters(converted);
+}
+
+// Sends one statement and its values as one message: the server parses, binds and runs it and
+// answers in one exchange. A statement without values goes as a simple query, as the driver
+// sent it (a text of several statements included). rowByRow: the rows come one at a time, so
+// that reading can stop early.
+void sendPostgres(PGconn* handle, const QString& sql, const QVariantList& params, bool rowByRow) {
+    const LibPq* pq = libpq();
+    int sent = 0;
+    if (params.isEmpty()) {
+        sent = pq->sendQuery(handle, sql.toUtf8().constData());
+    } else {
+        const pg::NumberedStatement statement = pg::numberMarkers(sql);
+        if (statement.markers != params.size())
+            throw markerCountError(params.size(), statement.markers);
+        const pg::Parameters values = postgresValues(params);
+        sent = pq->sendQueryParams(handle, statement.text.constData(), values.count(), nullptr,
+                                   values.values(), nullptr, nullptr, 0);
+    }
+    if (!sent) throw postgresError(handle, nullptr);
+    if (rowByRow) pq->setSingleRowMode(handle);
+}
+
+QByteArray unescapeBytea(const char* text) {
+    const LibPq* pq = libpq();
+    size_t length = 0;
+    unsigned char* bytes = pq->unescapeBytea(reinterpret_cast<const unsigned char*>(text), &length);
+    if (!bytes) return QByteArray();
+    QByteArray result(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(length));
+    pq->freemem(bytes);
+    return result;
+}
+
+// Reads the answer to the statement just sent, to its end: the rows of its first result (a
+// text of several statements keeps the first statement's), and in *changed the rows it
+// changed. With maxBytes > 0 (rows sent one at a time) reading stops at the first row that
+// passes the bound: the server is told to stop and the rest is dropped. Values are read as the
+// Qt driver read them (pg::valueOf), texts decoded a row at a time into shared blocks.
+RawResult readPostgres(PGconn* handle, qint64 maxBytes = 0, int* changed = nullptr) {
+    const LibPq* pq = libpq();
+    RawResult raw;
+    bool done = false;  // the first result is read
+    PGresult* failure = nullptr;
+    bool tooLarge = false;
+    QVarLengthArray<pg::Kind, 64> kinds;
+    QVarLengthArray<QByteArrayView, 64> texts;
+    QVarLengthArray<QString, 64> strings;
+    SharedTextDecoder decoder;
+    qint64 bytes = 0;
+    while (PGresult* result = pq->getResult(handle)) {
+        const ExecStatusType status = pq->resultStatus(result);
+        if (status == PGRES_COPY_IN || status == PGRES_COPY_OUT || status == PGRES_COPY_BOTH) {
+            pq->clear(result);
+            if (failure) pq->clear(failure);
+            throw dbError(DB_E_ERRORSINCOMMAND, QStringLiteral("COPY is not supported."));
+        }
+        const bool rows = status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK;
+        if (status == PGRES_FATAL_ERROR || status == PGRES_BAD_RESPONSE ||
+            status == PGRES_NONFATAL_ERROR) {
+            if (!failure) {
+                failure = result;
+                continue;
+            }
+        } else if (!done && !tooLarge && rows) {
+            const int columns = pq->nfields(result);
+            if (!raw.select) {
+                raw.select = true;
+                raw.rows.emplace(columns);
+                for (int i = 0; i < columns; ++i) {
+                    raw.names.append(QString::fromUtf8(pq->fname(result, i)));
+                    raw.sourceTables.append(pq->ftable(result, i));
+                    kinds.append(pg::kindOfType(pq->ftype(result, i)));
+                }
+            }
+            const int count = pq->ntuples(result);
+            for (int r = 0; r < count && !tooLarge; ++r) {
+                texts.clear();
+                for (int i = 0; i < columns; ++i) {
+                    const bool null = pq->getisnull(result, r, i);
+                    if (kinds[i] == pg::Kind::Text && !null)
+                        texts.append(QByteArrayView(pq->getvalue(result, r, i),
+                                                    pq->getlength(result, r, i)));
+                }
+                strings.resize(texts.size());
+                decoder.decode(texts.data(), texts.size(), strings.data());
+                qsizetype t = 0;
+                for (int i = 0; i < columns; ++i) {
+                    if (pq->getisnull(result, r, i)) {
+                        // Counted as the driver's typed Null: no bytes for a text, eight else.
+                        if (kinds[i] != pg::Kind::Text && kinds[i] != pg::Kind::Bytes) bytes += 8;
+                        raw.rows->add();
+                    } else if (kinds[i] == pg::Kind::Text) {
+                        bytes += pq->getlength(result, r, i);
+                        raw.rows->add(std::move(strings[t++]));
+                    } else {
+                        QVariant value = pg::valueOf(kinds[i], pq->getvalue(result, r, i),
+                                                     pq->getlength(result, r, i), &unescapeBytea);
+                        bytes += kinds[i] == pg::Kind::Bytes
+                                     ? static_cast<const QByteArray*>(value.constData())->size()
+                                     : 8;
+                        raw.rows->add(std::move(value));
+                    }
+                }
+                if (maxBytes > 0 && bytes > maxBytes) {
+                    tooLarge = true;
+                    if (PGcancel* cancel = pq->getCancel(handle)) {
+                        char error[256];
+                        pq->cancel(cancel, error, sizeof error);
+                        pq->freeCancel(cancel);
+                    }
+                }
+            }
+        }
+        if (!done && status != PGRES_SINGLE_TUPLE) {
+            done = true;
+            // A query's tag counts the rows it read; it changed none.
+            const char* tag = pq->cmdStatus(result);
+            if (changed && !(tag && std::strncmp(tag, "SELECT", 6) == 0))
+                *changed = std::atoi(pq->cmdTuples(result));
+        }
+        pq->clear(result);
+    }
+    if (tooLarge) {
+        if (failure) pq->clear(failure);
+        throw resultTooLargeError(maxBytes);
+    }
+    if (failure) {
+        const AppError error = postgresError(handle, failure);
+        pq->clear(failure);
+        throw error;
+    }
+    return raw;
 }
 
 // ---- SQLite statements read directly --------------------------------------------------
@@ -747,14 +878,32 @@ RawResult readSqliteStatement(sqlite3* handle, sqlite3_stmt* statement, qint64 m
 std::atomic<int> connectionCounter{0};
 std::atomic<int> lockWaitMs{10000};
 
-// What every session on the server starts with, again after a reconnect.
-void setUpPostgresSession(const QSqlDatabase& database, int lockWait) {
-    run(database, Provider::PostgreSQL, QStringLiteral("SET client_encoding TO 'UTF8'"), {});
-    run(database, Provider::PostgreSQL, QStringLiteral("SET client_min_messages TO warning"), {});
+// What every session on the server starts with, again after a reconnect, in one exchange. It
+// also reads the names of the tables the session sees by their oids, for the names of result
+// columns (Connection::postgresTableName), so that a list's first query needs no lookup.
+QHash<unsigned, QString> setUpPostgresSession(const QSqlDatabase& database, int lockWait) {
+    PGconn* handle = postgresHandle(database);
+    if (!handle) throw dbError(DB_E_CANTCONNECT, QStringLiteral("No PostgreSQL handle."));
+    if (!libpq())
+        throw dbError(DB_E_CANTCONNECT,
+                      QStringLiteral("The PostgreSQL client library is missing."));
     // A row or table that another session holds is waited for as long as SQLite waits for its
     // file, then the statement fails. Only waits for a lock end so: imports, the upgrade of the
     // schema and other long work run as long as they need (a statement timeout would end them).
-    run(database, Provider::PostgreSQL, QStringLiteral("SET lock_timeout = %1").arg(lockWait), {});
+    sendPostgres(handle,
+                 QStringLiteral("SELECT c.oid, c.relname FROM pg_catalog.pg_class c "
+                                "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                                "WHERE c.relkind IN ('r', 'p', 'v', 'm', 'f') "
+                                "AND n.nspname = ANY (current_schemas(false)); "
+                                "SET client_encoding TO 'UTF8'; "
+                                "SET client_min_messages TO warning; SET lock_timeout = %1")
+                     .arg(lockWait),
+                 {}, false);
+    const Rowset tables = toRowset(readPostgres(handle));
+    QHash<unsigned, QString> names;
+    for (const auto& row : tables.rows())
+        names.insert(row.value(0).toUInt(), row.value(1).toString());
+    return names;
 }
 
 // The database files of this process's open SQLite connections (one entry per connection).
@@ -1004,8 +1153,8 @@ std::unique_ptr<Connection> Connection::openImpl(Provider provider, const QStrin
             // Reading the table list also refuses a file that is no database at all.
             if (!readOnly) connection->useWalIfRegister();
         } else {
-            QSqlDatabase database = connection->db();
-            setUpPostgresSession(database, connection->lockWaitMs_);
+            connection->pgTableNames_ =
+                setUpPostgresSession(connection->db(), connection->lockWaitMs_);
         }
     } catch (const AppError& e) {
         // A companion opened while its connection's work was cancelled.
@@ -1077,7 +1226,10 @@ void Connection::reconnect(QSqlDatabase& database) const {
     }
     if (PGconn* handle = postgresHandle(database))
         if (const LibPq* pq = libpq()) canceller_->setPostgres(pq->getCancel(handle));
-    setUpPostgresSession(database, lockWaitMs_);
+    // The server dropped the session's prepared statements with it.
+    ++session_;
+    deallocateLater_.clear();
+    pgTableNames_.insert(setUpPostgresSession(database, lockWaitMs_));
 }
 
 Rowset Connection::queryKept(const QString& sql) const {
@@ -1153,17 +1305,23 @@ Rowset Connection::queryBounded(const QString& sql, const QVariantList& params,
     RawResult raw = cancellable([&] {
         if (provider_ == Provider::SQLite)
             return readSqlite(sqliteHandle(db()), sql, params, maxBytes);
+        const auto once = [&] {
+            PGconn* handle = postgresConnection();
+            // Row by row: each row is read while the server makes the next (a long result costs
+            // a third less than read whole), libpq holds one row at a time, and a bound can stop
+            // the reading early.
+            sendPostgres(handle, sql, params, true);
+            return readPostgres(handle, maxBytes);
+        };
         const bool again = !inTransaction_;
         try {
-            QSqlQuery q = run(db(), provider_, sql, params);
-            return readAll(q, provider_, maxBytes);
+            return once();
         } catch (const AppError&) {
             // A read that the end of its session cut off runs once more on a new one, unless a
             // transaction went with the session.
             if (!again || !postgresSessionEnded(QSqlDatabase::database(name_, false))) throw;
         }
-        QSqlQuery q = run(db(), provider_, sql, params);
-        return readAll(q, provider_, maxBytes);
+        return once();
     });
     if (raw.select && provider_ == Provider::PostgreSQL) {
         for (qsizetype i = 0; i < raw.names.size(); ++i)
@@ -1179,15 +1337,25 @@ Rowset Connection::queryForUpdate(const QString& sql, const QVariantList& params
     return query(sql, params);
 }
 
+pg_conn* Connection::postgresConnection() const {
+    PGconn* handle = postgresHandle(db());
+    if (!handle) throw dbError(DB_E_CANTCONNECT, QStringLiteral("No PostgreSQL handle."));
+    if (!libpq())
+        throw dbError(DB_E_CANTCONNECT,
+                      QStringLiteral("The PostgreSQL client library is missing."));
+    return handle;
+}
+
 QString Connection::postgresTableName(unsigned oid) const {
     if (oid == 0) return QString();
     const auto it = pgTableNames_.constFind(oid);
     if (it != pgTableNames_.constEnd()) return *it;
-    // Looked up once per table and connection; read directly so that it maps no names itself.
-    QSqlQuery q = run(db(), provider_,
-                      QStringLiteral("SELECT relname FROM pg_catalog.pg_class WHERE oid = ?"),
-                      {QVariant(static_cast<qlonglong>(oid))});
-    const Rowset rs = toRowset(readAll(q, provider_));
+    // A table made after the session began: looked up once per connection, read directly so
+    // that it maps no names itself.
+    PGconn* handle = postgresConnection();
+    sendPostgres(handle, QStringLiteral("SELECT relname FROM pg_catalog.pg_class WHERE oid = ?"),
+                 {QVariant(static_cast<qlonglong>(oid))}, false);
+    const Rowset rs = toRowset(readPostgres(handle));
     const QString name = rs.isEmpty() ? QString() : rs.value(0, 0).toString();
     pgTableNames_.insert(oid, name);
     return name;
@@ -1195,35 +1363,111 @@ QString Connection::postgresTableName(unsigned oid) const {
 
 int Connection::execute(const QString& sql, const QVariantList& params) {
     return cancellable([&] {
-        QSqlQuery q = run(db(), provider_, sql, params);
-        return q.numRowsAffected();
+        if (provider_ == Provider::SQLite) return run(db(), sql, params).numRowsAffected();
+        PGconn* handle = postgresConnection();
+        sendPostgres(handle, sql, params, false);
+        int changed = 0;
+        readPostgres(handle, 0, &changed);
+        return changed;
     });
 }
+
+namespace {
+
+const QString kNoRow = QStringLiteral("The insert added no row.");
+
+// The id that an INSERT ... RETURNING gave back.
+qint64 returnedId(RawResult&& raw) {
+    const Rowset rs = toRowset(std::move(raw));
+    if (rs.isEmpty() || rs.fieldCount() < 1) throw dbError(DB_E_ERRORSINCOMMAND, kNoRow);
+    return rs.value(0, 0).toLongLong();
+}
+
+std::atomic<quint64> statementCounter{0};
+
+}  // namespace
 
 qint64 Connection::insert(const QString& sql, const QVariantList& params, const QString& idColumn) {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!identifier.match(idColumn).hasMatch())
         throw dbError(DB_E_ERRORSINCOMMAND,
                       QStringLiteral("Invalid key column name: %1").arg(idColumn));
-    const QString noRow = QStringLiteral("The insert added no row.");
     if (provider_ == Provider::SQLite) {
-        QSqlQuery q = run(db(), provider_, sql, params);
-        if (q.numRowsAffected() < 1) throw dbError(DB_E_ERRORSINCOMMAND, noRow);
+        QSqlQuery q = run(db(), sql, params);
+        if (q.numRowsAffected() < 1) throw dbError(DB_E_ERRORSINCOMMAND, kNoRow);
         // The rowid of this connection's own last insert: another process's rows never show.
         return static_cast<qint64>(sqlite3_last_insert_rowid(sqliteHandle(db())));
     }
     QString statement = sql.trimmed();
     while (statement.endsWith(QLatin1Char(';'))) statement.chop(1);
     statement += QStringLiteral(" RETURNING ") + idColumn;
-    QSqlQuery q = run(db(), provider_, statement, params);
-    if (!q.next()) {
-        if (q.lastError().isValid()) throw fromSqlError(provider_, q.lastError());
-        throw dbError(DB_E_ERRORSINCOMMAND, noRow);
+    PGconn* handle = postgresConnection();
+    sendPostgres(handle, statement, params, false);
+    return returnedId(readPostgres(handle));
+}
+
+// A statement prepared on the server under its own name, for as long as the PreparedStatement
+// lives (or its connection, or the session: a new session prepares it again).
+struct PostgresStatement {
+    PostgresStatement() = default;
+    PostgresStatement(const PostgresStatement&) = delete;
+    PostgresStatement& operator=(const PostgresStatement&) = delete;
+    ~PostgresStatement() {
+        if (connection) connection->releasePrepared(*this);
     }
-    const qint64 id = q.value(0).toLongLong();
-    while (q.next()) {
+    Connection* connection = nullptr;  // null until prepared, and once the connection closed
+    QByteArray name;
+    pg::NumberedStatement statement;
+    quint64 session = 0;  // Connection::session_ when it was prepared
+};
+
+void Connection::preparePostgres(pg_conn* handle, PostgresStatement& prepared) const {
+    const LibPq* pq = libpq();
+    if (!pq->sendPrepare(handle, prepared.name.constData(), prepared.statement.text.constData(), 0,
+                         nullptr))
+        throw postgresError(handle, nullptr);
+    readPostgres(handle);
+    prepared.session = session_;
+}
+
+int Connection::executePrepared(PostgresStatement& prepared, const QVariantList& params,
+                                qint64* id) {
+    PGconn* handle = postgresConnection();
+    if (prepared.session != session_) preparePostgres(handle, prepared);
+    if (params.size() != prepared.statement.markers)
+        throw markerCountError(params.size(), prepared.statement.markers);
+    const pg::Parameters values = postgresValues(params);
+    if (!libpq()->sendQueryPrepared(handle, prepared.name.constData(), values.count(),
+                                    values.values(), nullptr, nullptr, 0))
+        throw postgresError(handle, nullptr);
+    int changed = 0;
+    RawResult raw = readPostgres(handle, 0, &changed);
+    if (id) *id = returnedId(std::move(raw));
+    return changed;
+}
+
+void Connection::releasePrepared(const PostgresStatement& prepared) noexcept {
+    if (name_.isEmpty() || prepared.session != session_) return;
+    const QSqlDatabase database = QSqlDatabase::database(name_, false);
+    PGconn* handle = database.isOpen() ? postgresHandle(database) : nullptr;
+    const LibPq* pq = handle ? libpq() : nullptr;
+    if (!pq || pq->status(handle) != CONNECTION_OK) return;
+    const QByteArray deallocate = "DEALLOCATE " + prepared.name;
+    // A transaction that failed refuses every statement until it ends: the statement goes then.
+    if (pq->transactionStatus(handle) == PQTRANS_INERROR) {
+        deallocateLater_.append(deallocate);
+        return;
     }
-    return id;
+    pq->clear(pq->exec(handle, deallocate.constData()));
+}
+
+void Connection::deallocatePending() {
+    if (deallocateLater_.isEmpty() || name_.isEmpty()) return;
+    const QByteArray statements = deallocateLater_.join("; ");
+    deallocateLater_.clear();
+    const QSqlDatabase database = QSqlDatabase::database(name_, false);
+    PGconn* handle = database.isOpen() ? postgresHandle(database) : nullptr;
+    if (const LibPq* pq = handle ? libpq() : nullptr) pq->clear(pq->exec(handle, statements));
 }
 
 PreparedStatement Connection::prepare(const QString& sql) {
@@ -1235,10 +1479,15 @@ PreparedStatement Connection::prepare(const QString& sql) {
         nativeStatements_.push_back(native);
         return PreparedStatement(std::move(native));
     }
-    auto q = std::make_unique<QSqlQuery>(db());
-    q->setForwardOnly(true);
-    if (!q->prepare(sql)) throw fromSqlError(provider_, q->lastError());
-    return PreparedStatement(provider_, std::move(q));
+    PGconn* handle = postgresConnection();
+    auto prepared = std::make_shared<PostgresStatement>();
+    prepared->name = "ozar_" + QByteArray::number(statementCounter.fetch_add(1) + 1);
+    prepared->statement = pg::numberMarkers(sql);
+    preparePostgres(handle, *prepared);
+    prepared->connection = this;
+    std::erase_if(postgresStatements_, [](const auto& w) { return w.expired(); });
+    postgresStatements_.push_back(prepared);
+    return PreparedStatement(std::move(prepared));
 }
 
 PreparedStatement Connection::prepareInsert(const QString& sql, const QString& idColumn) {
@@ -1254,8 +1503,8 @@ PreparedStatement Connection::prepareInsert(const QString& sql, const QString& i
     return prepared;
 }
 
-PreparedStatement::PreparedStatement(Provider provider, std::unique_ptr<QSqlQuery> query)
-    : provider_(provider), query_(std::move(query)) {}
+PreparedStatement::PreparedStatement(std::shared_ptr<PostgresStatement> postgres)
+    : provider_(Provider::PostgreSQL), postgres_(std::move(postgres)) {}
 PreparedStatement::PreparedStatement(std::shared_ptr<NativeStatement> native)
     : provider_(Provider::SQLite), native_(std::move(native)) {}
 
@@ -1286,27 +1535,24 @@ int PreparedStatement::execute(const QVariantList& params) {
         sqlite3_reset(statement_);
         return changed;
     }
-    for (qsizetype i = 0; i < params.size(); ++i)
-        query_->bindValue(static_cast<int>(i), toDatabase(params.at(i), provider_));
-    if (!query_->exec()) throw statementError(query_->driver(), provider_, query_->lastError());
-    return query_->numRowsAffected();
+    if (!postgres_ || !postgres_->connection)
+        throw dbError(DB_E_OBJECTCLOSED,
+                      QStringLiteral("Operation is not allowed when the object is closed."));
+    return postgres_->connection->executePrepared(*postgres_, params, nullptr);
 }
 
 qint64 PreparedStatement::insert(const QVariantList& params) {
     if (!returnsId_)
         throw dbError(DB_E_ERRORSINCOMMAND, QStringLiteral("The statement is not an insert."));
-    const QString noRow = QStringLiteral("The insert added no row.");
     if (provider_ == Provider::SQLite) {
-        if (execute(params) < 1) throw dbError(DB_E_ERRORSINCOMMAND, noRow);
+        if (execute(params) < 1) throw dbError(DB_E_ERRORSINCOMMAND, kNoRow);
         return static_cast<qint64>(sqlite3_last_insert_rowid(native_->handle));
     }
-    execute(params);
-    if (!query_->next()) {
-        if (query_->lastError().isValid()) throw fromSqlError(provider_, query_->lastError());
-        throw dbError(DB_E_ERRORSINCOMMAND, noRow);
-    }
-    const qint64 id = query_->value(0).toLongLong();
-    query_->finish();
+    if (!postgres_ || !postgres_->connection)
+        throw dbError(DB_E_OBJECTCLOSED,
+                      QStringLiteral("Operation is not allowed when the object is closed."));
+    qint64 id = 0;
+    postgres_->connection->executePrepared(*postgres_, params, &id);
     return id;
 }
 
@@ -1342,9 +1588,11 @@ void Connection::commit() {
         // A failed COMMIT ends the transaction on PostgreSQL; SQLite may keep it open.
         inTransaction_ = provider_ == Provider::SQLite && sqliteHandle(db()) &&
                          sqlite3_get_autocommit(sqliteHandle(db())) == 0;
+        if (!inTransaction_) deallocatePending();
         throw;
     }
     inTransaction_ = false;
+    deallocatePending();
 }
 
 void Connection::rollback() {
@@ -1359,6 +1607,7 @@ void Connection::rollback() {
         return;
     }
     execute(QStringLiteral("ROLLBACK"));
+    deallocatePending();
 }
 
 QStringList Connection::tables() const {
@@ -1467,6 +1716,10 @@ void Connection::close() {
         if (const auto native = weak.lock()) native->finalize();
     nativeStatements_.clear();
     keptQueries_.clear();
+    for (const auto& weak : postgresStatements_)
+        if (const auto prepared = weak.lock()) prepared->connection = nullptr;
+    postgresStatements_.clear();
+    deallocateLater_.clear();
     if (name_.isEmpty()) return;
     {
         QSqlDatabase database = QSqlDatabase::database(name_, false);
@@ -1568,21 +1821,29 @@ Rowset Connection::queryConfined(const QString& sql, const QVariantList& params,
         throw dbError(DB_E_ERRORSINCOMMAND,
                       QStringLiteral("Invalid role name: %1").arg(confinement.postgresRole));
     auto* self = const_cast<Connection*>(this);
-    self->execute(QStringLiteral("BEGIN TRANSACTION READ ONLY"));
     // The role and the time limit hold in this transaction only: a query whose session ends in
-    // it must not run on a new session without them.
+    // it must not run on a new session without them. All three in one exchange.
+    const QString begin =
+        QStringLiteral(
+            "BEGIN TRANSACTION READ ONLY; SET LOCAL ROLE %1; SET LOCAL statement_timeout = %2")
+            .arg(confinement.postgresRole)
+            .arg(qMax(1, confinement.timeLimitMs));
+    try {
+        self->execute(begin);
+    } catch (const AppError& e) {
+        // The transaction began unless the session is gone.
+        inTransaction_ = true;
+        try {
+            self->rollback();
+        } catch (const AppError&) {
+        }
+        if (e.number() == DB_E_CANTCONNECT || e.number() == DB_E_CANCELED) throw;
+        // A login that is no member of the role, or a server without it.
+        throw engineError(DB_SEC_E_PERMISSIONDENIED, kBezRoly.arg(confinement.postgresRole),
+                          e.detail());
+    }
     inTransaction_ = true;
     try {
-        try {
-            self->execute(QStringLiteral("SET LOCAL ROLE ") + confinement.postgresRole);
-        } catch (const AppError& e) {
-            if (e.number() == DB_E_CANTCONNECT || e.number() == DB_E_CANCELED) throw;
-            // A login that is no member of the role, or a server without it.
-            throw engineError(DB_SEC_E_PERMISSIONDENIED, kBezRoly.arg(confinement.postgresRole),
-                              e.detail());
-        }
-        self->execute(QStringLiteral("SET LOCAL statement_timeout = %1")
-                          .arg(qMax(1, confinement.timeLimitMs)));
         Rowset result = queryBounded(sql, params, confinement.maxBytes);
         self->rollback();
         return result;

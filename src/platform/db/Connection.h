@@ -13,10 +13,10 @@
 
 #include "Rowset.h"
 
-class QSqlQuery;
 struct sqlite3;
 struct sqlite3_stmt;
 struct pg_cancel;
+struct pg_conn;
 
 namespace platform::db {
 
@@ -65,6 +65,7 @@ Provider providerFromName(const QString& name);
 QString providerName(Provider provider);
 
 class PreparedStatement;
+struct PostgresStatement;
 
 // Ends the statements of one connection from another thread (a progress window's "Zrušiť"
 // while the query runs on a worker's own connection). The statement running now fails with
@@ -101,15 +102,18 @@ private:
 // closing any handle to a file drops every lock the process holds on it, the engine's included.
 bool isOpenDatabaseFile(const QString& path);
 
-// One open database connection. `?` parameters are bound in order; every driver error is
-// raised as an AppError with a database error number (DbErrors.h), known by the engine's code
-// (SQLite's result code, PostgreSQL's SQLSTATE), whose description is a Slovak sentence for the
-// clerk followed by the engine's own words.
+// One open database connection. `?` parameters are bound in order (a `?` inside a string
+// constant, a quoted name or a comment is none; every other `?` is, PostgreSQL's operators that
+// hold one included); every driver error is raised as an AppError with a database error number
+// (DbErrors.h), known by the engine's code (SQLite's result code, PostgreSQL's SQLSTATE), whose
+// description is a Slovak sentence for the clerk followed by the engine's own words.
 //
-// PostgreSQL: a session that the server ended (a restart, an administrator) is opened again by
-// the next statement, which then runs as usual, unless it belongs to a transaction that went
-// with the session: that statement fails, and the transaction is over. A read that the end of
-// its session cut off runs once more outside a transaction.
+// PostgreSQL: a statement is one exchange with the server, its text and values sent together
+// (a statement without values as a simple query). A session that the server ended (a restart,
+// an administrator) is opened again by the next statement, which then runs as usual, unless it
+// belongs to a transaction that went with the session: that statement fails, and the
+// transaction is over. A read that the end of its session cut off runs once more outside a
+// transaction.
 //
 // On both engines the connection offers ORDER BY ... COLLATE SK (Slovak order),
 // JETLIKE(value, pattern), Unicode-aware UPPER/LOWER and FOLDCASE(value), the one case fold
@@ -226,6 +230,17 @@ private:
     Rowset queryBounded(const QString& sql, const QVariantList& params, qint64 maxBytes) const;
     // PostgreSQL: the name of the table with this oid (cached), "" for none.
     QString postgresTableName(unsigned oid) const;
+    // PostgreSQL: the session's handle, for one statement (see db()).
+    pg_conn* postgresConnection() const;
+    // PostgreSQL's prepared statements (PreparedStatement): each run is one exchange; a new
+    // session prepares the statement again.
+    friend class PreparedStatement;
+    friend struct PostgresStatement;
+    void preparePostgres(pg_conn* handle, PostgresStatement& prepared) const;
+    int executePrepared(PostgresStatement& prepared, const QVariantList& params, qint64* id);
+    void releasePrepared(const PostgresStatement& prepared) noexcept;
+    // The statements released inside a transaction that failed, released when it ends.
+    void deallocatePending();
 
     Provider provider_;
     QString path_;
@@ -233,6 +248,9 @@ private:
     mutable bool inTransaction_ = false;  // a lost connection ends it
     int lockWaitMs_;                      // busy timeout / lock_timeout, as at the open
     mutable QHash<unsigned, QString> pgTableNames_;
+    mutable quint64 session_ = 0;  // PostgreSQL: counts the sessions opened again
+    std::vector<std::weak_ptr<PostgresStatement>> postgresStatements_;
+    mutable QList<QByteArray> deallocateLater_;
     mutable std::unique_ptr<Connection> readOnlyCompanion_;            // SQLite: confined queries
     mutable std::vector<std::unique_ptr<Connection>> partCompanions_;  // SQLite: queryAtOnce
     std::shared_ptr<QueryCanceller> canceller_ = std::make_shared<QueryCanceller>();
@@ -245,7 +263,9 @@ private:
 };
 
 // A statement prepared once and run many times with new values (bulk writes). Values follow
-// the rules of Connection::execute. Valid while its connection is open.
+// the rules of Connection::execute. Valid while its connection is open. PostgreSQL: prepared on
+// the server under a name of its own and released with the last copy; each run is one
+// exchange; a session opened again prepares it again.
 class PreparedStatement {
 public:
     PreparedStatement(PreparedStatement&&) noexcept;
@@ -258,10 +278,11 @@ public:
 
 private:
     friend class Connection;
-    PreparedStatement(Provider provider, std::unique_ptr<QSqlQuery> query);
+    explicit PreparedStatement(std::shared_ptr<PostgresStatement> postgres);
     explicit PreparedStatement(std::shared_ptr<struct NativeStatement> native);
     Provider provider_;
-    std::unique_ptr<QSqlQuery> query_;  // PostgreSQL
+    // PostgreSQL: the statement prepared on the server.
+    std::shared_ptr<PostgresStatement> postgres_;
     // SQLite: the engine's own statement on the connection's handle. Run many times, the
     // driver's way costs more than the engine (a conversion to UTF-16 and back per value).
     std::shared_ptr<struct NativeStatement> native_;

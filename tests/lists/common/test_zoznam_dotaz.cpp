@@ -18,6 +18,7 @@
 #include "platform/ui/PanelStatusBar.h"
 #include "support/AppEnv.h"
 #include "support/ConnGlobTest.h"
+#include "support/PgRelay.h"
 
 namespace {
 
@@ -533,6 +534,71 @@ TEST_P(ZoznamDotazTest, IndexedSearchSelectsExactlyWhatJetlikeAloneSelects) {
 }
 
 OZAR_ON_BOTH_ENGINES(ZoznamDotazTest);
+
+// On a server a list costs one exchange per statement it needs and nothing else: no statement
+// is prepared, run and released apart, no table name is looked up (a relay between the program
+// and the server counts the exchanges). Every list begins with the derived rows' check; then:
+//  - the register or the overview opened with the count: the count and the rows: 3 in all;
+//  - opened without the count: the rows with one more row, which tells a cut list: 2 in all;
+//  - filtered on a searched text: the first rows along the key index, then with the count the
+//    count and the rows in one statement, without it the rows with one more: 3 in all.
+class ZoznamyNaServeri : public ZoznamDotazTest {};
+
+TEST_P(ZoznamyNaServeri, AListCostsOneExchangePerStatementItNeeds) {
+    // The rows that others wrote are brought up to date first: the lists then only check.
+    odvodene::DoplnitVsetky(db_->conn(), {});
+    testing_support::PgRelay relay(qEnvironmentVariable("OZAR_TEST_PG"));
+    ConnGlob = platform::db::Connection::open(GetParam(), relay.through(db_->path()));
+    relay.takeExchanges();
+
+    struct Zoznam {
+        const char* pripad;
+        bool celyPocet;
+        int vymen;
+    };
+    for (const Zoznam& z :
+         {Zoznam{"NoFilter", true, 3}, Zoznam{"NoFilter", false, 2},
+          Zoznam{"SeatWithoutAccents", true, 3}, Zoznam{"SeatWithoutAccents", false, 3},
+          Zoznam{"OverviewNoFilterKeepsOrphan", true, 3},
+          Zoznam{"OverviewNoFilterKeepsOrphan", false, 2}, Zoznam{"OverviewActivities", true, 3}}) {
+        SCOPED_TRACE(std::string(z.pripad) + (z.celyPocet ? " full count" : " cut count"));
+        const auto p = std::find_if(Pripady().begin(), Pripady().end(), [&](const Pripad& q) {
+            return qstrcmp(q.nazov, z.pripad) == 0;
+        });
+        ASSERT_NE(p, Pripady().end());
+        KriteriaFiltra k;
+        p->kriteria(k);
+        const zoznamy::Filter f = filter::VytvorFilter(k, conn());
+        // As the list windows build them.
+        const zoznamy::Dotaz d = p->druh == DruhZoznamu::Subjekty ? subjekty::DotazZoznamu(f)
+                                                                  : prevadzky::DotazZoznamu(f);
+        CelPocet = z.celyPocet;
+        relay.takeExchanges();
+        platform::db::Rowset rs;
+        OtvorRS(d.telo, d.hodnoty, &bar_, rs, nullptr, d.pocet, d.prechod, d.prechodHodnoty,
+                d.pocetPoCastiach, d.kluceNajprv);
+        const QStringList vymeny = relay.takeExchanges();
+        EXPECT_EQ(rs.recordCount(), p->riadky.size());
+        ASSERT_EQ(vymeny.size(), z.vymen) << vymeny.join(u'\n').toStdString();
+        for (const auto& t : odvodene::Definicie())
+            EXPECT_TRUE(vymeny.first().contains(t.changesTable)) << vymeny.first().toStdString();
+        for (const QString& v : vymeny) {
+            EXPECT_FALSE(
+                v.startsWith(QLatin1String("PREPARE")) || v.startsWith(QLatin1String("EXECUTE")) ||
+                v.startsWith(QLatin1String("DEALLOCATE")) || v.contains(QLatin1String("pg_class")))
+                << v.toStdString();
+        }
+        EXPECT_TRUE(vymeny.last().contains(QLatin1String(" LIMIT ")))
+            << vymeny.last().toStdString();
+    }
+    EXPECT_TRUE(env_.messages.boxes.isEmpty()) << env_.messages.lastText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, ZoznamyNaServeri,
+                         ::testing::Values(platform::db::Provider::PostgreSQL),
+                         [](const auto& engine) {
+                             return testing_support::providerTestName(engine.param);
+                         });
 
 // The condition text of the builder: one marker per filled box, untrimmed text, fixed pair
 // conditions, the flags.
