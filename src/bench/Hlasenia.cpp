@@ -28,6 +28,39 @@ double Hlasenia::najdlhsiaMedzera(double od) const {
     return std::max(najviac, koniec_ - predosly);
 }
 
+namespace {
+
+// The gaps between `od` and the end: (length, index of the report that ends it, -1 for the end).
+std::vector<std::pair<double, qsizetype>> Medzery(const std::vector<Hlasenia::Hlasenie>& h,
+                                                  double od, double koniec) {
+    std::vector<std::pair<double, qsizetype>> m;
+    double predosly = od;
+    for (qsizetype i = 0; i < static_cast<qsizetype>(h.size()); ++i) {
+        if (h[i].cas < od) continue;
+        m.emplace_back(h[i].cas - predosly, i);
+        predosly = h[i].cas;
+    }
+    m.emplace_back(koniec - predosly, -1);
+    return m;
+}
+
+}  // namespace
+
+double Hlasenia::medianMedzier(double od) const {
+    std::vector<double> dlzky;
+    for (const auto& [dlzka, i] : Medzery(h_, od, koniec_)) dlzky.push_back(dlzka);
+    std::sort(dlzky.begin(), dlzky.end());
+    return dlzky[dlzky.size() / 2];
+}
+
+QString Hlasenia::kdeNajdlhsia(double od) const {
+    const auto m = Medzery(h_, od, koniec_);
+    const auto it = std::max_element(m.begin(), m.end());
+    if (it->second < 0) return QStringLiteral("after the last report");
+    if (it == m.begin()) return QStringLiteral("before the first report");
+    return QStringLiteral("between reports");
+}
+
 double Hlasenia::zaciatokPoslednehoKroku() const {
     qsizetype krok = -1;
     for (qsizetype i = 0; i < static_cast<qsizetype>(h_.size()); ++i)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QString>
 #include <vector>
 
 #include "import/PriebehImportu.h"
@@ -28,6 +29,10 @@ public:
     // The longest time without a report between `od` seconds and the end (the start and the
     // end count as reports).
     double najdlhsiaMedzera(double od = 0) const;
+    // The median gap between `od` and the end, and where the longest one lies ("before the first
+    // report", "between reports", "after the last report").
+    double medianMedzier(double od = 0) const;
+    QString kdeNajdlhsia(double od = 0) const;
     // When an import's last step began: at the last step it announced (ZaciatokKroku), or, after
     // a step that only named itself (Krok) and then counted its rows, at the report of its last
     // row; the step ends when the import returns.

@@ -93,6 +93,8 @@ struct Volby {
     QString register_;
     QString displej;  // the start-up under this X display (a real one); "" offscreen
     QList<int> velkosti{10000, 100000, 300000};  // the N of --scale
+    bool vypisSql = false;                       // print the lists' statements instead of measuring
+    QString casujSql;  // time the statements of this file on --register and end
 };
 
 const char* const kPomoc =
@@ -109,6 +111,10 @@ const char* const kPomoc =
     "  --scale          the list and filter scenarios also at N = 10000, 100000 and 300000\n"
     "  --sizes N,N...   the N of --scale instead\n"
     "  --only TEXT      only the scenarios whose name holds TEXT (several: \"A|B\")\n"
+    "  --sql            print the lists' statements (for EXPLAIN) instead of measuring\n"
+    "  --time-sql FILE --provider P --register PATH [--runs R]\n"
+    "                   time each statement of FILE (one a line, \"-- label\" before it) through\n"
+    "                   the bare engine, the statements in turn, R times (default 5), and end\n"
     "  --out FILE       also write the results table into FILE\n"
     "  --ozar PROGRAM --window PROGRAM --probe DIR\n"
     "                   also measure the start-up to the login window\n"
@@ -679,6 +685,40 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
         QStringLiteral("overview with active establishments only (broad condition)"), false,
         [&] { OtvorZoznam(sirokyP); }, [&] { holyZoznam(sirokyP); });
 
+    if (v.vypisSql) {
+        // The statements of each list as OtvorRS may run them, for EXPLAIN.
+        const auto hodnoty = [](const QVariantList& h) {
+            QStringList t;
+            for (const QVariant& x : h) t << QLatin1Char('\'') + x.toString() + QLatin1Char('\'');
+            return t.join(QStringLiteral(", "));
+        };
+        const std::pair<const char*, const zoznamy::Dotaz*> zoznamy[] = {
+            {"register", &register_},           {"street", &ulica},
+            {"business name", &meno},           {"overview", &prehlad},
+            {"activities", &predmet},           {"active entities", &sirokyR},
+            {"active establishments", &sirokyP}};
+        for (const auto& [nazov, d] : zoznamy) {
+            vypis(QStringLiteral("-- %1 (%2): values %3")
+                      .arg(QLatin1String(nazov), motor, hodnoty(d->hodnoty)));
+            if (!d->prechod.isEmpty())
+                vypis(QStringLiteral("-- along the keys first (values %1):\n%2;")
+                          .arg(hodnoty(d->prechodHodnoty),
+                               zoznamy::DotazSLimitom(d->prechod, PocetTab + 1)));
+            const QString spolu =
+                zoznamy::DotazSPoctom(d->telo, d->hodnoty, PocetTab, d->kluceNajprv);
+            if (!spolu.isEmpty()) vypis(QStringLiteral("-- count and rows:\n%1;").arg(spolu));
+            vypis(QStringLiteral("-- count:\n%1;")
+                      .arg(d->pocet.isEmpty() ? zoznamy::DotazPocet(d->telo) : d->pocet));
+            if (d->pocetPoCastiach.platny())
+                vypis(QStringLiteral("-- count, a part of it:\n%1;")
+                          .arg(d->pocetPoCastiach.cast(1, 100000)));
+            vypis(QStringLiteral("-- rows:\n%1;\n")
+                      .arg(zoznamy::DotazSLimitom(d->telo, PocetTab, d->kluceNajprv)));
+        }
+        ConnGlob.reset();
+        return;
+    }
+
     std::vector<int> idcka;
     {
         Nahoda r(7);
@@ -1209,8 +1249,9 @@ void SpustiOdvodene(const Volby& v, const Register& reg, int n, std::vector<Vysl
                             const QString& poznamka) {
         if (!Vybrany(v, nazov)) return;
         if (!kopia) kopia = std::make_unique<KopiaRegistra>(v, reg);
-        std::vector<double> casy, prve;
+        std::vector<double> casy, prve, mediany;
         double medzera = 0, pamat = 0;
+        QString kde;
         for (int i = 0; i < behov; ++i) {
             kopia->obnov();
             if (priprav) priprav(*kopia->holy());
@@ -1222,7 +1263,11 @@ void SpustiOdvodene(const Volby& v, const Register& reg, int n, std::vector<Vysl
             praca(*spojenie, h);
             pamat = std::max(pamat, SpickaPamateMB() - pred);
             casy.push_back(h.trvanie());
-            medzera = std::max(medzera, h.najdlhsiaMedzera());
+            mediany.push_back(h.medianMedzier());
+            if (h.najdlhsiaMedzera() > medzera) {
+                medzera = h.najdlhsiaMedzera();
+                kde = h.kdeNajdlhsia();
+            }
             prve.push_back(h.hlasenia().empty() ? h.trvanie() : h.hlasenia().front().cas);
         }
         const Casy c = ZCasov(casy);
@@ -1233,8 +1278,11 @@ void SpustiOdvodene(const Volby& v, const Register& reg, int n, std::vector<Vysl
                    c.rozptyl,
                    0,
                    pamat,
-                   poznamka + QStringLiteral("; the first report after %1 ms")
-                                  .arg(ZCasov(prve).median * 1000, 0, 'f', 0)};
+                   poznamka + QStringLiteral("; the first report after %1 ms; gaps: median %2 ms, "
+                                             "the longest %3")
+                                  .arg(ZCasov(prve).median * 1000, 0, 'f', 0)
+                                  .arg(ZCasov(mediany).median * 1000, 0, 'f', 0)
+                                  .arg(kde)};
         r.medzera = medzera;
         vysledky.push_back(r);
         vypis(QStringLiteral("  %1 | %2: %3 ms, longest gap %4 ms")
@@ -1250,6 +1298,44 @@ void SpustiOdvodene(const Volby& v, const Register& reg, int n, std::vector<Vysl
            QStringLiteral("odvodene::ObnovVsetky as an import's last step runs it, on the "
                           "register as generated"));
     ConnGlob.reset();
+}
+
+// The body of --time-sql: each statement of the file through the bare engine (with the
+// register's functions), the statements in turn so that the machine's moods fall on all alike,
+// after one uncounted round; the median and the spread of each.
+int CasujSql(const Volby& v) {
+    QFile f(v.casujSql);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read the statements");
+    QStringList nazvy, prikazy;
+    QString nazov;
+    for (const QString& riadok : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        const QString r = riadok.trimmed();
+        if (r.startsWith(QLatin1String("--"))) {
+            nazov = r.mid(2).trimmed();
+        } else if (!r.isEmpty()) {
+            nazvy << (nazov.isEmpty() ? r.left(60) : nazov);
+            prikazy << (r.endsWith(u';') ? r.chopped(1) : r);
+            nazov.clear();
+        }
+    }
+    auto h = NovyHoly(v.provider, v.register_);
+    std::vector<std::vector<double>> casy(static_cast<size_t>(prikazy.size()));
+    for (int beh = 0; beh <= v.behov; ++beh)
+        for (qsizetype i = 0; i < prikazy.size(); ++i) {
+            QElapsedTimer t;
+            t.start();
+            const qint64 riadkov = h->dotaz(prikazy[i]);
+            if (beh > 0) casy[static_cast<size_t>(i)].push_back(t.nsecsElapsed() / 1e9);
+            if (beh == 0) vypis(QStringLiteral("%1: %2 rows").arg(nazvy[i]).arg(riadkov));
+        }
+    for (qsizetype i = 0; i < prikazy.size(); ++i) {
+        const Casy c = ZCasov(casy[static_cast<size_t>(i)]);
+        vypis(QStringLiteral("| %1 | %2 | %3 |")
+                  .arg(nazvy[i])
+                  .arg(c.median * 1000, 0, 'f', 1)
+                  .arg(c.rozptyl * 1000, 0, 'f', 1));
+    }
+    return 0;
 }
 
 // The machine's load average: figures taken under a high load are not to be judged.
@@ -1329,6 +1415,10 @@ int main(int argc, char** argv) {
             v.studenyZoznam = dalsi();
         else if (o == QLatin1String("--bare"))
             v.holy = true;
+        else if (o == QLatin1String("--sql"))
+            v.vypisSql = true;
+        else if (o == QLatin1String("--time-sql"))
+            v.casujSql = dalsi();
         else if (o == QLatin1String("--sizes")) {
             v.velkosti.clear();
             for (const QString& n : dalsi().split(u',', Qt::SkipEmptyParts))
@@ -1345,8 +1435,9 @@ int main(int argc, char** argv) {
     if (v.data.isEmpty())
         v.data = QDir::cleanPath(QCoreApplication::applicationDirPath() +
                                  QStringLiteral("/../bench-data"));
-    if (!v.importOrig.isEmpty() || !v.studenyZoznam.isEmpty()) {
+    if (!v.importOrig.isEmpty() || !v.studenyZoznam.isEmpty() || !v.casujSql.isEmpty()) {
         try {
+            if (!v.casujSql.isEmpty()) return CasujSql(v);
             return v.studenyZoznam.isEmpty()
                        ? SpustiImportOrig(v.importOrig, v.provider, v.register_)
                        : SpustiStudenyZoznam(v);
@@ -1399,6 +1490,7 @@ int main(int argc, char** argv) {
                                     SpickaPamateMB(),
                                     QStringLiteral("one run, the first login after the upgrade")});
             SpustiScenare(v, reg, v.n, false, vysledky);
+            if (v.vypisSql) continue;
             SpustiImporty(v, reg, v.n, false, vysledky);
             SpustiOdvodene(v, reg, v.n, vysledky);
             if (v.len.isEmpty() || std::any_of(v.len.begin(), v.len.end(), [](const QString& t) {
@@ -1407,6 +1499,7 @@ int main(int argc, char** argv) {
                 }))
                 SpustiDlhuPracu(p, reg.cesta, v.n, v.behov, vysledky);
         }
+        if (v.vypisSql) return 0;
         if (!v.ozar.isEmpty() && !v.okno.isEmpty() && !v.sonda.isEmpty()) {
             // CPU seconds of each start, and its wall time; one uncounted start first.
             CpuSpustenia(v.ozar, QStringLiteral("frmLOGIN"), v, sqliteRegister);
