@@ -7,6 +7,8 @@
 #   --runs R  measured runs per scenario (default 5)
 #   --pg      also on a throw-away PostgreSQL server started as test.sh starts it
 #   --scale   the list and filter scenarios at N = 10 000, 100 000 and 300 000 as well
+#   --sizes N,N...  the N of --scale instead
+#   --only TEXT     only the scenarios whose name holds TEXT (several: "A|B")
 #   --smoke   N = 2000, one run, no results file (CI: it must work, figures are not judged)
 #   --pg-conn CONNINFO   also on this running PostgreSQL server (test.sh passes its own)
 set -euo pipefail
@@ -17,6 +19,8 @@ runs=5
 pg=0
 pg_conn=""
 scale=0
+sizes=""
+only=""
 smoke=0
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -25,6 +29,8 @@ while [ $# -gt 0 ]; do
         --pg) pg=1; shift ;;
         --pg-conn) pg_conn=$2; shift 2 ;;
         --scale) scale=1; shift ;;
+        --sizes) sizes=$2; shift 2 ;;
+        --only) only=$2; shift 2 ;;
         --smoke) smoke=1; n=2000; runs=1; shift ;;
         *) echo "bench.sh: unknown option $1" >&2; exit 2 ;;
     esac
@@ -41,6 +47,8 @@ args=(--n "$n" --runs "$runs" --data "$build_dir/bench-data"
       --ozar "$build_dir/ozar" --window "$build_dir/bench/ozar-bench-window"
       --probe "$build_dir/bench/probe")
 [ "$scale" = 1 ] && args+=(--scale)
+[ -n "$sizes" ] && args+=(--sizes "$sizes")
+[ -n "$only" ] && args+=(--only "$only")
 if [ "$smoke" = 1 ]; then
     # A register of its own, so that a smoke run never reuses a stale one.
     smoke_dir=$(mktemp -d /tmp/ozar-bench.XXXXXX)

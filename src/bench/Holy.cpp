@@ -148,6 +148,37 @@ public:
         return riadky;
     }
 
+    QVariantList prvyRiadok(const QString& sql, const QVariantList& hodnoty) override {
+        sqlite3_stmt* st = prepareSqlite(db_, sql);
+        std::vector<QByteArray> drzane;
+        bindSqlite(st, hodnoty, drzane);
+        QVariantList riadok;
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                switch (sqlite3_column_type(st, c)) {
+                    case SQLITE_INTEGER:
+                        riadok << QVariant(static_cast<qint64>(sqlite3_column_int64(st, c)));
+                        break;
+                    case SQLITE_FLOAT:
+                        riadok << QVariant(sqlite3_column_double(st, c));
+                        break;
+                    case SQLITE_NULL:
+                        riadok << QVariant();
+                        break;
+                    default:
+                        riadok << QVariant(QString::fromUtf8(
+                            reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                            sqlite3_column_bytes(st, c)));
+                        break;
+                }
+            }
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+        return riadok;
+    }
+
     void prikaz(const QString& sql) override { execSqlite(db_, sql); }
 
     void hromadne(const QString& sql, const std::vector<QVariantList>& riadky) override {
@@ -261,6 +292,30 @@ public:
         PQclear(r);
         sucet_ += sucet;
         return riadky;
+    }
+
+    QVariantList prvyRiadok(const QString& sql, const QVariantList& hodnoty) override {
+        std::vector<QByteArray> texty;
+        std::vector<const char*> ukazovatele;
+        for (const QVariant& v : hodnoty) texty.push_back(v.toString().toUtf8());
+        for (size_t i = 0; i < texty.size(); ++i)
+            ukazovatele.push_back(
+                hodnoty.at(static_cast<qsizetype>(i)).isNull() ? nullptr : texty[i].constData());
+        PGresult* r =
+            PQexecParams(pg_, naPostgres(sql).constData(), static_cast<int>(ukazovatele.size()),
+                         nullptr, ukazovatele.data(), nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+            const std::string chyba = PQresultErrorMessage(r);
+            PQclear(r);
+            throw std::runtime_error(chyba);
+        }
+        QVariantList riadok;
+        if (PQntuples(r) > 0)
+            for (int c = 0; c < PQnfields(r); ++c)
+                riadok << (PQgetisnull(r, 0, c) ? QVariant()
+                                                : QVariant(QString::fromUtf8(PQgetvalue(r, 0, c))));
+        PQclear(r);
+        return riadok;
     }
 
     void prikaz(const QString& sql) override { dotaz(sql, {}); }

@@ -16,6 +16,8 @@ public:
     virtual ~HolyMotor() = default;
     // Returns the number of rows; values as QVariant (int, double, text, Null).
     virtual qint64 dotaz(const QString& sql, const QVariantList& hodnoty = {}) = 0;
+    // The first row's values (integers as qint64, texts as QString, Null), none without a row.
+    virtual QVariantList prvyRiadok(const QString& sql, const QVariantList& hodnoty = {}) = 0;
     virtual void prikaz(const QString& sql) = 0;
     // A bulk load: the statement once for each row of values, in one transaction.
     virtual void hromadne(const QString& sql, const std::vector<QVariantList>& riadky) = 0;

@@ -33,6 +33,15 @@ Casy Zmeraj(int behov, const std::function<void()>& f, const std::function<void(
     if (zahriatie) beh();
     std::vector<double> casy;
     for (int i = 0; i < behov; ++i) casy.push_back(beh());
+    const Casy z = ZCasov(std::move(casy));
+    c.median = z.median;
+    c.rozptyl = z.rozptyl;
+    return c;
+}
+
+Casy ZCasov(std::vector<double> casy) {
+    Casy c;
+    if (casy.empty()) return c;
     std::sort(casy.begin(), casy.end());
     const size_t n = casy.size();
     c.median = n % 2 ? casy[n / 2] : (casy[n / 2 - 1] + casy[n / 2]) / 2;
@@ -81,6 +90,7 @@ QString Tabulka(const std::vector<Vysledok>& vysledky) {
         "|\n"
         "|---|---|---:|---:|---:|---:|---:|---:|---|\n");
     for (const Vysledok& v : vysledky) {
+        if (v.medzera >= 0) continue;
         const bool holy = v.holyMedian > 0;
         t += QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 |\n")
                  .arg(v.scenar, v.motor, QString::number(v.n), ms(v.median), ms(v.rozptyl),
@@ -90,6 +100,39 @@ QString Tabulka(const std::vector<Vysledok>& vysledky) {
                       QString::number(v.pamatMB, 'f', 0), v.poznamka);
     }
     return t;
+}
+
+QString TabulkaHlaseni(const std::vector<Vysledok>& vysledky) {
+    QString t = QStringLiteral(
+        "| work | engine | N | median ms | spread ms | longest gap between progress reports ms "
+        "| peak MB | note |\n"
+        "|---|---|---:|---:|---:|---:|---:|---|\n");
+    bool su = false;
+    for (const Vysledok& v : vysledky) {
+        if (v.medzera < 0) continue;
+        su = true;
+        t += QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 |\n")
+                 .arg(v.scenar, v.motor, QString::number(v.n), ms(v.median), ms(v.rozptyl),
+                      ms(v.medzera), QString::number(v.pamatMB, 'f', 0), v.poznamka);
+    }
+    return su ? t : QString();
+}
+
+QString TabulkaCiest(const std::vector<Vysledok>& vysledky) {
+    QString t = QStringLiteral(
+        "| scenario | engine | N | round trips | bare round trips | what the program's round "
+        "trips sent first |\n"
+        "|---|---|---:|---:|---:|---|\n");
+    bool su = false;
+    for (const Vysledok& v : vysledky) {
+        if (v.cesty < 0) continue;
+        su = true;
+        t += QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |\n")
+                 .arg(v.scenar, v.motor, QString::number(v.n), QString::number(v.cesty),
+                      v.cestyHoly >= 0 ? QString::number(v.cestyHoly) : QStringLiteral("-"),
+                      QString(v.cestyRozpis).replace(u'|', QStringLiteral("\\|")));
+    }
+    return su ? t : QString();
 }
 
 QString Rast(const std::vector<Vysledok>& vysledky) {

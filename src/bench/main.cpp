@@ -1,12 +1,15 @@
 // ozar-bench: measures the register's main work against the bare database engines.
 //   ozar-bench [--n N] [--runs R] [--seed S] [--data DIR] [--pg CONNINFO] [--scale]
 //              [--out FILE] [--ozar PROGRAM --window PROGRAM --probe DIR [--display :N]]
-//              [--only TEXT[|TEXT...]]
+//              [--only TEXT[|TEXT...]] [--sizes N[,N...]]
 //   ozar-bench --write-zo FILE [--zo-rows R] | --write-legacy DIR [--n N]   (the imports' files)
 //   ozar-bench --run-legacy-import DIR --provider SQLite|PostgreSQL --register PATH
-//              (one legacy import, then "<seconds> <peak MB>": the benchmark's own child)
+//              (one legacy import, then its figures: the benchmark's own child)
+//   ozar-bench --cold-list register|overview [--bare] --provider P --register PATH
+//              (a list as the first in a new process, then its figures: the benchmark's child)
 // The SQLite registers are generated once into DIR and reused; a PostgreSQL register is a
 // database of its own on the server that CONNINFO names. bench.sh builds and runs it.
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -30,11 +33,15 @@
 #include <cstdio>
 #include <numeric>
 
+#include "bench/Cesty.h"
 #include "bench/DbfData.h"
 #include "bench/DlhaPraca.h"
 #include "bench/Generator.h"
+#include "bench/Hlasenia.h"
 #include "bench/Holy.h"
+#include "bench/HolyZoznam.h"
 #include "bench/Meranie.h"
+#include "bench/OdvodeneRiadky.h"
 #include "core/catalogue/Tabulky.h"
 #include "core/catalogue/VerziaSchemy.h"
 #include "core/lists/Zoznamy.h"
@@ -79,10 +86,15 @@ struct Volby {
     QStringList len;               // only the scenarios whose name holds one of these texts ("a|b")
     QString suborZO, adresarOrig;  // write the import files and end
     int riadkovZO = 200000;
-    QString importOrig;  // run the legacy import of this directory into --register and end
+    QString importOrig;     // run the legacy import of this directory into --register and end
+    QString studenyZoznam;  // run this list as a new process's first on --register and end
+    bool holy = false;      // ... through the bare engine
     Provider provider = Provider::SQLite;
     QString register_;
     QString displej;  // the start-up under this X display (a real one); "" offscreen
+    QList<int> velkosti{10000, 100000, 300000};  // the N of --scale
+    bool vypisSql = false;                       // print the lists' statements instead of measuring
+    QString casujSql;  // time the statements of this file on --register and end
 };
 
 const char* const kPomoc =
@@ -97,7 +109,12 @@ const char* const kPomoc =
     "                   (default: bench-data in the build directory)\n"
     "  --pg CONNINFO    also on this PostgreSQL server (a schema of its own per register)\n"
     "  --scale          the list and filter scenarios also at N = 10000, 100000 and 300000\n"
-    "  --only TEXT      only the scenarios whose name holds TEXT\n"
+    "  --sizes N,N...   the N of --scale instead\n"
+    "  --only TEXT      only the scenarios whose name holds TEXT (several: \"A|B\")\n"
+    "  --sql            print the lists' statements (for EXPLAIN) instead of measuring\n"
+    "  --time-sql FILE --provider P --register PATH [--runs R]\n"
+    "                   time each statement of FILE (one a line, \"-- label\" before it) through\n"
+    "                   the bare engine, the statements in turn, R times (default 5), and end\n"
     "  --out FILE       also write the results table into FILE\n"
     "  --ozar PROGRAM --window PROGRAM --probe DIR\n"
     "                   also measure the start-up to the login window\n"
@@ -222,6 +239,65 @@ Register PostgresRegister(const Volby& v, int n) {
     return r;
 }
 
+// A copy of a register for the scenarios that write it, made anew before each run: a file copy
+// on SQLite, a database made from the register as its template on PostgreSQL.
+class KopiaRegistra {
+public:
+    KopiaRegistra(const Volby& v, const Register& reg) : reg_(reg) {
+        if (sqlite()) {
+            cesta_ = dir_.filePath(QStringLiteral("kopia.db"));
+        } else {
+            cesta_ = NaDatabazu(v.pg, kDatabaza);
+            admin_ = Connection::open(Provider::PostgreSQL, v.pg);
+            sablona_ = reg.cesta.mid(reg.cesta.lastIndexOf(u'=') + 1);
+        }
+    }
+    ~KopiaRegistra() {
+        try {
+            if (admin_)
+                admin_->execute(
+                    QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(kDatabaza));
+        } catch (const platform::AppError&) {
+        }
+    }
+    bool sqlite() const { return reg_.provider == Provider::SQLite; }
+    const QString& cesta() const { return cesta_; }
+    // A fresh copy; the program's connection to the old one is closed first.
+    void obnov() {
+        ConnGlob.reset();
+        if (sqlite()) {
+            for (const char* k : {"", "-wal", "-shm"}) QFile::remove(cesta_ + QLatin1String(k));
+            if (!QFile::copy(reg_.cesta, cesta_))
+                throw std::runtime_error("cannot copy the register");
+            return;
+        }
+        admin_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(kDatabaza));
+        // A background worker of the server may still be on the template for a moment.
+        for (int pokus = 0;; ++pokus) {
+            try {
+                admin_->execute(
+                    QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(kDatabaza, sablona_));
+                break;
+            } catch (const platform::AppError&) {
+                if (pokus == 20) throw;
+                QThread::msleep(500);
+            }
+        }
+    }
+    // The bare engine on the copy (SQLite without the register's functions).
+    std::unique_ptr<HolyMotor> holy() const {
+        return sqlite() ? HolyMotor::sqlite(cesta_, false) : HolyMotor::postgres(cesta_);
+    }
+
+private:
+    const QString kDatabaza = QStringLiteral("ozar_bench_import");
+    const Register& reg_;
+    QTemporaryDir dir_;
+    QString cesta_;
+    std::unique_ptr<Connection> admin_;
+    QString sablona_;
+};
+
 // ---- the detail reads as the detail panels run them --------------------------------------
 
 const QString kDetailPodn = QStringLiteral(
@@ -316,6 +392,16 @@ double CpuSpustenia(const QString& program, const QString& okno, const Volby& v,
 
 // ---- the scenarios ---------------------------------------------------------------------
 
+// One run in a process of its own (the child's figures).
+struct BehProcesu {
+    double sekundy = 0;  // what the child measured
+    double pamatMB = 0;  // the child's peak above its level before
+    double stena = 0;    // the whole process, from its start to its end
+    int cesty = 0;       // the child's round trips to a server
+    QString rozpis;      // and what they sent (Cesty::rozpis)
+    QString zoznam;      // (Cesty::zoznam)
+};
+
 struct Scenar {
     QString nazov;
     bool skalovany = false;  // also run at every N of --scale
@@ -325,6 +411,8 @@ struct Scenar {
     QString poznamka;
     int behov = 0;  // 0: the common number; else this many, without the uncounted first run
     std::function<QString(double median)> doplnok = {};  // more note, from the measured median
+    // Instead of projekt and holy: each run a new process (a cold start), both sides in turn.
+    std::function<BehProcesu()> projektVProcese = {}, holyVProcese = {};
 };
 
 // The list window's rows for a query: OtvorRS with the row limit and the count.
@@ -344,6 +432,78 @@ Rowset OtvorZoznamBezPoctu(const zoznamy::Dotaz& d) {
     return rs;
 }
 
+// ---- a list as the first one of a new process ------------------------------------------
+
+// The round trips of a run printed as the run goes, at most this many.
+constexpr int kCestVypisu = 16;
+
+// The lists measured in a new process, by the name the child is given.
+zoznamy::Dotaz StudenyDotaz(const QString& kluc) {
+    if (kluc == QLatin1String("register")) return subjekty::DotazZoznamu(zoznamy::Filter{});
+    if (kluc == QLatin1String("overview")) return prevadzky::DotazZoznamu(zoznamy::Filter{});
+    throw std::runtime_error("unknown list " + kluc.toStdString());
+}
+
+std::unique_ptr<HolyMotor> NovyHoly(Provider provider, const QString& cesta) {
+    return provider == Provider::SQLite ? HolyMotor::sqlite(cesta) : HolyMotor::postgres(cesta);
+}
+
+// The body of --cold-list: the process's first connection and its first list, as a clerk's
+// first list after the login, then "<seconds> <peak MB> <round trips>\t<what they sent>".
+int SpustiStudenyZoznam(const Volby& v) {
+    PocetTab = 1000;
+    CelPocet = true;
+    ZobrazCas = false;
+    zoznamy::VymazFilter();
+    const double pred = PamatMB();
+    VynulujSpickuPamate();
+    ZacniCesty();
+    QElapsedTimer t;
+    t.start();
+    if (v.holy) {
+        auto h = NovyHoly(v.provider, v.register_);
+        HolyZoznam zoznam(
+            *h, [&] { return NovyHoly(v.provider, v.register_); }, v.provider == Provider::SQLite);
+        zoznam.sPoctom(StudenyDotaz(v.studenyZoznam), PocetTab);
+    } else {
+        ConnGlob = Connection::open(v.provider, v.register_);
+        OtvorZoznam(StudenyDotaz(v.studenyZoznam));
+    }
+    const double sekundy = t.nsecsElapsed() / 1e9;
+    const Cesty c = SkonciCesty();
+    ConnGlob.reset();  // before the application goes
+    std::fprintf(stdout, "%.6f %.1f %d\t%s\t%s\n", sekundy, SpickaPamateMB() - pred, c.pocet,
+                 qPrintable(c.rozpis()), qPrintable(c.zoznam(kCestVypisu)));
+    return 0;
+}
+
+// One run of --cold-list in a process of its own.
+BehProcesu StudenyVProcese(const Register& reg, const QString& kluc, bool holy) {
+    QProcess proces;
+    proces.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList argumenty{QStringLiteral("--cold-list"), kluc,
+                          QStringLiteral("--provider"),  platform::db::providerName(reg.provider),
+                          QStringLiteral("--register"),  reg.cesta};
+    if (holy) argumenty << QStringLiteral("--bare");
+    QElapsedTimer t;
+    t.start();
+    proces.start(QCoreApplication::applicationFilePath(), argumenty);
+    if (!proces.waitForFinished(-1) || proces.exitStatus() != QProcess::NormalExit ||
+        proces.exitCode() != 0)
+        throw std::runtime_error("the cold list's process failed");
+    BehProcesu b;
+    b.stena = t.nsecsElapsed() / 1e9;
+    const QString vystup = QString::fromUtf8(proces.readAllStandardOutput()).trimmed();
+    const QStringList cisla = vystup.section(u'\t', 0, 0).split(u' ');
+    if (cisla.size() != 3) throw std::runtime_error("the cold list's process said nothing");
+    b.sekundy = cisla[0].toDouble();
+    b.pamatMB = cisla[1].toDouble();
+    b.cesty = cisla[2].toInt();
+    b.rozpis = vystup.section(u'\t', 1, 1);
+    b.zoznam = vystup.section(u'\t', 2, 2);
+    return b;
+}
+
 zoznamy::Filter FilterNa(const char* box, const QString& text) {
     filter::KriteriaFiltra k;
     k.texty[filter::IndexKriteria(QString::fromLatin1(box))] = text;
@@ -351,50 +511,66 @@ zoznamy::Filter FilterNa(const char* box, const QString& text) {
     return filter::VytvorFilter(k, conn());
 }
 
+// A scenario whose runs are processes of their own: one uncounted pair first (it fills the
+// system's file cache), then the program's and the bare engine's runs in turn.
+Vysledok ZmerajVProcesoch(const Scenar& s, int behov) {
+    ConnGlob.reset();
+    s.projektVProcese();
+    s.holyVProcese();
+    std::vector<double> p, h, stenaP, stenaH;
+    BehProcesu posledny, poslednyHoly;
+    double pamat = 0;
+    for (int i = 0; i < behov; ++i) {
+        posledny = s.projektVProcese();
+        poslednyHoly = s.holyVProcese();
+        p.push_back(posledny.sekundy);
+        h.push_back(poslednyHoly.sekundy);
+        stenaP.push_back(posledny.stena);
+        stenaH.push_back(poslednyHoly.stena);
+        pamat = std::max(pamat, posledny.pamatMB);
+    }
+    const Casy c = ZCasov(p);
+    Vysledok r{s.nazov,
+               QString(),
+               0,
+               c.median,
+               c.rozptyl,
+               ZCasov(h).median,
+               pamat,
+               QStringLiteral("a new process's connection and first list; the whole process "
+                              "%1 ms (bare %2 ms)")
+                   .arg(ZCasov(stenaP).median * 1000, 0, 'f', 0)
+                   .arg(ZCasov(stenaH).median * 1000, 0, 'f', 0)};
+    if (posledny.cesty > 0) {
+        r.cesty = posledny.cesty;
+        r.cestyHoly = poslednyHoly.cesty;
+        r.cestyRozpis = posledny.rozpis;
+        r.cestyZoznam = posledny.zoznam;
+    }
+    return r;
+}
+
 void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovane,
                    std::vector<Vysledok>& vysledky) {
     const QString motor = platform::db::providerName(reg.provider);
+    const bool sqlite = reg.provider == Provider::SQLite;
     ConnGlob = Connection::open(reg.provider, reg.cesta);
-    std::unique_ptr<HolyMotor> holy = reg.provider == Provider::SQLite
-                                          ? HolyMotor::sqlite(reg.cesta)
-                                          : HolyMotor::postgres(reg.cesta);
+    const auto novyHoly = [&] { return NovyHoly(reg.provider, reg.cesta); };
+    std::unique_ptr<HolyMotor> holy = novyHoly();
     std::unique_ptr<HolyMotor> holyBezRozsireni =
-        reg.provider == Provider::SQLite ? HolyMotor::sqlite(reg.cesta, false) : nullptr;
+        sqlite ? HolyMotor::sqlite(reg.cesta, false) : nullptr;
     PocetTab = 1000;
     CelPocet = true;
     ZobrazCas = false;
     zoznamy::VymazFilter();
 
-    // The statements OtvorRS runs: the count and the rows in one, or in two.
-    const auto holyZoznamNa = [&](HolyMotor& h, const zoznamy::Dotaz& d) {
-        if (!d.prechod.isEmpty() &&
-            h.dotaz(zoznamy::DotazSLimitom(d.prechod, PocetTab + 1), d.prechodHodnoty) > PocetTab) {
-            h.dotaz(d.pocet, d.hodnoty);
-            return;
-        }
-        if (const QString spolu = zoznamy::DotazSPoctom(d.telo, d.hodnoty, PocetTab, d.kluceNajprv);
-            !spolu.isEmpty()) {
-            h.dotaz(spolu, d.hodnoty);
-            return;
-        }
-        h.dotaz(d.pocet.isEmpty() ? zoznamy::DotazPocet(d.telo) : d.pocet, d.hodnoty);
-        h.dotaz(zoznamy::DotazSLimitom(d.telo, PocetTab, d.kluceNajprv), d.hodnoty);
-    };
-    const auto holyZoznam = [&](const zoznamy::Dotaz& d) { holyZoznamNa(*holy, d); };
-    // Without the count: the rows along the key index first where the list offers them.
-    const auto holyBezPoctu = [&](const zoznamy::Dotaz& d) {
-        if (!d.prechod.isEmpty() && holy->dotaz(zoznamy::DotazSLimitom(d.prechod, PocetTab + 1),
-                                                d.prechodHodnoty) > PocetTab)
-            return;
-        holy->dotaz(zoznamy::DotazSLimitom(d.telo, PocetTab + 1, d.kluceNajprv), d.hodnoty);
-    };
-    // A clerk's first list after login: a new connection (the program's own, with everything
-    // it sets up; the bare engine's with the same settings) and its first query.
+    // The statements OtvorRS runs, a count in parts as the program counts it.
+    HolyZoznam holyZ(*holy, novyHoly, sqlite);
+    const auto holyZoznam = [&](const zoznamy::Dotaz& d) { holyZ.sPoctom(d, PocetTab); };
+    const auto holyBezPoctu = [&](const zoznamy::Dotaz& d) { holyZ.bezPoctu(d, PocetTab); };
+    // A list on a new connection in this process: the program's own, with everything it sets
+    // up; the bare engine's with the same settings.
     std::unique_ptr<HolyMotor> holyStudeny;
-    const auto novyHoly = [&] {
-        return reg.provider == Provider::SQLite ? HolyMotor::sqlite(reg.cesta)
-                                                : HolyMotor::postgres(reg.cesta);
-    };
     const auto zavriSpojenia = [&] {
         ConnGlob.reset();
         holyStudeny.reset();
@@ -407,19 +583,28 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
                                  std::move(priprava), poznamka, behov});
     };
 
-    // A list as the first one after login: a new connection on both sides, then the list.
-    const auto pridajStudeny = [&](const QString& nazov, const zoznamy::Dotaz& dotaz) {
+    // A list on a new connection in this process (warm code, heap and driver), then the same
+    // list as a clerk's first after the login: a new process on both sides, its connection and
+    // its first list.
+    const auto pridajStudeny = [&](const QString& nazov, const QString& kluc,
+                                   const zoznamy::Dotaz& dotaz) {
         pridaj(
-            nazov, true,
+            nazov + QStringLiteral(" on a new connection, count + 1 000 rows"), true,
             [&, d = &dotaz] {
                 ConnGlob = Connection::open(reg.provider, reg.cesta);
                 OtvorZoznam(*d);
             },
             [&, d = &dotaz] {
                 holyStudeny = novyHoly();
-                holyZoznamNa(*holyStudeny, *d);
+                HolyZoznam(*holyStudeny, novyHoly, sqlite).sPoctom(*d, PocetTab);
             },
-            zavriSpojenia, QStringLiteral("a connection's first query"));
+            zavriSpojenia, QStringLiteral("a warm process's new connection and its first list"));
+        Scenar s;
+        s.nazov = nazov + QStringLiteral(" cold: new process, count + 1 000 rows");
+        s.skalovany = true;
+        s.projektVProcese = [&reg, kluc] { return StudenyVProcese(reg, kluc, false); };
+        s.holyVProcese = [&reg, kluc] { return StudenyVProcese(reg, kluc, true); };
+        scenare.push_back(std::move(s));
     };
 
     // ---- the lists, through the windows' own query builders and OtvorRS
@@ -428,8 +613,7 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
         QStringLiteral("register opened: count + 1 000 rows in Slovak order"), true,
         [&] { OtvorZoznam(register_); }, [&] { holyZoznam(register_); });
 
-    pridajStudeny(QStringLiteral("register opened cold: new connection, count + 1 000 rows"),
-                  register_);
+    pridajStudeny(QStringLiteral("register opened"), QStringLiteral("register"), register_);
 
     const zoznamy::Dotaz ulica =
         subjekty::DotazZoznamu(FilterNa("txtfields_1", QStringLiteral("sturova")));
@@ -453,14 +637,31 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
     pridaj(
         QStringLiteral("overview opened: count + 1 000 rows by street"), true,
         [&] { OtvorZoznam(prehlad); }, [&] { holyZoznam(prehlad); });
-    pridajStudeny(QStringLiteral("overview opened cold: new connection, count + 1 000 rows"),
-                  prehlad);
+    pridajStudeny(QStringLiteral("overview opened"), QStringLiteral("overview"), prehlad);
 
     const zoznamy::Dotaz predmet =
         prevadzky::DotazZoznamu(FilterNa("txtPodn_12", QStringLiteral("udrzba motorovych")));
+    const int castiPoctu = std::min(QThread::idealThreadCount(), 4);
     pridaj(
         QStringLiteral("overview filtered on the activities text, accent-insensitive"), true,
-        [&] { OtvorZoznam(predmet); }, [&] { holyZoznam(predmet); });
+        [&] { OtvorZoznam(predmet); }, [&] { holyZoznam(predmet); }, {},
+        sqlite && predmet.pocetPoCastiach.platny() && castiPoctu > 1
+            ? QStringLiteral("count in %1 parts at once on both sides").arg(castiPoctu)
+            : QString());
+    // The same list with its count as one statement: the program on one processor, as the bare
+    // engine with one statement.
+    zoznamy::Dotaz predmetJednym = predmet;
+    predmetJednym.pocetPoCastiach = {};
+    if (sqlite)
+        pridaj(
+            QStringLiteral("overview filtered on the activities text, count as one statement"),
+            true, [&] { OtvorZoznam(predmetJednym); },
+            [&] {
+                holyZ.vCastiach = false;
+                holyZoznam(predmet);
+                holyZ.vCastiach = true;
+            },
+            {}, QStringLiteral("the program's count in parts left out; one processor each"));
     pridaj(
         QStringLiteral("overview filtered on the activities text, 1 000 rows without the count"),
         true, [&] { OtvorZoznamBezPoctu(predmet); }, [&] { holyBezPoctu(predmet); }, {},
@@ -473,18 +674,50 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
 
     filter::KriteriaFiltra aktivne;
     aktivne.zruseny = false;
-    const zoznamy::Dotaz sirokyR =
-        subjekty::DotazZoznamu(filter::VytvorFilter(aktivne, conn()));
+    const zoznamy::Dotaz sirokyR = subjekty::DotazZoznamu(filter::VytvorFilter(aktivne, conn()));
     pridaj(
         QStringLiteral("register with active entities only (broad condition)"), false,
         [&] { OtvorZoznam(sirokyR); }, [&] { holyZoznam(sirokyR); });
     filter::KriteriaFiltra aktivneP;
     aktivneP.zrusenaP = false;
-    const zoznamy::Dotaz sirokyP =
-        prevadzky::DotazZoznamu(filter::VytvorFilter(aktivneP, conn()));
+    const zoznamy::Dotaz sirokyP = prevadzky::DotazZoznamu(filter::VytvorFilter(aktivneP, conn()));
     pridaj(
         QStringLiteral("overview with active establishments only (broad condition)"), false,
         [&] { OtvorZoznam(sirokyP); }, [&] { holyZoznam(sirokyP); });
+
+    if (v.vypisSql) {
+        // The statements of each list as OtvorRS may run them, for EXPLAIN.
+        const auto hodnoty = [](const QVariantList& h) {
+            QStringList t;
+            for (const QVariant& x : h) t << QLatin1Char('\'') + x.toString() + QLatin1Char('\'');
+            return t.join(QStringLiteral(", "));
+        };
+        const std::pair<const char*, const zoznamy::Dotaz*> zoznamy[] = {
+            {"register", &register_},           {"street", &ulica},
+            {"business name", &meno},           {"overview", &prehlad},
+            {"activities", &predmet},           {"active entities", &sirokyR},
+            {"active establishments", &sirokyP}};
+        for (const auto& [nazov, d] : zoznamy) {
+            vypis(QStringLiteral("-- %1 (%2): values %3")
+                      .arg(QLatin1String(nazov), motor, hodnoty(d->hodnoty)));
+            if (!d->prechod.isEmpty())
+                vypis(QStringLiteral("-- along the keys first (values %1):\n%2;")
+                          .arg(hodnoty(d->prechodHodnoty),
+                               zoznamy::DotazSLimitom(d->prechod, PocetTab + 1)));
+            const QString spolu =
+                zoznamy::DotazSPoctom(d->telo, d->hodnoty, PocetTab, d->kluceNajprv);
+            if (!spolu.isEmpty()) vypis(QStringLiteral("-- count and rows:\n%1;").arg(spolu));
+            vypis(QStringLiteral("-- count:\n%1;")
+                      .arg(d->pocet.isEmpty() ? zoznamy::DotazPocet(d->telo) : d->pocet));
+            if (d->pocetPoCastiach.platny())
+                vypis(QStringLiteral("-- count, a part of it:\n%1;")
+                          .arg(d->pocetPoCastiach.cast(1, 100000)));
+            vypis(QStringLiteral("-- rows:\n%1;\n")
+                      .arg(zoznamy::DotazSLimitom(d->telo, PocetTab, d->kluceNajprv)));
+        }
+        ConnGlob.reset();
+        return;
+    }
 
     std::vector<int> idcka;
     {
@@ -724,10 +957,34 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
             continue;
         try {
             const int behov = s.behov > 0 ? s.behov : v.behov;
-            const Casy p = Zmeraj(behov, s.projekt, s.priprava, s.behov == 0);
-            Vysledok r{s.nazov, motor, n, p.median, p.rozptyl, 0, p.pamatMB, s.poznamka};
-            if (s.doplnok) r.poznamka = s.doplnok(p.median);
-            if (s.holy) r.holyMedian = Zmeraj(behov, s.holy, s.priprava, s.behov == 0).median;
+            Vysledok r;
+            if (s.projektVProcese) {
+                r = ZmerajVProcesoch(s, behov);
+            } else {
+                // The round trips of the last run of each side.
+                Cesty cestyP, cestyH;
+                const auto sCestami = [](const std::function<void()>& f, Cesty& ciel) {
+                    return std::function<void()>([&f, &ciel] {
+                        ZacniCesty();
+                        f();
+                        ciel = SkonciCesty();
+                    });
+                };
+                const Casy p = Zmeraj(behov, sCestami(s.projekt, cestyP), s.priprava, s.behov == 0);
+                r = Vysledok{s.nazov, QString(), 0, p.median, p.rozptyl, 0, p.pamatMB, s.poznamka};
+                if (s.doplnok) r.poznamka = s.doplnok(p.median);
+                if (s.holy)
+                    r.holyMedian =
+                        Zmeraj(behov, sCestami(s.holy, cestyH), s.priprava, s.behov == 0).median;
+                if (cestyP.pocet > 0) {
+                    r.cesty = cestyP.pocet;
+                    r.cestyHoly = s.holy ? cestyH.pocet : -1;
+                    r.cestyRozpis = cestyP.rozpis();
+                    r.cestyZoznam = cestyP.zoznam(kCestVypisu);
+                }
+            }
+            r.motor = motor;
+            r.n = n;
             // A cold scenario leaves the connections closed.
             holyStudeny.reset();
             if (!ConnGlob) ConnGlob = Connection::open(reg.provider, reg.cesta);
@@ -737,6 +994,8 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
                       .arg(n)
                       .arg(r.median * 1000, 0, 'f', 1)
                       .arg(r.holyMedian * 1000, 0, 'f', 1));
+            if (!r.cestyZoznam.isEmpty())
+                vypis(QStringLiteral("    round trips: ") + r.cestyZoznam);
         } catch (const platform::AppError& e) {
             throw std::runtime_error(
                 QStringLiteral("%1 | %2: %3").arg(s.nazov, motor, e.description()).toStdString());
@@ -746,11 +1005,25 @@ void SpustiScenare(const Volby& v, const Register& reg, int n, bool len_skalovan
     ConnGlob.reset();
 }
 
+// An import's last step, from its progress reports (Hlasenia): the rebuild of the derived rows
+// and the commit, the longest gap in it and in the whole import.
+struct KrokImportu {
+    double sekundy = 0;
+    double medzera = 0;
+    double medzeraCelkom = 0;
+};
+KrokImportu PoslednyKrok(const Hlasenia& h) {
+    const double od = h.zaciatokPoslednehoKroku();
+    return {h.trvanie() - od, h.najdlhsiaMedzera(od), h.najdlhsiaMedzera()};
+}
+
 // The legacy import in a process of its own (ozar-bench --run-legacy-import), so that its peak
-// memory is that of a process doing nothing else; returns its seconds and its peak.
+// memory is that of a process doing nothing else; returns its seconds, its peak and its last
+// step.
 struct BehImportu {
     double sekundy = 0;
     double pamatMB = 0;
+    KrokImportu krok;
 };
 BehImportu ImportOrigVProcese(const QString& program, Provider provider, const QString& cesta,
                               const QString& adresar) {
@@ -763,29 +1036,63 @@ BehImportu ImportOrigVProcese(const QString& program, Provider provider, const Q
         proces.exitCode() != 0)
         throw std::runtime_error("the legacy import failed");
     const QList<QByteArray> casti = proces.readAllStandardOutput().trimmed().split(' ');
-    if (casti.size() != 2) throw std::runtime_error("the legacy import said nothing");
-    return {casti[0].toDouble(), casti[1].toDouble()};
+    if (casti.size() != 5) throw std::runtime_error("the legacy import said nothing");
+    return {casti[0].toDouble(),
+            casti[1].toDouble(),
+            {casti[2].toDouble(), casti[3].toDouble(), casti[4].toDouble()}};
 }
 
-// The body of --run-legacy-import: the import alone, then "<seconds> <peak MB>".
+// The body of --run-legacy-import: the import alone, then "<seconds> <peak MB> <last step's
+// seconds> <its longest gap> <the whole import's longest gap>".
 int SpustiImportOrig(const QString& adresar, Provider provider, const QString& cesta) {
-    class Ticho : public PriebehImportu {};
-    Ticho ticho;
+    Hlasenia hlasenia;
+    HlaseniaImportu priebeh(hlasenia);
     auto spojenie = Connection::open(provider, cesta);
-    QElapsedTimer t;
-    t.start();
+    hlasenia.zacni();
     importorig::Importuj(*spojenie, adresar,
                          {QStringLiteral("PODN"), QStringLiteral("PREV"), QStringLiteral("ROZH"),
                           QStringLiteral("CISELNIK")},
-                         ticho);
-    const double sekundy = t.nsecsElapsed() / 1e9;
+                         priebeh);
+    hlasenia.skonci();
     spojenie.reset();
-    std::fprintf(stdout, "%.6f %.1f\n", sekundy, SpickaPamateMB());
+    const KrokImportu k = PoslednyKrok(hlasenia);
+    std::fprintf(stdout, "%.6f %.1f %.6f %.6f %.6f\n", hlasenia.trvanie(), SpickaPamateMB(),
+                 k.sekundy, k.medzera, k.medzeraCelkom);
     return 0;
 }
 
-// The imports write the register: each run starts from a copy of it made before the run (a
-// file copy on SQLite, a database made from the register as its template on PostgreSQL).
+// The last steps of an import's runs as a result of the long works' table.
+Vysledok VysledokKroku(const QString& import, const QString& motor, int n,
+                       const std::vector<KrokImportu>& kroky, const std::vector<double>& celkom) {
+    std::vector<double> sekundy;
+    double medzera = 0, medzeraCelkom = 0;
+    for (const KrokImportu& k : kroky) {
+        sekundy.push_back(k.sekundy);
+        medzera = std::max(medzera, k.medzera);
+        medzeraCelkom = std::max(medzeraCelkom, k.medzeraCelkom);
+    }
+    const Casy c = ZCasov(sekundy);
+    Vysledok r{import + QStringLiteral(": last step, derived rows rebuilt and committed"),
+               motor,
+               n,
+               c.median,
+               c.rozptyl,
+               0,
+               0,
+               QStringLiteral("the whole import %1 ms; its longest gap %2 ms (the step's own when "
+                              "equal)")
+                   .arg(ZCasov(celkom).median * 1000, 0, 'f', 0)
+                   .arg(medzeraCelkom * 1000, 0, 'f', 0)};
+    r.medzera = medzera;
+    return r;
+}
+
+bool Vybrany(const Volby& v, const QString& nazov) {
+    return v.len.isEmpty() || std::any_of(v.len.begin(), v.len.end(),
+                                          [&](const QString& t) { return nazov.contains(t); });
+}
+
+// The imports write the register: each run starts from a copy of it made before the run.
 // len_orig: the legacy import alone (the scale runs: how its memory grows with N).
 void SpustiImporty(const Volby& v, const Register& reg, int n, bool len_orig,
                    std::vector<Vysledok>& vysledky) {
@@ -796,53 +1103,12 @@ void SpustiImporty(const Volby& v, const Register& reg, int n, bool len_orig,
     const bool sqlite = reg.provider == Provider::SQLite;
     const QString motor = platform::db::providerName(reg.provider);
     QTemporaryDir pracovny;
-    const QString kopiaSQLite = pracovny.filePath(QStringLiteral("import.db"));
-    const QString databazaPG = QStringLiteral("ozar_bench_import");
-    const QString kopia = sqlite ? kopiaSQLite : NaDatabazu(v.pg, databazaPG);
-    std::unique_ptr<Connection> admin =
-        sqlite ? nullptr : Connection::open(Provider::PostgreSQL, v.pg);
-    const QString sablona = sqlite ? QString() : reg.cesta.mid(reg.cesta.lastIndexOf(u'=') + 1);
-    const auto obnovHoly = [&] {
-        ConnGlob.reset();
-        if (sqlite) {
-            for (const char* k : {"", "-wal", "-shm"}) QFile::remove(kopia + QLatin1String(k));
-            if (!QFile::copy(reg.cesta, kopia))
-                throw std::runtime_error("cannot copy the register");
-        } else {
-            admin->execute(
-                QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(databazaPG));
-            // A background worker of the server may still be on the template for a moment.
-            for (int pokus = 0;; ++pokus) {
-                try {
-                    admin->execute(
-                        QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(databazaPG, sablona));
-                    break;
-                } catch (const platform::AppError&) {
-                    if (pokus == 20) throw;
-                    QThread::msleep(500);
-                }
-            }
-        }
-    };
+    KopiaRegistra kopia(v, reg);
+    const auto obnovHoly = [&] { kopia.obnov(); };
     const auto obnov = [&] {
-        obnovHoly();
-        ConnGlob = Connection::open(reg.provider, kopia);
+        kopia.obnov();
+        ConnGlob = Connection::open(reg.provider, kopia.cesta());
     };
-    const auto holyNaKopii = [&] {
-        return sqlite ? HolyMotor::sqlite(kopia, false) : HolyMotor::postgres(kopia);
-    };
-    const auto zmeraj = [&](const QString& nazov, int behov, const std::function<void()>& projekt,
-                            const std::function<void()>& holyLoad, const QString& poznamka) {
-        const Casy p = Zmeraj(behov, projekt, obnov, false);
-        const Casy h = Zmeraj(behov, holyLoad, obnovHoly, false);
-        vysledky.push_back({nazov, motor, n, p.median, p.rozptyl, h.median, p.pamatMB, poznamka});
-        vypis(QStringLiteral("  %1 | %2: %3 ms (bare %4 ms)")
-                  .arg(nazov, motor)
-                  .arg(p.median * 1000, 0, 'f', 0)
-                  .arg(h.median * 1000, 0, 'f', 0));
-    };
-    class Ticho : public PriebehImportu {};
-    Ticho ticho;
     const int behov = std::min(v.behov, 3);
 
     if (!len_orig) {
@@ -851,7 +1117,7 @@ void SpustiImporty(const Volby& v, const Register& reg, int n, bool len_orig,
         const QString suborZO = pracovny.filePath(QStringLiteral("ZO.DBF"));
         const std::vector<Zapis> zo = ZapisSuborZO(suborZO, riadkovZO, n - n / 4, v.seed);
         const auto holyZO = [&] {
-            auto h = holyNaKopii();
+            auto h = kopia.holy();
             for (const char* t : {"ROZH", "PREV", "PODN"})
                 h->prikaz(QStringLiteral("DELETE FROM ") + QLatin1String(t));
             for (const Zapis& z : zo) h->hromadne(z.sql, z.riadky);
@@ -860,12 +1126,33 @@ void SpustiImporty(const Volby& v, const Register& reg, int n, bool len_orig,
                                            std::pair{importzo::Sposob::Aktualizovat, "update"},
                                            std::pair{importzo::Sposob::Doplnit, "append"}}) {
             const auto sp = sposob;
-            zmeraj(
+            const QString nazov =
                 QStringLiteral("trade-office import of %1 rows, mode %2")
-                    .arg(QLocale(QLocale::English).toString(riadkovZO), QLatin1String(meno)),
+                    .arg(QLocale(QLocale::English).toString(riadkovZO), QLatin1String(meno));
+            std::vector<KrokImportu> kroky;
+            std::vector<double> celkom;
+            const Casy p = Zmeraj(
                 behov,
-                [&, sp] { importzo::Importuj(conn(), suborZO, sp, QStringLiteral(";"), ticho); },
-                holyZO, QStringLiteral("bare: the rows a replacing import stores, loaded in bulk"));
+                [&, sp] {
+                    Hlasenia hlasenia;
+                    HlaseniaImportu priebeh(hlasenia);
+                    hlasenia.zacni();
+                    importzo::Importuj(conn(), suborZO, sp, QStringLiteral(";"), priebeh);
+                    hlasenia.skonci();
+                    kroky.push_back(PoslednyKrok(hlasenia));
+                    celkom.push_back(hlasenia.trvanie());
+                },
+                obnov, false);
+            const Casy h = Zmeraj(behov, holyZO, obnovHoly, false);
+            vysledky.push_back({nazov, motor, n, p.median, p.rozptyl, h.median, p.pamatMB,
+                                QStringLiteral("bare: the rows a replacing import stores, loaded "
+                                               "in bulk")});
+            vysledky.push_back(VysledokKroku(nazov, motor, n, kroky, celkom));
+            vypis(QStringLiteral("  %1 | %2: %3 ms (bare %4 ms), last step %5 ms")
+                      .arg(nazov, motor)
+                      .arg(p.median * 1000, 0, 'f', 0)
+                      .arg(h.median * 1000, 0, 'f', 0)
+                      .arg(vysledky.back().median * 1000, 0, 'f', 0));
         }
     }
 
@@ -877,23 +1164,23 @@ void SpustiImporty(const Volby& v, const Register& reg, int n, bool len_orig,
                               .arg(QLocale(QLocale::English).toString(n));
     const int behovOrig = len_orig ? 1 : std::min(v.behov, 2);
     std::vector<double> casy;
+    std::vector<KrokImportu> kroky;
     double pamat = 0;
     for (int i = 0; i < behovOrig; ++i) {
         obnovHoly();
         const BehImportu b = ImportOrigVProcese(QCoreApplication::applicationFilePath(),
-                                                reg.provider, kopia, adresar);
+                                                reg.provider, kopia.cesta(), adresar);
         casy.push_back(b.sekundy);
+        kroky.push_back(b.krok);
         pamat = std::max(pamat, b.pamatMB);
     }
-    std::sort(casy.begin(), casy.end());
-    const double median = casy.size() % 2 ? casy[casy.size() / 2]
-                                          : (casy[casy.size() / 2 - 1] + casy[casy.size() / 2]) / 2;
+    const Casy c = ZCasov(casy);
     double holyMedian = 0;
     if (!len_orig) {
         holyMedian = Zmeraj(
                          behovOrig,
                          [&] {
-                             auto h = holyNaKopii();
+                             auto h = kopia.holy();
                              for (const char* t : {"ROZH", "PREV", "PODN", "CISELNIK"})
                                  h->prikaz(QStringLiteral("DELETE FROM ") + QLatin1String(t));
                              for (const Zapis& z : orig) h->hromadne(z.sql, z.riadky);
@@ -901,16 +1188,154 @@ void SpustiImporty(const Volby& v, const Register& reg, int n, bool len_orig,
                          obnovHoly, false)
                          .median;
     }
-    vysledky.push_back({nazov, motor, n, median, casy.back() - casy.front(), holyMedian, pamat,
+    vysledky.push_back({nazov, motor, n, c.median, c.rozptyl, holyMedian, pamat,
                         QStringLiteral("peak: the whole process that imports; bare: the same "
                                        "rows loaded in bulk")});
+    if (!len_orig) vysledky.push_back(VysledokKroku(nazov, motor, n, kroky, casy));
     vypis(QStringLiteral("  %1 | %2: %3 ms, peak %4 MB")
               .arg(nazov, motor)
-              .arg(median * 1000, 0, 'f', 0)
+              .arg(c.median * 1000, 0, 'f', 0)
               .arg(pamat, 0, 'f', 0));
     ConnGlob.reset();
-    if (admin)
-        admin->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(databazaPG));
+    Q_UNUSED(sqlite);
+}
+
+// The first login on a register whose derived rows are missing or stale for every row, and the
+// rebuild of every derived row with its progress reports: on a copy of the register made anew
+// before each run (not measured), the work on a connection of its own, as the login's worker
+// runs it.
+void SpustiOdvodene(const Volby& v, const Register& reg, int n, std::vector<Vysledok>& vysledky) {
+    const bool sqlite = reg.provider == Provider::SQLite;
+    const QString motor = platform::db::providerName(reg.provider);
+    // Every table of derived rows, as the register names them (both versions of the program).
+    const auto odvodeneTabulky = [&](HolyMotor& h) {
+        QStringList tabulky;
+        const QString zoznam =
+            sqlite ? QStringLiteral(
+                         "SELECT group_concat(name, ' ') FROM sqlite_master WHERE (type = "
+                         "'table' AND name IN ('PODN_PORADIE', 'PREV_PORADIE')) OR (sql LIKE "
+                         "'CREATE VIRTUAL TABLE%' AND (name LIKE 'PODN\\_HLADAJ\\_%' ESCAPE "
+                         "'\\' OR name LIKE 'PREV\\_HLADAJ\\_%' ESCAPE '\\'))")
+                   : QStringLiteral(
+                         "SELECT string_agg(tablename, ' ') FROM pg_tables WHERE schemaname = "
+                         "current_schema() AND (tablename IN ('podn_poradie', 'prev_poradie') OR "
+                         "tablename LIKE 'podn\\_hladaj\\_%' OR tablename LIKE "
+                         "'prev\\_hladaj\\_%')");
+        return h.prvyRiadok(zoznam).value(0).toString().split(u' ', Qt::SkipEmptyParts);
+    };
+    struct Stav {
+        QString nazov;
+        std::function<void(HolyMotor&)> priprav;  // what another tool did to the register
+        QString poznamka;
+    };
+    const std::vector<Stav> stavy{
+        {QStringLiteral("first login: every derived row deleted by hand"),
+         [&](HolyMotor& h) {
+             for (const QString& t : odvodeneTabulky(h))
+                 h.prikaz(QStringLiteral("DELETE FROM ") + t);
+         },
+         QStringLiteral("DELETE FROM each sort key and search table")},
+        {QStringLiteral("first login: every name and street changed by another tool"),
+         [&](HolyMotor& h) {
+             h.prikaz(QStringLiteral("UPDATE PODN SET FIRMA = FIRMA || ' '"));
+             h.prikaz(QStringLiteral("UPDATE PREV SET ULICA = ULICA || ' '"));
+         },
+         QStringLiteral("UPDATE PODN SET FIRMA = FIRMA || ' '; the same for PREV.ULICA")},
+    };
+    const int behov = std::min(v.behov, 3);
+    std::unique_ptr<KopiaRegistra> kopia;
+    const auto zmeraj = [&](const QString& nazov, const std::function<void(HolyMotor&)>& priprav,
+                            const std::function<void(Connection&, Hlasenia&)>& praca,
+                            const QString& poznamka) {
+        if (!Vybrany(v, nazov)) return;
+        if (!kopia) kopia = std::make_unique<KopiaRegistra>(v, reg);
+        std::vector<double> casy, prve, mediany;
+        double medzera = 0, pamat = 0;
+        QString kde;
+        for (int i = 0; i < behov; ++i) {
+            kopia->obnov();
+            if (priprav) priprav(*kopia->holy());
+            auto spojenie = Connection::open(reg.provider, kopia->cesta());
+            Hlasenia h;
+            malloc_trim(0);
+            VynulujSpickuPamate();
+            const double pred = PamatMB();
+            praca(*spojenie, h);
+            pamat = std::max(pamat, SpickaPamateMB() - pred);
+            casy.push_back(h.trvanie());
+            mediany.push_back(h.medianMedzier());
+            if (h.najdlhsiaMedzera() > medzera) {
+                medzera = h.najdlhsiaMedzera();
+                kde = h.kdeNajdlhsia();
+            }
+            prve.push_back(h.hlasenia().empty() ? h.trvanie() : h.hlasenia().front().cas);
+        }
+        const Casy c = ZCasov(casy);
+        Vysledok r{nazov,
+                   motor,
+                   n,
+                   c.median,
+                   c.rozptyl,
+                   0,
+                   pamat,
+                   poznamka + QStringLiteral("; the first report after %1 ms; gaps: median %2 ms, "
+                                             "the longest %3")
+                                  .arg(ZCasov(prve).median * 1000, 0, 'f', 0)
+                                  .arg(ZCasov(mediany).median * 1000, 0, 'f', 0)
+                                  .arg(kde)};
+        r.medzera = medzera;
+        vysledky.push_back(r);
+        vypis(QStringLiteral("  %1 | %2: %3 ms, longest gap %4 ms")
+                  .arg(nazov, motor)
+                  .arg(c.median * 1000, 0, 'f', 0)
+                  .arg(medzera * 1000, 0, 'f', 0));
+    };
+    for (const Stav& s : stavy)
+        zmeraj(s.nazov, s.priprav, OdvodenePriPrihlaseni,
+               s.poznamka + QStringLiteral("; what the login runs behind its progress window"));
+    zmeraj(QStringLiteral("every derived row rebuilt with progress reports, then the commit"), {},
+           ObnovVsetkySHlaseniami,
+           QStringLiteral("odvodene::ObnovVsetky as an import's last step runs it, on the "
+                          "register as generated"));
+    ConnGlob.reset();
+}
+
+// The body of --time-sql: each statement of the file through the bare engine (with the
+// register's functions), the statements in turn so that the machine's moods fall on all alike,
+// after one uncounted round; the median and the spread of each.
+int CasujSql(const Volby& v) {
+    QFile f(v.casujSql);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read the statements");
+    QStringList nazvy, prikazy;
+    QString nazov;
+    for (const QString& riadok : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        const QString r = riadok.trimmed();
+        if (r.startsWith(QLatin1String("--"))) {
+            nazov = r.mid(2).trimmed();
+        } else if (!r.isEmpty()) {
+            nazvy << (nazov.isEmpty() ? r.left(60) : nazov);
+            prikazy << (r.endsWith(u';') ? r.chopped(1) : r);
+            nazov.clear();
+        }
+    }
+    auto h = NovyHoly(v.provider, v.register_);
+    std::vector<std::vector<double>> casy(static_cast<size_t>(prikazy.size()));
+    for (int beh = 0; beh <= v.behov; ++beh)
+        for (qsizetype i = 0; i < prikazy.size(); ++i) {
+            QElapsedTimer t;
+            t.start();
+            const qint64 riadkov = h->dotaz(prikazy[i]);
+            if (beh > 0) casy[static_cast<size_t>(i)].push_back(t.nsecsElapsed() / 1e9);
+            if (beh == 0) vypis(QStringLiteral("%1: %2 rows").arg(nazvy[i]).arg(riadkov));
+        }
+    for (qsizetype i = 0; i < prikazy.size(); ++i) {
+        const Casy c = ZCasov(casy[static_cast<size_t>(i)]);
+        vypis(QStringLiteral("| %1 | %2 | %3 |")
+                  .arg(nazvy[i])
+                  .arg(c.median * 1000, 0, 'f', 1)
+                  .arg(c.rozptyl * 1000, 0, 'f', 1));
+    }
+    return 0;
 }
 
 // The machine's load average: figures taken under a high load are not to be judged.
@@ -925,6 +1350,17 @@ QString Zataz() {
 int main(int argc, char** argv) {
     // The grids are measured, never shown to anyone.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A runtime directory of its own where the session has none (this process and its children).
+    std::unique_ptr<QTemporaryDir> behovy;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        behovy = std::make_unique<QTemporaryDir>(QDir::tempPath() +
+                                                 QStringLiteral("/ozar-bench-run.XXXXXX"));
+        if (behovy->isValid()) {
+            QFile::setPermissions(behovy->path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(behovy->path()));
+        }
+    }
     // As the program sets it up (app/main.cpp).
     platform::ui::Application::keepFreedMemory();
     QApplication app(argc, argv);
@@ -1000,7 +1436,28 @@ int main(int argc, char** argv) {
                 zla = QStringLiteral("--provider needs SQLite or PostgreSQL, not \"%1\"").arg(text);
         } else if (o == QLatin1String("--register"))
             v.register_ = dalsi();
-        else
+        else if (o == QLatin1String("--cold-list"))
+            v.studenyZoznam = dalsi();
+        else if (o == QLatin1String("--bare"))
+            v.holy = true;
+        else if (o == QLatin1String("--sql"))
+            v.vypisSql = true;
+        else if (o == QLatin1String("--time-sql"))
+            v.casujSql = dalsi();
+        else if (o == QLatin1String("--sizes")) {
+            v.velkosti.clear();
+            for (const QString& n : dalsi().split(u',', Qt::SkipEmptyParts)) {
+                bool ok = false;
+                const int velkost = n.toInt(&ok);
+                if (!ok || velkost < 1) {
+                    if (zla.isEmpty())
+                        zla =
+                            QStringLiteral("--sizes needs whole numbers of at least 1, not \"%1\"")
+                                .arg(n);
+                } else
+                    v.velkosti << velkost;
+            }
+        } else
             zla = QStringLiteral("unknown option %1").arg(o);
     }
     if (!zla.isEmpty()) {
@@ -1012,11 +1469,17 @@ int main(int argc, char** argv) {
     if (v.data.isEmpty())
         v.data = QDir::cleanPath(QCoreApplication::applicationDirPath() +
                                  QStringLiteral("/../bench-data"));
-    if (!v.importOrig.isEmpty()) {
+    if (!v.importOrig.isEmpty() || !v.studenyZoznam.isEmpty() || !v.casujSql.isEmpty()) {
         try {
-            return SpustiImportOrig(v.importOrig, v.provider, v.register_);
+            if (!v.casujSql.isEmpty()) return CasujSql(v);
+            return v.studenyZoznam.isEmpty()
+                       ? SpustiImportOrig(v.importOrig, v.provider, v.register_)
+                       : SpustiStudenyZoznam(v);
         } catch (const platform::AppError& e) {
             std::fprintf(stderr, "ozar-bench: %s\n", qPrintable(e.description()));
+            return 1;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "ozar-bench: %s\n", e.what());
             return 1;
         }
     }
@@ -1061,13 +1524,16 @@ int main(int argc, char** argv) {
                                     SpickaPamateMB(),
                                     QStringLiteral("one run, the first login after the upgrade")});
             SpustiScenare(v, reg, v.n, false, vysledky);
+            if (v.vypisSql) continue;
             SpustiImporty(v, reg, v.n, false, vysledky);
+            SpustiOdvodene(v, reg, v.n, vysledky);
             if (v.len.isEmpty() || std::any_of(v.len.begin(), v.len.end(), [](const QString& t) {
                     return QStringLiteral("long work").contains(t) ||
                            t.contains(QLatin1String("long work"));
                 }))
                 SpustiDlhuPracu(p, reg.cesta, v.n, v.behov, vysledky);
         }
+        if (v.vypisSql) return 0;
         if (!v.ozar.isEmpty() && !v.okno.isEmpty() && !v.sonda.isEmpty()) {
             // CPU seconds of each start, and its wall time; one uncounted start first.
             CpuSpustenia(v.ozar, QStringLiteral("frmLOGIN"), v, sqliteRegister);
@@ -1093,7 +1559,7 @@ int main(int argc, char** argv) {
         }
         if (v.skala) {
             for (Provider p : motory) {
-                for (int n : {10000, 100000, 300000}) {
+                for (int n : v.velkosti) {
                     vypis(QStringLiteral("scale: %1, N = %2")
                               .arg(platform::db::providerName(p))
                               .arg(n));
@@ -1121,8 +1587,10 @@ int main(int argc, char** argv) {
             "Peak MB: the most that resident memory grew over a run above its level before it "
             "(the heap is handed back to the system before a scenario's first run only; the "
             "timed runs keep it, as the program does); for the legacy import the peak of the "
-            "whole process that imports. Cold: a new "
-            "connection and its first query (the system's file cache as it is).\n\n")
+            "whole process that imports. Cold: a new process on each side, its connection and "
+            "its first list (the system's file cache as it is); \"on a new connection\": a new "
+            "connection in this warm process. A count in parts at once (SQLite) is read in the "
+            "same parts on the bare side.\n\n")
             .arg(QDate::currentDate().toString(Qt::ISODate))
             .arg(v.n)
             .arg(v.behov)
@@ -1130,9 +1598,24 @@ int main(int argc, char** argv) {
             .arg(zatazNaZaciatku, Zataz())
             .arg(QThread::idealThreadCount());
     text += Tabulka(vysledky);
-    if (!rast.empty())
+    if (const QString t = TabulkaHlaseni(vysledky); !t.isEmpty())
+        text += QStringLiteral(
+                    "\n## Long work behind a progress display\n\nThe longest gap: the longest "
+                    "time without a progress report (the start and the end count as reports), "
+                    "the largest of the runs; a window that repaints on the reports looks frozen "
+                    "over about 0.3 s.\n\n") +
+                t;
+    if (const QString t = TabulkaCiest(vysledky); !t.isEmpty())
+        text += QStringLiteral(
+                    "\n## Round trips to the PostgreSQL server\n\nIn one run of each side, "
+                    "counted in the client: each time the process read the server's answer "
+                    "after sending (libpq's send() and recv(), bench/Cesty.h).\n\n") +
+                t;
+    if (!rast.empty()) {
         text += QStringLiteral("\n## Growth with N\n\n") + Tabulka(rast) + QStringLiteral("\n") +
                 Rast(rast);
+        if (const QString t = TabulkaCiest(rast); !t.isEmpty()) text += QStringLiteral("\n") + t;
+    }
     vypis(QStringLiteral("\n") + text);
     if (!v.vystup.isEmpty()) {
         QFile f(v.vystup);
