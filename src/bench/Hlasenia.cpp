@@ -62,6 +62,15 @@ QString Hlasenia::kdeNajdlhsia(double od) const {
 }
 
 double Hlasenia::zaciatokPoslednehoKroku() const {
+    // The step named before the first of the last bar-only reports.
+    qsizetype pruh = static_cast<qsizetype>(h_.size()) - 1;
+    while (pruh >= 0 && h_[pruh].druh != Druh::Pruh) --pruh;
+    if (pruh >= 0) {
+        while (pruh >= 0 && h_[pruh].druh == Druh::Pruh) --pruh;
+        while (pruh >= 0 && h_[pruh].druh != Druh::Krok && h_[pruh].druh != Druh::ZaciatokKroku)
+            --pruh;
+        return pruh >= 0 ? h_[pruh].cas : 0;
+    }
     qsizetype krok = -1;
     for (qsizetype i = 0; i < static_cast<qsizetype>(h_.size()); ++i)
         if (h_[i].druh == Druh::Krok || h_[i].druh == Druh::ZaciatokKroku) krok = i;

@@ -12,7 +12,7 @@ namespace bench {
 // took, and the longest stretch without a report (over about 0.3 s the window looks frozen).
 class Hlasenia {
 public:
-    enum class Druh { Krok, ZaciatokKroku, PocetZaznamov, Zaznam, KoniecKroku, Ine };
+    enum class Druh { Krok, ZaciatokKroku, PocetZaznamov, Zaznam, KoniecKroku, Pruh, Ine };
     struct Hlasenie {
         double cas;  // seconds from the start
         Druh druh;
@@ -33,7 +33,8 @@ public:
     // report", "between reports", "after the last report").
     double medianMedzier(double od = 0) const;
     QString kdeNajdlhsia(double od = 0) const;
-    // When an import's last step began: at the last step it announced (ZaciatokKroku), or, after
+    // When an import's last step began: at the step that moved the bar alone (Pruh) last, the
+    // rebuild of the derived rows; else at the last step it announced (ZaciatokKroku), or, after
     // a step that only named itself (Krok) and then counted its rows, at the report of its last
     // row; the step ends when the import returns.
     double zaciatokPoslednehoKroku() const;
@@ -54,6 +55,7 @@ public:
     void PocetZaznamov(int pocet) override { h_.hlas(Hlasenia::Druh::PocetZaznamov, pocet); }
     void Zaznam(int pocitadlo) override { h_.hlas(Hlasenia::Druh::Zaznam, pocitadlo); }
     void KoniecKroku() override { h_.hlas(Hlasenia::Druh::KoniecKroku); }
+    void Pruh(qint64 hotovo, qint64) override { h_.hlas(Hlasenia::Druh::Pruh, hotovo); }
 
 private:
     Hlasenia& h_;
