@@ -267,4 +267,4 @@ END;
 
 -- The version of this schema; the program upgrades an older register when it opens it.
 CREATE TABLE VERZIA_SCHEMY (VERZIA INTEGER NOT NULL);
-INSERT INTO VERZIA_SCHEMY (VERZIA) VALUES (8);
+INSERT INTO VERZIA_SCHEMY (VERZIA) VALUES (9);

@@ -159,9 +159,16 @@ void Verzia8(Connection& conn) {
     }
 }
 
+// 8 -> 9: on PostgreSQL a new row gets an empty row in each searched column's table from the
+// triggers, so that a search takes the pending rows with its candidates from one index; the
+// pending rows that have none get them now.
+void Verzia9(Connection& conn) {
+    for (const auto& t : odvodene::Definicie()) platform::db::giveNewRowsSearchedRows(conn, t);
+}
+
 // Step k brings version k + 1 to version k + 2.
 const std::function<void(Connection&)> kKroky[] = {Verzia2, Verzia3, Verzia4, Verzia5,
-                                                   Verzia6, Verzia7, Verzia8};
+                                                   Verzia6, Verzia7, Verzia8, Verzia9};
 static_assert(std::size(kKroky) == kAktualna - 1, "one step per version");
 
 // The first version whose derived rows are right in every register that has it.

@@ -17,7 +17,7 @@ class Connection;
 namespace verzia_schemy {
 
 // The version that schema/sqlite.sql and schema/postgresql.sql create and this program writes.
-inline constexpr int kAktualna = 8;
+inline constexpr int kAktualna = 9;
 
 // The register's version: 1 when it keeps none.
 int Verzia(platform::db::Connection& conn);

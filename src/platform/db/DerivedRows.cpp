@@ -156,15 +156,44 @@ QStringList sqliteTracking(const DerivedTable& t) {
     };
 }
 
+// PostgreSQL: a trigger function of the change tracking.
+QString postgresFunction(const QString& name, const QString& body) {
+    return QStringLiteral(
+               "CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql SET search_path FROM "
+               "CURRENT AS $$\nBEGIN\n%2    RETURN NULL;\nEND\n$$")
+        .arg(name, body);
+}
+
+// PostgreSQL: what a row new under its id gets (the rows of `nove`, then `filter`): a provisional
+// sort key and an empty row in each searched column's table, so that a search, which takes its
+// candidates from those tables, finds it among the pending rows in one index scan.
+QString postgresNewRows(const DerivedTable& t, const QString& filter) {
+    QString body = QStringLiteral(
+                       "    INSERT INTO %1 (%2, %3) SELECT %2, %4 FROM nove%5 ON CONFLICT DO "
+                       "NOTHING;\n")
+                       .arg(t.sortTable, t.id, t.sortColumn,
+                            provisionalKey(Provider::PostgreSQL, t.sortColumn), filter);
+    for (const QString& s : t.searched)
+        body += QStringLiteral(
+                    "    INSERT INTO %1 (rowid) SELECT %2 FROM nove%3 ON CONFLICT DO "
+                    "NOTHING;\n")
+                    .arg(t.searchTable(s), t.id, filter);
+    return body;
+}
+
+// PostgreSQL: the function of the insert trigger: a new row is pending.
+QString postgresInsertFunction(const DerivedTable& t) {
+    return postgresFunction(trackingName(t, "vlozenie").toLower(),
+                            QStringLiteral("    INSERT INTO %1 (%2) SELECT %2 FROM nove ON "
+                                           "CONFLICT DO NOTHING;\n")
+                                    .arg(t.changesTable, t.id) +
+                                postgresNewRows(t, QString()));
+}
+
 QStringList postgresTracking(const DerivedTable& t) {
     const QString z = t.changesTable;
     const QString columns = trackedColumns(t).join(QStringLiteral(", "));
-    const auto function = [&](const QString& name, const QString& body) {
-        return QStringLiteral(
-                   "CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql SET search_path FROM "
-                   "CURRENT AS $$\nBEGIN\n%2    RETURN NULL;\nEND\n$$")
-            .arg(name, body);
-    };
+    const auto function = postgresFunction;
     const auto trigger = [&](const QString& name, const QString& event,
                              const QString& referencing) {
         return QStringLiteral(
@@ -172,11 +201,6 @@ QStringList postgresTracking(const DerivedTable& t) {
                    "FUNCTION %1()")
             .arg(name, event, t.table, referencing);
     };
-    const QString key = QStringLiteral(
-                            "    INSERT INTO %1 (%2, %3) SELECT %2, %4 FROM nove%5 ON CONFLICT DO "
-                            "NOTHING;\n")
-                            .arg(t.sortTable, t.id, t.sortColumn,
-                                 provisionalKey(Provider::PostgreSQL, t.sortColumn));
     const QString inserted = trackingName(t, "vlozenie").toLower();
     const QString updated = trackingName(t, "uprava").toLower();
     const QString deleted = trackingName(t, "odstranenie").toLower();
@@ -186,10 +210,7 @@ QStringList postgresTracking(const DerivedTable& t) {
     derived << z;
     return {
         QStringLiteral("CREATE TABLE %1 (%2 integer PRIMARY KEY)").arg(z, t.id),
-        function(inserted, QStringLiteral("    INSERT INTO %1 (%2) SELECT %2 FROM nove ON "
-                                          "CONFLICT DO NOTHING;\n")
-                                   .arg(z, t.id) +
-                               key.arg(QString())),
+        postgresInsertFunction(t),
         trigger(inserted, QStringLiteral("INSERT"),
                 QStringLiteral("REFERENCING NEW TABLE AS nove ")),
         // Only the rows whose tracked columns changed (a row whose id changed is gone under
@@ -202,9 +223,9 @@ QStringList postgresTracking(const DerivedTable& t) {
                                 "SELECT %3 FROM nove) z\n"
                                 "        ON CONFLICT DO NOTHING;\n")
                          .arg(z, t.id, columns) +
-                     key.arg(QStringLiteral(" n WHERE NOT EXISTS (SELECT 1 FROM stare s WHERE "
-                                            "s.%1 = n.%1)")
-                                 .arg(t.id))),
+                     postgresNewRows(t, QStringLiteral(" n WHERE NOT EXISTS (SELECT 1 FROM stare "
+                                                       "s WHERE s.%1 = n.%1)")
+                                            .arg(t.id))),
         trigger(updated, QStringLiteral("UPDATE"),
                 QStringLiteral("REFERENCING OLD TABLE AS stare NEW TABLE AS nove ")),
         function(deleted, QStringLiteral("    INSERT INTO %1 (%2) SELECT %2 FROM stare ON "
@@ -338,10 +359,15 @@ qsizetype searchMarker(const QString& text, qsizetype start) {
     return marker < 0 || end < marker ? -1 : marker;
 }
 
-// Where the search condition ends (its ")"), past its marker and its pending ids.
+// Where the search condition ends (the ")" of its "IN ("), past its marker and its pending ids.
 qsizetype searchEnd(const QString& text, qsizetype start) {
-    const qsizetype marker = searchMarker(text, start);
-    return marker < 0 ? -1 : text.indexOf(u')', marker);
+    if (searchMarker(text, start) < 0) return -1;
+    int depth = 0;
+    for (qsizetype i = text.indexOf(u'(', start); i >= 0 && i < text.size(); ++i) {
+        if (text.at(i) == u'(') ++depth;
+        if (text.at(i) == u')' && --depth == 0) return i;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -368,6 +394,22 @@ QStringList derivedSchema(Provider provider, const DerivedTable& t) {
 
 QStringList changeTrackingSchema(Provider provider, const DerivedTable& t) {
     return provider == Provider::PostgreSQL ? postgresTracking(t) : sqliteTracking(t);
+}
+
+void giveNewRowsSearchedRows(Connection& conn, const DerivedTable& t) {
+    if (!isPostgres(conn)) return;
+    const QString create = QStringLiteral("CREATE FUNCTION ");
+    for (const QString& statement : postgresTracking(t))
+        if (statement.startsWith(create))
+            conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION ") +
+                         statement.mid(create.size()));
+    QStringList statements;
+    for (const QString& s : t.searched)
+        statements << QStringLiteral(
+                          "INSERT INTO %1 (rowid) SELECT z.%2 FROM %3 z JOIN %4 r ON r.%2 = z.%2 "
+                          "ON CONFLICT DO NOTHING")
+                          .arg(t.searchTable(s), t.id, t.changesTable, t.table);
+    executeAll(conn, statements);
 }
 
 void refreshRows(Connection& conn, const DerivedTable& t, const QList<qint64>& given) {
@@ -434,8 +476,9 @@ void enqueueMissing(Connection& conn, const DerivedTable& t) {
     // from the indexes, so that every login can afford it. Derived rows emptied or cut off by
     // hand show here; the triggers record every change of the rows themselves.
     const QString search = t.searchTable(t.searched.first());
-    const QString ends = QStringLiteral("(SELECT %1 FROM %2 ORDER BY %1 LIMIT 1), (SELECT %1 FROM "
-                                        "%2 ORDER BY %1 DESC LIMIT 1)");
+    const QString ends = QStringLiteral(
+        "(SELECT %1 FROM %2 ORDER BY %1 LIMIT 1), (SELECT %1 FROM "
+        "%2 ORDER BY %1 DESC LIMIT 1)");
     const auto rs = conn.query(QStringLiteral("SELECT ") + ends.arg(t.id, t.table) +
                                QStringLiteral(", ") + ends.arg(t.id, t.sortTable) +
                                QStringLiteral(", ") + ends.arg(QStringLiteral("rowid"), search));
@@ -451,11 +494,11 @@ void enqueueMissing(Connection& conn, const DerivedTable& t) {
                                ? QStringLiteral("INSERT INTO %1 (%2) %3 ON CONFLICT DO NOTHING")
                                : QStringLiteral("INSERT OR IGNORE INTO %1 (%2) %3");
     const QString rowid = QStringLiteral("rowid");
-    const QString missing =
-        without.arg(t.id, t.table, t.id, t.sortTable) + QStringLiteral(" UNION ") +
-        without.arg(t.id, t.sortTable, t.id, t.table) + QStringLiteral(" UNION ") +
-        without.arg(t.id, t.table, rowid, search) + QStringLiteral(" UNION ") +
-        without.arg(rowid, search, t.id, t.table);
+    const QString missing = without.arg(t.id, t.table, t.id, t.sortTable) +
+                            QStringLiteral(" UNION ") +
+                            without.arg(t.id, t.sortTable, t.id, t.table) +
+                            QStringLiteral(" UNION ") + without.arg(t.id, t.table, rowid, search) +
+                            QStringLiteral(" UNION ") + without.arg(rowid, search, t.id, t.table);
     conn.execute(insert.arg(t.changesTable, t.id, missing));
 }
 
@@ -482,12 +525,14 @@ void rebuildAll(Connection& conn, const DerivedTable& t, const DerivedProgress& 
         // missing: a trigram index takes every text of a row written anew again, which costs
         // far more than the comparison. (The sort keys hold the provisional keys of new rows:
         // the searched texts tell.)
-        const QVariant old =
-            conn.query(QStringLiteral("SELECT (SELECT MAX(rowid) FROM %1) < (SELECT MIN(%2) "
-                                      "FROM %3)")
-                           .arg(t.searchTable(t.searched.first()), t.id, t.table))
-                .value(0, 0);
-        const bool allOld = old.isNull() || old.toBool();
+        // (New rows have empty searched rows from the triggers.)
+        const QString first = t.searched.first();
+        const bool allOld =
+            conn.query(QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM %1 WHERE rowid >= (SELECT "
+                                      "MIN(%2) FROM %3) AND %4 IS NOT NULL)")
+                           .arg(t.searchTable(first), t.id, t.table, first))
+                .value(0, 0)
+                .toBool();
         QStringList statements;
         for (const Target& target : targets(t))
             statements << QStringLiteral("DELETE FROM ") + target.name +
@@ -511,19 +556,20 @@ SearchCondition searchCondition(const Connection& conn, const DerivedTable& t,
                                 const QString& column, const QString& likePattern) {
     if (likePattern.isEmpty() || !t.searched.contains(column)) return {};
     const QString table = t.searchTable(column);
-    const QString pending =
-        QStringLiteral(" UNION ALL SELECT %1 FROM %2)").arg(t.id, t.changesTable);
     SearchCondition c;
     if (isPostgres(conn)) {
-        c = {QStringLiteral("%1.%2 IN (SELECT rowid FROM %3 WHERE %4 LIKE ?")
-                     .arg(t.table, t.id, table, column) +
-                 pending,
+        // Every row has a row in the column's table (an empty one while it is new and pending):
+        // the candidates are one index scan of one table, whose count the planner knows, which
+        // a union with the pending ids would hide from it.
+        c = {QStringLiteral("%1.%2 IN (SELECT rowid FROM %3 WHERE %4 LIKE ? OR rowid = ANY "
+                            "(ARRAY(SELECT %2 FROM %5)))")
+                 .arg(t.table, t.id, table, column, t.changesTable),
              likePattern};
     } else {
         // FTS5's LIKE would read every candidate's text to check what JETLIKE checks anyway.
-        c = {QStringLiteral("%1.%2 IN (SELECT rowid FROM %3 WHERE %3 MATCH ?")
-                     .arg(t.table, t.id, table) +
-                 pending,
+        c = {QStringLiteral("%1.%2 IN (SELECT rowid FROM %3 WHERE %3 MATCH ? UNION ALL SELECT %2 "
+                            "FROM %4)")
+                 .arg(t.table, t.id, table, t.changesTable),
              trigramQuery(likePattern)};
     }
     if (c.value.isEmpty()) return {};

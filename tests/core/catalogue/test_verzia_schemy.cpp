@@ -12,6 +12,7 @@
 #include "core/users/Pouzivatelia.h"
 #include "platform/db/AppError.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DerivedRows.h"
 #include "support/TestDb.h"
 #include "support/WorkerProcess.h"
 
@@ -273,12 +274,11 @@ TEST_P(VerziaSchemy, AnUpgradeKilledOrCancelledMidwayLeavesTheVersionItHad) {
     {
         QProcess worker;
         worker.start(testing_support::workerProgram(),
-                     {QStringLiteral("upgrade-then-wait"),
-                      platform::db::providerName(GetParam()), stara.path()});
+                     {QStringLiteral("upgrade-then-wait"), platform::db::providerName(GetParam()),
+                      stara.path()});
         ASSERT_TRUE(worker.waitForStarted(30000));
         QStringList riadky;
-        ASSERT_TRUE(
-            testing_support::waitForLine(worker, QStringLiteral("MIDWAY"), &riadky, 120000))
+        ASSERT_TRUE(testing_support::waitForLine(worker, QStringLiteral("MIDWAY"), &riadky, 120000))
             << riadky.join(u'|').toStdString();
         worker.kill();
         ASSERT_TRUE(worker.waitForFinished(30000));
@@ -440,4 +440,47 @@ TEST(PostgresRegister, PgDumpAndPgRestoreGiveAWorkingRegister) {
                   1);
     }
     admin->execute(QStringLiteral("DROP DATABASE %1").arg(nova));
+}
+
+// On PostgreSQL a search takes its candidates, pending rows among them, from the searched
+// columns' tables: a row that psql inserted into a register of version 8 (whose triggers gave it
+// a provisional sort key only) gets its searched rows at the upgrade, and later rows from the
+// triggers.
+TEST(VerziaSchemy, RowsAToolInsertedBeforeVersion9AreFoundAfterTheUpgrade) {
+    OZAR_REQUIRE_ENGINE(Provider::PostgreSQL);
+    TestDb db(Provider::PostgreSQL);
+    auto& conn = db.conn();
+    conn.execute(QStringLiteral("INSERT INTO PODN (FIRMA) VALUES ('Štúr')"));
+    const auto& prev = odvodene::Definicia(odvodene::Tabulka::PREV);
+    // The insert trigger as version 8 had it.
+    conn.execute(QStringLiteral(
+        "CREATE OR REPLACE FUNCTION prev_zmeny_vlozenie() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+        "BEGIN\n"
+        "    INSERT INTO PREV_ZMENY (IDPREV) SELECT IDPREV FROM nove ON CONFLICT DO NOTHING;\n"
+        "    INSERT INTO PREV_PORADIE (IDPREV, ULICA) SELECT IDPREV, convert_to(COALESCE(ULICA, "
+        "''), 'UTF8') FROM nove ON CONFLICT DO NOTHING;\n"
+        "    RETURN NULL;\n"
+        "END\n"
+        "$$"));
+    conn.execute(QStringLiteral("UPDATE VERZIA_SCHEMY SET VERZIA = 8"));
+    conn.execute(QStringLiteral("INSERT INTO PREV (IDPODN, PREDMET) VALUES (1, 'Údržba áut')"));
+    const auto najdene = [&] {
+        const QString vzor = QStringLiteral("%[uú][dď][rŕ][zž]b[aáä]%");
+        const auto p = odvodene::PredfilterPre(conn, QStringLiteral("PREV.PREDMET"), vzor);
+        EXPECT_FALSE(p.sql.isEmpty());
+        return conn
+            .query(QStringLiteral("SELECT COUNT(*) FROM PREV WHERE JETLIKE(PREV.PREDMET, ?) and ") +
+                       p.sql,
+                   {vzor, p.hodnota})
+            .value(0, 0)
+            .toInt();
+    };
+    EXPECT_EQ(najdene(), 0);  // what version 9's search misses in such a register
+
+    verzia_schemy::Aktualizuj(conn);
+    EXPECT_EQ(verzia_schemy::Verzia(conn), verzia_schemy::kAktualna);
+    EXPECT_EQ(platform::db::pendingCount(conn, prev), 1);
+    EXPECT_EQ(najdene(), 1);
+    conn.execute(QStringLiteral("INSERT INTO PREV (IDPODN, PREDMET) VALUES (1, 'údržba bytov')"));
+    EXPECT_EQ(najdene(), 2);
 }

@@ -98,10 +98,11 @@ TEST_P(frmPODN_VYHTest, OkCommitsTheWholeFilter) {
     } else {
         EXPECT_EQ(f.sql, QStringLiteral(
                              " JETLIKE(PODN.FOBEC, ?) and PODN.IDPODN IN (SELECT rowid FROM "
-                             "PODN_HLADAJ_FOBEC WHERE FOBEC LIKE ? UNION ALL SELECT IDPODN FROM "
-                             "PODN_ZMENY) and JETLIKE(PREV.ULICA, "
+                             "PODN_HLADAJ_FOBEC WHERE FOBEC LIKE ? OR rowid = ANY (ARRAY(SELECT "
+                             "IDPODN FROM PODN_ZMENY))) and JETLIKE(PREV.ULICA, "
                              "?) and PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ_ULICA WHERE "
-                             "ULICA LIKE ? UNION ALL SELECT IDPREV FROM PREV_ZMENY) and "
+                             "ULICA LIKE ? OR rowid = ANY (ARRAY(SELECT IDPREV FROM PREV_ZMENY))) "
+                             "and "
                              "ROZH.DRUH_ROZH = ? and JETLIKE(PREV.STAV, "
                              "'1')"));
         EXPECT_EQ(f.hodnoty,
