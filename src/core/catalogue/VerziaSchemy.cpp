@@ -159,11 +159,11 @@ void Verzia8(Connection& conn) {
     }
 }
 
-// 8 -> 9: on PostgreSQL a new row gets an empty row in each searched column's table from the
-// triggers, so that a search takes the pending rows with its candidates from one index; the
-// pending rows that have none get them now.
+// 8 -> 9: on PostgreSQL the triggers mark a pending row's searched texts as Null (a new row gets
+// them), so that a search takes its candidates, pending rows among them, from one table; Null
+// values are stored as "" instead, and the rows pending now are marked.
 void Verzia9(Connection& conn) {
-    for (const auto& t : odvodene::Definicie()) platform::db::giveNewRowsSearchedRows(conn, t);
+    for (const auto& t : odvodene::Definicie()) platform::db::markPendingTexts(conn, t);
 }
 
 // Step k brings version k + 1 to version k + 2.

@@ -111,6 +111,16 @@ QString trigramIndexes(const DerivedTable& t) {
            indexes + QStringLiteral("END\n$$");
 }
 
+// PostgreSQL: the index of the pending rows of every column table (their text is Null).
+QStringList pendingIndexes(const DerivedTable& t) {
+    QStringList statements;
+    for (const QString& s : t.searched)
+        statements << QStringLiteral(
+                          "CREATE INDEX IF NOT EXISTS %1_cakajuce ON %2 (rowid) WHERE %3 IS NULL")
+                          .arg(t.searchTable(s).toLower(), t.searchTable(s), s);
+    return statements;
+}
+
 // The provisional sort key of a new row: its raw text's bytes, so that a list joined on the
 // keys shows the row before the program has written its real key.
 QString provisionalKey(Provider provider, const QString& value) {
@@ -165,8 +175,8 @@ QString postgresFunction(const QString& name, const QString& body) {
 }
 
 // PostgreSQL: what a row new under its id gets (the rows of `nove`, then `filter`): a provisional
-// sort key and an empty row in each searched column's table, so that a search, which takes its
-// candidates from those tables, finds it among the pending rows in one index scan.
+// sort key, and in each searched column's table a Null text, which makes it a candidate of every
+// search (searchCondition) until the program writes its text.
 QString postgresNewRows(const DerivedTable& t, const QString& filter) {
     QString body = QStringLiteral(
                        "    INSERT INTO %1 (%2, %3) SELECT %2, %4 FROM nove%5 ON CONFLICT DO "
@@ -175,9 +185,9 @@ QString postgresNewRows(const DerivedTable& t, const QString& filter) {
                             provisionalKey(Provider::PostgreSQL, t.sortColumn), filter);
     for (const QString& s : t.searched)
         body += QStringLiteral(
-                    "    INSERT INTO %1 (rowid) SELECT %2 FROM nove%3 ON CONFLICT DO "
-                    "NOTHING;\n")
-                    .arg(t.searchTable(s), t.id, filter);
+                    "    INSERT INTO %1 (rowid) SELECT %2 FROM nove%3 ON CONFLICT "
+                    "(rowid) DO UPDATE SET %4 = NULL;\n")
+                    .arg(t.searchTable(s), t.id, filter, s);
     return body;
 }
 
@@ -208,6 +218,14 @@ QStringList postgresTracking(const DerivedTable& t) {
     QStringList derived;
     for (const Target& target : targets(t)) derived << target.name;
     derived << z;
+    // A searched column that changed: its text is Null until the program writes it anew.
+    QString changedTexts;
+    for (const QString& s : t.searched)
+        changedTexts += QStringLiteral(
+                            "    UPDATE %1 SET %2 = NULL WHERE %2 IS NOT NULL AND rowid IN (SELECT "
+                            "n.%3 FROM nove n JOIN stare s ON s.%3 = n.%3 WHERE n.%2 IS DISTINCT "
+                            "FROM s.%2);\n")
+                            .arg(t.searchTable(s), s, t.id);
     return {
         QStringLiteral("CREATE TABLE %1 (%2 integer PRIMARY KEY)").arg(z, t.id),
         postgresInsertFunction(t),
@@ -223,6 +241,7 @@ QStringList postgresTracking(const DerivedTable& t) {
                                 "SELECT %3 FROM nove) z\n"
                                 "        ON CONFLICT DO NOTHING;\n")
                          .arg(z, t.id, columns) +
+                     changedTexts +
                      postgresNewRows(t, QStringLiteral(" n WHERE NOT EXISTS (SELECT 1 FROM stare "
                                                        "s WHERE s.%1 = n.%1)")
                                             .arg(t.id))),
@@ -268,8 +287,11 @@ public:
                 for (int j = 2; j < row.size(); ++j) {
                     QVariantList& target = texts[j - 2];
                     target << row.at(0);
-                    target << (row.at(j).isNull() ? QVariant()
-                                                  : QVariant(searchFold(row.at(j).toString())));
+                    // PostgreSQL: Null marks a pending row's text (searchCondition), a Null
+                    // value is stored as "".
+                    target << (row.at(j).isNull()
+                                   ? (pg_ ? QVariant(QStringLiteral("")) : QVariant())
+                                   : QVariant(searchFold(row.at(j).toString())));
                 }
             }
             if (pg_) {
@@ -388,7 +410,7 @@ QStringList derivedSchema(Provider provider, const DerivedTable& t) {
             << QStringLiteral("CREATE INDEX %1_%2 ON %1 (%2)").arg(t.sortTable, t.sortColumn);
     }
     statements << searchTables(provider, t);
-    if (pg) statements << trigramIndexes(t);
+    if (pg) statements << trigramIndexes(t) << pendingIndexes(t);
     return statements << changeTrackingSchema(provider, t);
 }
 
@@ -396,20 +418,24 @@ QStringList changeTrackingSchema(Provider provider, const DerivedTable& t) {
     return provider == Provider::PostgreSQL ? postgresTracking(t) : sqliteTracking(t);
 }
 
-void giveNewRowsSearchedRows(Connection& conn, const DerivedTable& t) {
+void markPendingTexts(Connection& conn, const DerivedTable& t) {
     if (!isPostgres(conn)) return;
     const QString create = QStringLiteral("CREATE FUNCTION ");
     for (const QString& statement : postgresTracking(t))
         if (statement.startsWith(create))
             conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION ") +
                          statement.mid(create.size()));
-    QStringList statements;
-    for (const QString& s : t.searched)
-        statements << QStringLiteral(
-                          "INSERT INTO %1 (rowid) SELECT z.%2 FROM %3 z JOIN %4 r ON r.%2 = z.%2 "
-                          "ON CONFLICT DO NOTHING")
-                          .arg(t.searchTable(s), t.id, t.changesTable, t.table);
-    executeAll(conn, statements);
+    for (const QString& statement : pendingIndexes(t)) conn.execute(statement);
+    for (const QString& s : t.searched) {
+        const QString table = t.searchTable(s);
+        // Null values were stored as Null; now only a pending row's text is.
+        conn.execute(QStringLiteral("UPDATE %1 SET %2 = '' WHERE %2 IS NULL AND NOT EXISTS "
+                                    "(SELECT 1 FROM %3 z WHERE z.%4 = %1.rowid)")
+                         .arg(table, s, t.changesTable, t.id));
+        conn.execute(QStringLiteral("INSERT INTO %1 (rowid) SELECT z.%2 FROM %3 z JOIN %4 r ON "
+                                    "r.%2 = z.%2 ON CONFLICT (rowid) DO UPDATE SET %5 = NULL")
+                         .arg(table, t.id, t.changesTable, t.table, s));
+    }
 }
 
 void refreshRows(Connection& conn, const DerivedTable& t, const QList<qint64>& given) {
@@ -558,12 +584,11 @@ SearchCondition searchCondition(const Connection& conn, const DerivedTable& t,
     const QString table = t.searchTable(column);
     SearchCondition c;
     if (isPostgres(conn)) {
-        // Every row has a row in the column's table (an empty one while it is new and pending):
-        // the candidates are one index scan of one table, whose count the planner knows, which
-        // a union with the pending ids would hide from it.
-        c = {QStringLiteral("%1.%2 IN (SELECT rowid FROM %3 WHERE %4 LIKE ? OR rowid = ANY "
-                            "(ARRAY(SELECT %2 FROM %5)))")
-                 .arg(t.table, t.id, table, column, t.changesTable),
+        // Every row has a row in the column's table, whose text is Null while it is pending
+        // (the triggers): the candidates come from one table, whose statistics tell the planner
+        // how many there are, as they would not through a union with the pending ids.
+        c = {QStringLiteral("%1.%2 IN (SELECT rowid FROM %3 WHERE %4 LIKE ? OR %4 IS NULL)")
+                 .arg(t.table, t.id, table, column),
              likePattern};
     } else {
         // FTS5's LIKE would read every candidate's text to check what JETLIKE checks anyway.

@@ -26,8 +26,9 @@ enum class Provider;
 // derived column, whoever writes the row: the program, the sqlite3 shell, psql, a restore. They
 // use the engines' own SQL only (SQLite: plain triggers; PostgreSQL: PL/pgSQL), so the register
 // stays a plain database for the engines' tools. A new row also gets its raw text as a
-// provisional sort key, so that a list joined on the keys never loses it (on PostgreSQL also an
-// empty row in each searched column's table).
+// provisional sort key, so that a list joined on the keys never loses it. On PostgreSQL a new
+// row, and a searched column that changed, also get a Null text in the column's table, which
+// stores a Null value as "".
 //
 // What holds at every commit, on both engines: a row's derived rows are right, or its id is in
 // changesTable. A search therefore takes the pending ids as candidates too (searchCondition), and
@@ -55,9 +56,10 @@ using DerivedProgress = std::function<void(qint64 done, qint64 total)>;
 QStringList derivedSchema(Provider provider, const DerivedTable& table);
 // The change tracking alone: changesTable and the triggers (a register made before it).
 QStringList changeTrackingSchema(Provider provider, const DerivedTable& table);
-// PostgreSQL: the triggers' functions of a register whose new rows got no searched rows made
-// anew, and an empty searched row for every pending row without one (nothing on SQLite).
-void giveNewRowsSearchedRows(Connection& conn, const DerivedTable& table);
+// PostgreSQL: a register whose pending rows' searched texts were not marked gets the triggers'
+// functions and the indexes that mark them, "" for its Null values and a Null text for every
+// pending row (nothing on SQLite).
+void markPendingTexts(Connection& conn, const DerivedTable& table);
 
 // The derived rows of these ids anew, read from the rows as they are now (a row that is gone
 // loses its derived rows), and the ids no longer pending. Runs in the caller's transaction, which
@@ -87,8 +89,8 @@ void rebuildAll(Connection& conn, const DerivedTable& table, const DerivedProgre
 // check (JETLIKE) decides, with the value of its marker; "" where the pattern offers no run an
 // index could use. likePattern is the LIKE pattern over folded texts (likePrefilter). The
 // pending ids are candidates too: "<table>.<id> IN (SELECT rowid FROM <search table> WHERE ...
-// ? ...)", the pending ids after the marker (SQLite: a union with them; PostgreSQL, where each
-// row has a searched row, those rows among the index's).
+// ? ...)", the pending ids after the marker (SQLite: a union with them; PostgreSQL: the rows
+// whose text is Null).
 struct SearchCondition {
     QString sql;
     QString value;

@@ -62,19 +62,23 @@ TEST_P(Odvodene, MissingRowsAreFilledInBatchesEachWithItsOwnValues) {
     const auto podn = conn.query(QStringLiteral("SELECT IDPODN, FIRMA, FULICA FROM PODN"));
     ASSERT_EQ(podn.recordCount(), 3100);
     EXPECT_EQ(poradie.recordCount(), 3100);
+    // A Null value's text: Null on SQLite, "" on PostgreSQL (where Null marks a pending row).
+    const QVariant prazdny =
+        GetParam() == Provider::PostgreSQL ? QVariant(QStringLiteral("")) : QVariant();
     int chyby = 0;
     for (const auto& r : podn.rows()) {
         const QVariant& firma = r.at(1);
         const QVariantList ocakavane{
-            firma.isNull() ? QVariant() : QVariant(platform::db::searchFold(firma.toString())),
-            platform::db::searchFold(r.at(2).toString()), QVariant(),
+            firma.isNull() ? prazdny : QVariant(platform::db::searchFold(firma.toString())),
+            platform::db::searchFold(r.at(2).toString()), prazdny,
             firma.isNull() ? QByteArray("") : platform::db::slovakSortKeyBytes(firma.toString())};
         const QVariantList& dane = odvodene[r.at(0).toLongLong()];
         const auto rovnake = [](const QVariant& a, const QVariant& b) {
             return a.isNull() == b.isNull() && a.toString() == b.toString();
         };
         const bool zhoda = dane.size() == 4 && rovnake(dane.at(0), ocakavane.at(0)) &&
-                           rovnake(dane.at(1), ocakavane.at(1)) && dane.at(2).isNull() &&
+                           rovnake(dane.at(1), ocakavane.at(1)) &&
+                           rovnake(dane.at(2), ocakavane.at(2)) &&
                            dane.at(3).toByteArray() == ocakavane.at(3).toByteArray();
         if (!zhoda && ++chyby <= 3) ADD_FAILURE() << "row " << r.at(0).toLongLong();
     }
@@ -124,10 +128,12 @@ TEST_P(Odvodene, ARowsDerivedRowsFollowItsChangeAndItsDelete) {
               QStringLiteral("1=sturova"));
     EXPECT_EQ(riadky(QStringLiteral("PREV_HLADAJ_NAZOV"), rowid, QStringLiteral("NAZOV")),
               QStringLiteral("1=dielna"));
+    // A Null value: Null on SQLite, "" on PostgreSQL (where Null marks a pending row).
+    const QString prazdny =
+        GetParam() == Provider::PostgreSQL ? QStringLiteral("1=") : QStringLiteral("1=NULL");
     EXPECT_EQ(riadky(QStringLiteral("PREV_HLADAJ_PREDMET"), rowid, QStringLiteral("PREDMET")),
-              QStringLiteral("1=NULL"));
-    EXPECT_EQ(riadky(QStringLiteral("PREV_HLADAJ_OBEC"), rowid, QStringLiteral("OBEC")),
-              QStringLiteral("1=NULL"));
+              prazdny);
+    EXPECT_EQ(riadky(QStringLiteral("PREV_HLADAJ_OBEC"), rowid, QStringLiteral("OBEC")), prazdny);
     EXPECT_EQ(conn.query(QStringLiteral("SELECT IDPREV, ULICA FROM PREV_PORADIE")).recordCount(),
               1);
     EXPECT_EQ(

@@ -443,16 +443,17 @@ TEST(PostgresRegister, PgDumpAndPgRestoreGiveAWorkingRegister) {
 }
 
 // On PostgreSQL a search takes its candidates, pending rows among them, from the searched
-// columns' tables: a row that psql inserted into a register of version 8 (whose triggers gave it
-// a provisional sort key only) gets its searched rows at the upgrade, and later rows from the
-// triggers.
-TEST(VerziaSchemy, RowsAToolInsertedBeforeVersion9AreFoundAfterTheUpgrade) {
+// columns' tables, where a pending row's text is Null: a row that psql inserted into a register
+// of version 8 (whose triggers gave it a provisional sort key only) is marked at the upgrade, a
+// Null value of a row brought up to date is stored as "", and a text psql changes later is
+// marked by the triggers.
+TEST(VerziaSchemy, RowsAToolWroteBeforeVersion9AreFoundAfterTheUpgrade) {
     OZAR_REQUIRE_ENGINE(Provider::PostgreSQL);
     TestDb db(Provider::PostgreSQL);
     auto& conn = db.conn();
     conn.execute(QStringLiteral("INSERT INTO PODN (FIRMA) VALUES ('Štúr')"));
     const auto& prev = odvodene::Definicia(odvodene::Tabulka::PREV);
-    // The insert trigger as version 8 had it.
+    // Version 8's triggers: no Null texts, Null values stored as Null.
     conn.execute(QStringLiteral(
         "CREATE OR REPLACE FUNCTION prev_zmeny_vlozenie() RETURNS trigger LANGUAGE plpgsql AS $$\n"
         "BEGIN\n"
@@ -462,25 +463,42 @@ TEST(VerziaSchemy, RowsAToolInsertedBeforeVersion9AreFoundAfterTheUpgrade) {
         "    RETURN NULL;\n"
         "END\n"
         "$$"));
+    conn.execute(QStringLiteral("INSERT INTO PREV (IDPODN, PREDMET) VALUES (1, 'oprava')"));
+    platform::db::refreshPending(conn, prev, 100);
+    conn.execute(QStringLiteral("UPDATE PREV_HLADAJ_NAZOV SET NAZOV = NULL"));
     conn.execute(QStringLiteral("UPDATE VERZIA_SCHEMY SET VERZIA = 8"));
     conn.execute(QStringLiteral("INSERT INTO PREV (IDPODN, PREDMET) VALUES (1, 'Údržba áut')"));
-    const auto najdene = [&] {
-        const QString vzor = QStringLiteral("%[uú][dď][rŕ][zž]b[aáä]%");
-        const auto p = odvodene::PredfilterPre(conn, QStringLiteral("PREV.PREDMET"), vzor);
+    const auto najdene = [&](const QString& stlpec, const QString& vzor) {
+        const auto p = odvodene::PredfilterPre(conn, QStringLiteral("PREV.") + stlpec, vzor);
         EXPECT_FALSE(p.sql.isEmpty());
         return conn
-            .query(QStringLiteral("SELECT COUNT(*) FROM PREV WHERE JETLIKE(PREV.PREDMET, ?) and ") +
+            .query(QStringLiteral("SELECT COUNT(*) FROM PREV WHERE JETLIKE(PREV.%1, ?) and ")
+                           .arg(stlpec) +
                        p.sql,
                    {vzor, p.hodnota})
             .value(0, 0)
             .toInt();
     };
-    EXPECT_EQ(najdene(), 0);  // what version 9's search misses in such a register
+    const QString udrzba = QStringLiteral("%[uú][dď][rŕ][zž]b[aáä]%");
+    EXPECT_EQ(najdene(QStringLiteral("PREDMET"), udrzba), 0);  // missed in such a register
 
     verzia_schemy::Aktualizuj(conn);
     EXPECT_EQ(verzia_schemy::Verzia(conn), verzia_schemy::kAktualna);
     EXPECT_EQ(platform::db::pendingCount(conn, prev), 1);
-    EXPECT_EQ(najdene(), 1);
+    EXPECT_EQ(najdene(QStringLiteral("PREDMET"), udrzba), 1);
+    const auto nullov = [&] {
+        return conn
+            .query(QStringLiteral("SELECT COUNT(*) FROM PREV_HLADAJ_NAZOV WHERE NAZOV IS NULL"))
+            .value(0, 0)
+            .toInt();
+    };
+    EXPECT_EQ(nullov(), 1);  // the pending row's only
     conn.execute(QStringLiteral("INSERT INTO PREV (IDPODN, PREDMET) VALUES (1, 'údržba bytov')"));
-    EXPECT_EQ(najdene(), 2);
+    EXPECT_EQ(najdene(QStringLiteral("PREDMET"), udrzba), 2);
+    platform::db::refreshPending(conn, prev, 100);
+    EXPECT_EQ(nullov(), 0);
+    EXPECT_EQ(najdene(QStringLiteral("PREDMET"), udrzba), 2);
+    conn.execute(QStringLiteral("UPDATE PREV SET NAZOV = 'Zzyx' WHERE PREDMET = 'oprava'"));
+    EXPECT_EQ(najdene(QStringLiteral("NAZOV"), QStringLiteral("%zzyx%")), 1);
+    EXPECT_EQ(nullov(), 1);
 }

@@ -630,7 +630,7 @@ TEST(VytvorFilter, ConditionValuesAndFlags) {
                  "\"sal\" \"ala\""},
           Engine{Provider::PostgreSQL,
                  "PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ_PREDMET WHERE PREDMET LIKE ? "
-                 "OR rowid = ANY (ARRAY(SELECT IDPREV FROM PREV_ZMENY)))",
+                 "OR PREDMET IS NULL)",
                  "%sala%"}}) {
         if (p.provider == Provider::PostgreSQL && !testing_support::TestDb::postgresAvailable())
             continue;

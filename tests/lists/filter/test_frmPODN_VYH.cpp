@@ -96,15 +96,13 @@ TEST_P(frmPODN_VYHTest, OkCommitsTheWholeFilter) {
                       QStringLiteral("%h[lľĺ][aáä]v[nň][aáä]%"),
                       QStringLiteral("\"hla\" \"lav\" \"avn\" \"vna\""), QStringLiteral("1")}));
     } else {
-        EXPECT_EQ(f.sql, QStringLiteral(
-                             " JETLIKE(PODN.FOBEC, ?) and PODN.IDPODN IN (SELECT rowid FROM "
-                             "PODN_HLADAJ_FOBEC WHERE FOBEC LIKE ? OR rowid = ANY (ARRAY(SELECT "
-                             "IDPODN FROM PODN_ZMENY))) and JETLIKE(PREV.ULICA, "
-                             "?) and PREV.IDPREV IN (SELECT rowid FROM PREV_HLADAJ_ULICA WHERE "
-                             "ULICA LIKE ? OR rowid = ANY (ARRAY(SELECT IDPREV FROM PREV_ZMENY))) "
-                             "and "
-                             "ROZH.DRUH_ROZH = ? and JETLIKE(PREV.STAV, "
-                             "'1')"));
+        EXPECT_EQ(f.sql,
+                  QStringLiteral(" JETLIKE(PODN.FOBEC, ?) and PODN.IDPODN IN (SELECT rowid FROM "
+                                 "PODN_HLADAJ_FOBEC WHERE FOBEC LIKE ? OR FOBEC IS NULL) and "
+                                 "JETLIKE(PREV.ULICA, ?) and PREV.IDPREV IN (SELECT rowid FROM "
+                                 "PREV_HLADAJ_ULICA WHERE ULICA LIKE ? OR ULICA IS NULL) and "
+                                 "ROZH.DRUH_ROZH = ? and JETLIKE(PREV.STAV, "
+                                 "'1')"));
         EXPECT_EQ(f.hodnoty,
                   (QVariantList{QStringLiteral("%[sš][aáä][lľĺ][aáä]%"), QStringLiteral("%sala%"),
                                 QStringLiteral("%h[lľĺ][aáä]v[nň][aáä]%"),
