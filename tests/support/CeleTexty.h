@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -28,6 +29,8 @@
 #include <QTreeView>
 #include <QWidget>
 #include <QtMath>
+#include <functional>
+#include <initializer_list>
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Keyboard.h"
@@ -268,6 +271,33 @@ inline void OcakavajCeleTexty(QWidget* okno, const QString& meno = QString()) {
     EXPECT_EQ(OrezaneStlpce(okno).join('\n').toStdString(), "");
     if (qobject_cast<platform::ui::Form*>(okno)) {
         EXPECT_EQ(platform::ui::mnemonicProblems(okno).join('\n').toStdString(), "");
+    }
+}
+
+// A window of a fit test: its name in the messages and the picture's, and what opens it loaded
+// (null when it could not).
+struct OknoNaKontrolu {
+    const char* meno;
+    std::function<platform::ui::Form*()> otvor;
+};
+
+// A new window loaded, for OknoNaKontrolu: null, with a failure, when its load fails.
+inline platform::ui::Form* Nacitane(platform::ui::Form* okno) {
+    if (okno->load()) return okno;
+    ADD_FAILURE() << "load() failed";
+    delete okno;
+    return nullptr;
+}
+
+// OcakavajCeleTexty on each window in turn, each closed and gone before the next opens.
+inline void OcakavajCeleTextyOkien(std::initializer_list<OknoNaKontrolu> okna) {
+    for (const OknoNaKontrolu& o : okna) {
+        SCOPED_TRACE(o.meno);
+        QPointer<platform::ui::Form> okno = o.otvor();
+        ASSERT_TRUE(okno);
+        OcakavajCeleTexty(okno, QString::fromUtf8(o.meno));
+        okno->unload();
+        delete okno.data();
     }
 }
 

@@ -2,9 +2,6 @@
 // reach and has its Alt letters; the fit tests of the subsystems' windows live beside them.
 #include <gtest/gtest.h>
 
-#include <QPointer>
-#include <functional>
-
 #include "core/locks/frmSEMAF.h"
 #include "core/mainwindow/frmMain.h"
 #include "core/mainwindow/frmOPROG.h"
@@ -39,27 +36,17 @@ protected:
 };
 
 TEST_P(CoreWindowsFit, NoTextCutAndTheWindowFitsTheScreen) {
-    const struct {
-        const char* meno;
-        std::function<platform::ui::Form*()> vytvor;
-    } okna[] = {
-        {"frmLOGIN", [] { return new frmLOGIN(); }},
-        {"frmOPROG", [] { return new frmOPROG(); }},
-        {"frmNASTAVENIA", [] { return new frmNASTAVENIA(); }},
-        {"frmCESTA", [] { return new frmCESTA(); }},
-        {"frmMENOaHESLO", [] { return new frmMENOaHESLO(); }},
-        {"frmPOUZIVATEL", [] { return new frmPOUZIVATEL(); }},
-        {"frmSEMAF", [] { return new frmSEMAF(); }},
-        {"frmPriebeh", [] { return new frmPriebeh(); }},
-    };
-    for (const auto& o : okna) {
-        SCOPED_TRACE(o.meno);
-        QPointer<platform::ui::Form> okno = o.vytvor();
-        ASSERT_TRUE(okno->load());
-        testing_support::OcakavajCeleTexty(okno, QString::fromUtf8(o.meno));
-        okno->unload();
-        delete okno.data();
-    }
+    using testing_support::Nacitane;
+    testing_support::OcakavajCeleTextyOkien({
+        {"frmLOGIN", [] { return Nacitane(new frmLOGIN()); }},
+        {"frmOPROG", [] { return Nacitane(new frmOPROG()); }},
+        {"frmNASTAVENIA", [] { return Nacitane(new frmNASTAVENIA()); }},
+        {"frmCESTA", [] { return Nacitane(new frmCESTA()); }},
+        {"frmMENOaHESLO", [] { return Nacitane(new frmMENOaHESLO()); }},
+        {"frmPOUZIVATEL", [] { return Nacitane(new frmPOUZIVATEL()); }},
+        {"frmSEMAF", [] { return Nacitane(new frmSEMAF()); }},
+        {"frmPriebeh", [] { return Nacitane(new frmPriebeh()); }},
+    });
 
     auto* hlavne = new frmMain();
     hlavne->Inicializacia();

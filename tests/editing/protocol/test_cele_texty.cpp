@@ -2,9 +2,6 @@
 // use, and fits on a small screen.
 #include <gtest/gtest.h>
 
-#include <QPointer>
-#include <functional>
-
 #include "core/services/Globals.h"
 #include "editing/decision/frmROZH_DET.h"
 #include "editing/entity/frmPODN_DET.h"
@@ -36,10 +33,7 @@ protected:
 };
 
 TEST_P(EditingWindowsFit, NoTextCutAndTheWindowFitsTheScreen) {
-    const struct {
-        const char* meno;
-        std::function<platform::ui::Form*()> otvor;
-    } okna[] = {
+    testing_support::OcakavajCeleTextyOkien({
         {"frmPODN_DET",
          [&] { return Otvor<frmPODN_DET>(Rezim::Zobraz, podnik_, "PODN", AktIDPODN); }},
         {"frmPREV_DET",
@@ -59,14 +53,7 @@ TEST_P(EditingWindowsFit, NoTextCutAndTheWindowFitsTheScreen) {
              okno->load();
              return okno;
          }},
-    };
-    for (const auto& o : okna) {
-        SCOPED_TRACE(o.meno);
-        QPointer<platform::ui::Form> okno = o.otvor();
-        ASSERT_TRUE(okno);
-        testing_support::OcakavajCeleTexty(okno, QString::fromUtf8(o.meno));
-        okno->unload();
-    }
+    });
 }
 
 OZAR_ON_BOTH_ENGINES(EditingWindowsFit);

@@ -2,9 +2,6 @@
 // small screen.
 #include <gtest/gtest.h>
 
-#include <QPointer>
-#include <functional>
-
 #include "import/frmIMPORT_ORIG.h"
 #include "import/frmIMPORTfast.h"
 #include "support/AppEnv.h"
@@ -19,20 +16,11 @@ protected:
 };
 
 TEST_P(ImportWindowsFit, NoTextCutAndTheWindowFitsTheScreen) {
-    const struct {
-        const char* meno;
-        std::function<platform::ui::Form*()> vytvor;
-    } okna[] = {
-        {"frmIMPORT_ORIG", [] { return new frmIMPORT_ORIG(); }},
-        {"frmIMPORTfast", [] { return new frmIMPORTfast(); }},
-    };
-    for (const auto& o : okna) {
-        SCOPED_TRACE(o.meno);
-        QPointer<platform::ui::Form> okno = o.vytvor();
-        ASSERT_TRUE(okno->load());
-        testing_support::OcakavajCeleTexty(okno, QString::fromUtf8(o.meno));
-        okno->unload();
-    }
+    using testing_support::Nacitane;
+    testing_support::OcakavajCeleTextyOkien({
+        {"frmIMPORT_ORIG", [] { return Nacitane(new frmIMPORT_ORIG()); }},
+        {"frmIMPORTfast", [] { return Nacitane(new frmIMPORTfast()); }},
+    });
 }
 
 OZAR_ON_BOTH_ENGINES(ImportWindowsFit);

@@ -2,9 +2,6 @@
 // and fits on a small screen.
 #include <gtest/gtest.h>
 
-#include <QPointer>
-#include <functional>
-
 #include "core/services/Globals.h"
 #include "lists/RegisterFixture.h"
 #include "lists/common/Filter.h"
@@ -17,19 +14,6 @@
 #include "support/ConnGlobTest.h"
 
 namespace {
-
-struct Okno {
-    const char* meno;
-    std::function<platform::ui::Form*()> vytvor;
-};
-
-const Okno kOkna[] = {
-    {"frmPODN_TAB", [] { return new frmPODN_TAB(); }},
-    {"frmPREHLAD", [] { return new frmPREHLAD(); }},
-    {"frmPODN_VYH", [] { return new frmPODN_VYH(); }},
-    {"frmTLAC_VYH evidencia", [] { return new frmTLAC_VYH(ZdrojTlace::Evidencia); }},
-    {"frmTLAC_VYH prehlad", [] { return new frmTLAC_VYH(ZdrojTlace::Prehlad); }},
-};
 
 class ListWindowsFit : public testing_support::ConnGlobTest {
 protected:
@@ -49,14 +33,14 @@ protected:
 };
 
 TEST_P(ListWindowsFit, NoTextCutAndTheWindowFitsTheScreen) {
-    for (const Okno& o : kOkna) {
-        SCOPED_TRACE(o.meno);
-        QPointer<platform::ui::Form> okno = o.vytvor();
-        ASSERT_TRUE(okno->load());
-        testing_support::OcakavajCeleTexty(okno, QString::fromUtf8(o.meno));
-        okno->unload();
-        delete okno.data();
-    }
+    using testing_support::Nacitane;
+    testing_support::OcakavajCeleTextyOkien({
+        {"frmPODN_TAB", [] { return Nacitane(new frmPODN_TAB()); }},
+        {"frmPREHLAD", [] { return Nacitane(new frmPREHLAD()); }},
+        {"frmPODN_VYH", [] { return Nacitane(new frmPODN_VYH()); }},
+        {"frmTLAC_VYH evidencia", [] { return Nacitane(new frmTLAC_VYH(ZdrojTlace::Evidencia)); }},
+        {"frmTLAC_VYH prehlad", [] { return Nacitane(new frmTLAC_VYH(ZdrojTlace::Prehlad)); }},
+    });
 }
 
 OZAR_ON_BOTH_ENGINES(ListWindowsFit);

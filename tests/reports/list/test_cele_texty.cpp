@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QPointer>
-#include <functional>
 
 #include "core/catalogue/Katalog.h"
 #include "core/services/Globals.h"
@@ -45,27 +43,14 @@ protected:
 };
 
 TEST_P(ReportWindowsFit, NoTextCutAndTheWindowFitsTheScreen) {
-    const auto nacitane = [](platform::ui::Form* okno) {
-        EXPECT_TRUE(okno->load());
-        return okno;
-    };
-    const struct {
-        const char* meno;
-        std::function<platform::ui::Form*()> otvor;
-    } okna[] = {
-        {"frmTLAC", [&] { return nacitane(new frmTLAC()); }},
-        {"frmTLAC_UPR new", [&] { return nacitane(new frmTLAC_UPR(frmTLAC_UPR::NovaZostava, 0)); }},
+    using testing_support::Nacitane;
+    testing_support::OcakavajCeleTextyOkien({
+        {"frmTLAC", [&] { return Nacitane(new frmTLAC()); }},
+        {"frmTLAC_UPR new", [&] { return Nacitane(new frmTLAC_UPR(frmTLAC_UPR::NovaZostava, 0)); }},
         {"frmTLAC_UPR edit",
-         [&] { return nacitane(new frmTLAC_UPR(frmTLAC_UPR::UpravaZostavy, id_)); }},
+         [&] { return Nacitane(new frmTLAC_UPR(frmTLAC_UPR::UpravaZostavy, id_)); }},
         {"frmTLAC_UPR_T", [&] { return frmTLAC_UPR_T::Otvor(nullptr, id_); }},
-    };
-    for (const auto& o : okna) {
-        SCOPED_TRACE(o.meno);
-        QPointer<platform::ui::Form> okno = o.otvor();
-        ASSERT_TRUE(okno);
-        testing_support::OcakavajCeleTexty(okno, QString::fromUtf8(o.meno));
-        okno->unload();
-    }
+    });
 }
 
 OZAR_ON_BOTH_ENGINES(ReportWindowsFit);
