@@ -203,7 +203,6 @@ QString postgresInsertFunction(const DerivedTable& t) {
 QStringList postgresTracking(const DerivedTable& t) {
     const QString z = t.changesTable;
     const QString columns = trackedColumns(t).join(QStringLiteral(", "));
-    const auto function = postgresFunction;
     const auto trigger = [&](const QString& name, const QString& event,
                              const QString& referencing) {
         return QStringLiteral(
@@ -233,28 +232,30 @@ QStringList postgresTracking(const DerivedTable& t) {
                 QStringLiteral("REFERENCING NEW TABLE AS nove ")),
         // Only the rows whose tracked columns changed (a row whose id changed is gone under
         // its old id and new under its new one).
-        function(updated,
-                 QStringLiteral("    INSERT INTO %1 (%2)\n"
-                                "        SELECT %2 FROM (SELECT %3 FROM nove EXCEPT SELECT %3 "
-                                "FROM stare) z\n"
-                                "        UNION SELECT %2 FROM (SELECT %3 FROM stare EXCEPT "
-                                "SELECT %3 FROM nove) z\n"
-                                "        ON CONFLICT DO NOTHING;\n")
-                         .arg(z, t.id, columns) +
-                     changedTexts +
-                     postgresNewRows(t, QStringLiteral(" n WHERE NOT EXISTS (SELECT 1 FROM stare "
-                                                       "s WHERE s.%1 = n.%1)")
-                                            .arg(t.id))),
+        postgresFunction(
+            updated,
+            QStringLiteral("    INSERT INTO %1 (%2)\n"
+                           "        SELECT %2 FROM (SELECT %3 FROM nove EXCEPT SELECT %3 "
+                           "FROM stare) z\n"
+                           "        UNION SELECT %2 FROM (SELECT %3 FROM stare EXCEPT "
+                           "SELECT %3 FROM nove) z\n"
+                           "        ON CONFLICT DO NOTHING;\n")
+                    .arg(z, t.id, columns) +
+                changedTexts +
+                postgresNewRows(t, QStringLiteral(" n WHERE NOT EXISTS (SELECT 1 FROM stare "
+                                                  "s WHERE s.%1 = n.%1)")
+                                       .arg(t.id))),
         trigger(updated, QStringLiteral("UPDATE"),
                 QStringLiteral("REFERENCING OLD TABLE AS stare NEW TABLE AS nove ")),
-        function(deleted, QStringLiteral("    INSERT INTO %1 (%2) SELECT %2 FROM stare ON "
-                                         "CONFLICT DO NOTHING;\n")
-                              .arg(z, t.id)),
+        postgresFunction(deleted, QStringLiteral("    INSERT INTO %1 (%2) SELECT %2 FROM stare ON "
+                                                 "CONFLICT DO NOTHING;\n")
+                                      .arg(z, t.id)),
         trigger(deleted, QStringLiteral("DELETE"),
                 QStringLiteral("REFERENCING OLD TABLE AS stare ")),
         // TRUNCATE fires no delete trigger: the derived rows go with the rows.
-        function(truncated,
-                 QStringLiteral("    TRUNCATE %1;\n").arg(derived.join(QStringLiteral(", ")))),
+        postgresFunction(
+            truncated,
+            QStringLiteral("    TRUNCATE %1;\n").arg(derived.join(QStringLiteral(", ")))),
         trigger(truncated, QStringLiteral("TRUNCATE"), QString()),
     };
 }

@@ -16,6 +16,21 @@
 
 namespace {
 
+// Shows the dialog and waits until its folder is read: its list in detail view, null (with a
+// failure) when it has none or the folder is not read.
+QTreeView* ZobrazZoznam(platform::ui::FileDialog& dialog) {
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    EXPECT_TRUE(model);
+    if (!model) return nullptr;
+    QSignalSpy nacitany(model, &QFileSystemModel::directoryLoaded);
+    dialog.show();
+    const bool nacitane = QTest::qWaitFor([&] { return !nacitany.isEmpty(); }, 30000);
+    EXPECT_TRUE(nacitane);
+    if (!nacitane) return nullptr;
+    QCoreApplication::processEvents();
+    return dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+}
+
 // On the small screen (the tests' 1366 x 768) the columns stand side by side with the date whole,
 // also beside a name longer than the list is wide; the long name ends in "…".
 TEST(FileDialog, FitsItsColumnsWithALongNameOnTheSmallScreen) {
@@ -29,14 +44,7 @@ TEST(FileDialog, FitsItsColumnsWithALongNameOnTheSmallScreen) {
     }
     platform::ui::FileDialog dialog(nullptr, QStringLiteral("Otvoriť"), priecinok.path(), QString(),
                                     QFileDialog::AcceptOpen);
-    auto* model = dialog.findChild<QFileSystemModel*>();
-    ASSERT_TRUE(model);
-    QSignalSpy nacitany(model, &QFileSystemModel::directoryLoaded);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !nacitany.isEmpty(); }, 30000));
-    QCoreApplication::processEvents();
-
-    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    QTreeView* view = ZobrazZoznam(dialog);
     ASSERT_TRUE(view);
     const QHeaderView* h = view->header();
     const int datum = h->sectionViewportPosition(3) + h->sectionSize(3);
@@ -64,14 +72,7 @@ TEST(FileDialog, SlovakColumnsWideEnoughForTheirContents) {
 
     platform::ui::FileDialog dialog(nullptr, QStringLiteral("Uložiť ako PDF"), priecinok.path(),
                                     QString(), QFileDialog::AcceptSave);
-    auto* model = dialog.findChild<QFileSystemModel*>();
-    ASSERT_TRUE(model);
-    QSignalSpy nacitany(model, &QFileSystemModel::directoryLoaded);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !nacitany.isEmpty(); }, 30000));
-    QCoreApplication::processEvents();
-
-    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    QTreeView* view = ZobrazZoznam(dialog);
     ASSERT_TRUE(view);
     const QAbstractItemModel* zobrazeny = view->model();
     const QModelIndex koren = view->rootIndex();
